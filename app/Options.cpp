@@ -1,0 +1,60 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+namespace zv::app {
+
+namespace {
+// A short message for a negative or non-numeric count (CLI11's own names the
+// whole range of a double).
+const CLI::Validator kNonNegative(
+    [](std::string& value) -> std::string {
+      try {
+        size_t used = 0;
+        const double v = std::stod(value, &used);
+        if (used == value.size() && v >= 0) return {};
+      } catch (const std::exception&) {
+      }
+      return "must be a number of zero or more, not \"" + value + "\"";
+    },
+    "NUMBER>=0");
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+  ParseResult result;
+  Options& o = result.options;
+  CLI::App cli{"Zorvalune: dig, carry, sell and grow across eight lands.", "zorvalune"};
+  cli.add_flag("--headless", o.headless, "Run without a window or sound");
+  cli.add_option("--data-dir", o.dataDir, "Folder that holds the saved game");
+  auto* secs = cli.add_option("--seconds", o.seconds, "Simulated seconds to run, then quit")->check(kNonNegative);
+  auto* frames = cli.add_option("--frames", o.frames, "Frames to run, then quit")->check(kNonNegative);
+  secs->excludes(frames);
+  cli.add_flag("--fast", o.fast, "Do not pace frames to the clock");
+  cli.add_flag("--autoplay", o.autoplay, "Let a bot play through synthetic touches");
+  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG");
+  cli.add_option("--report", o.report, "Write a JSON report at exit (- for standard output)");
+  cli.add_option("--ads", o.ads, "Local test ad network: fill=0.8,delay=1.5,fail=0.1 or none");
+  cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
+      ->check(CLI::ExistingFile);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    result.exitCode = 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "zorvalune: " << e.what() << "\n" << cli.help();
+    result.exitCode = 2;
+  }
+  return result;
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorvalune";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zorvalune";
+  return "./zorvalune-data";
+}
+
+}  // namespace zv::app

@@ -1,0 +1,36 @@
+#pragma once
+// The command line shared by the game and its tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zv::app {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;                 // empty: the default data directory
+  std::optional<double> seconds;       // simulated seconds to run
+  std::optional<int64_t> frames;       // frames to run
+  bool fast = false;                   // do not pace frames to the clock
+  bool autoplay = false;
+  std::optional<uint64_t> seed;
+  std::string screenshot;              // PNG of the last frame
+  std::string report;                  // JSON report at exit; "-" for stdout
+  std::string ads;                     // local test ad network settings
+  std::string remoteConfig;            // JSON file of remote configuration values
+};
+
+struct ParseResult {
+  Options options;
+  int exitCode = -1;  // >= 0: stop with this code (help printed, or a bad command line)
+};
+
+// Parses argv. A bad option or value prints a one-line reason and the usage to
+// stderr and yields exit code 2; --help prints the usage and yields 0.
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+// The data directory to use: --data-dir, else $XDG_DATA_HOME/zorvalune, else
+// ~/.local/share/zorvalune.
+std::string DefaultDataDir();
+
+}  // namespace zv::app

@@ -1,0 +1,62 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+namespace zv {
+namespace {
+struct LogState {
+  bool enabled = true;
+  Debug::Sink sink;
+};
+LogState& State() {
+  static LogState state;
+  return state;
+}
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    default: return "";
+  }
+}
+}  // namespace
+
+bool Debug::logEnabled() { return State().enabled; }
+void Debug::SetLogEnabled(bool enabled) { State().enabled = enabled; }
+
+Debug::Sink Debug::SetSink(Sink sink) {
+  Sink old = std::move(State().sink);
+  State().sink = std::move(sink);
+  return old;
+}
+
+void Debug::Write(LogLevel level, const std::string& line) {
+  LogState& s = State();
+  if (!s.enabled) return;
+  if (s.sink) s.sink(level, line);
+  else std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+}
+
+LogCapture::LogCapture() : wasEnabled_(Debug::logEnabled()) {
+  previous_ = Debug::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+  Debug::SetLogEnabled(true);
+}
+
+LogCapture::~LogCapture() {
+  Debug::SetSink(std::move(previous_));
+  Debug::SetLogEnabled(wasEnabled_);
+}
+
+bool LogCapture::Contains(const std::string& fragment) const {
+  for (const Line& l : lines_)
+    if (l.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+  size_t n = 0;
+  for (const Line& l : lines_) n += l.level == level;
+  return n;
+}
+
+}  // namespace zv

@@ -1,0 +1,413 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace zv {
+namespace {
+thread_local Runtime* g_current = nullptr;
+uint64_t g_generation = 0;
+}  // namespace
+
+Runtime* Runtime::Current() { return g_current; }
+uint64_t Runtime::Generation() { return g_generation; }
+
+Runtime::Runtime() : previous_(g_current) {
+  ++g_generation;
+  g_current = this;
+  Application::ResetForNewRun();
+}
+
+Runtime::~Runtime() {
+  NotifyQuit();
+  tearingDown_ = true;
+  DestroyAllObjects();
+  // Systems go last, newest first: components may still talk to them while dying.
+  while (!systems_.empty()) systems_.pop_back();
+  g_current = previous_;
+}
+
+void Runtime::DestroyAllObjects() {
+  for (int pass = 0; pass < 8; ++pass) {  // teardown hooks may create objects
+    std::vector<GameObject*> roots;
+    scenes_.ForEachLoaded([&](Scene& s) { roots.insert(roots.end(), s.roots().begin(), s.roots().end()); });
+    if (roots.empty()) break;
+    for (GameObject* root : roots) DestroyImmediate(root);
+  }
+  for (RunningRoutine& r : routines_) FreeRoutine(r);
+  routines_.clear();
+  invokes_.clear();
+  scenes_.Clear();
+  objects_.clear();  // templates and anything outside the scenes: they never woke up
+}
+
+// --- frames -----------------------------------------------------------------------
+
+void Runtime::RunFrame(float realDeltaSeconds) {
+  assert(g_current == this && "RunFrame on a runtime that is not the current one");
+  Clock& c = clock_;
+  const float realDt = std::max(0.f, realDeltaSeconds);
+  c.unscaledDeltaTime = realDt;
+  c.deltaTime = std::min(realDt, c.maximumDeltaTime) * c.timeScale;
+  c.time += c.deltaTime;
+  c.unscaledTime += realDt;
+  ++c.frameCount;
+
+  scenes_.Process();
+
+  // 1. input
+  for (auto& [type, sys] : systems_) sys->PollInput();
+
+  // 2. fixed steps
+  FlushStarts();
+  c.fixedAccumulator += c.deltaTime;
+  while (c.fixedAccumulator + 1e-7 >= c.fixedDeltaTime && c.fixedDeltaTime > 0.f) {
+    c.fixedAccumulator -= c.fixedDeltaTime;
+    c.fixedTime += c.fixedDeltaTime;
+    c.inFixedStep = true;
+    fixedUpdate_.Walk([](Component& comp) {
+      if (comp.started_) comp.FixedUpdate();
+    });
+    for (auto& [type, sys] : systems_) sys->FixedStep(c.fixedDeltaTime);
+    c.inFixedStep = false;
+  }
+
+  // 3. Start, then Update
+  FlushStarts();
+  update_.Walk([](Component& comp) {
+    if (comp.started_) comp.Update();
+  });
+
+  // 4. routines, delayed calls, timed destruction, tweens
+  RunRoutines();
+  RunInvokes();
+  RunTimedDestroys();
+  for (auto& [type, sys] : systems_) sys->Animate();
+
+  // 5. LateUpdate
+  lateUpdate_.Walk([](Component& comp) {
+    if (comp.started_) comp.LateUpdate();
+  });
+
+  // 6. destruction
+  ProcessDestroyQueue();
+
+  // 7. render
+  for (auto& [type, sys] : systems_) sys->Render();
+}
+
+void Runtime::RunFrames(int count, float realDeltaSeconds) {
+  for (int i = 0; i < count; ++i) RunFrame(realDeltaSeconds);
+}
+
+void Runtime::RunSeconds(float seconds, float realDeltaSeconds) {
+  const double end = clock_.unscaledTime + seconds - 1e-6;
+  while (clock_.unscaledTime < end) RunFrame(realDeltaSeconds);
+}
+
+void Runtime::FlushStarts() {
+  // Start may enable more components; those start in this same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* comp = startQueue_[i].get();
+    if (!comp || comp->started_ || !comp->enabledDelivered_) continue;
+    comp->started_ = true;
+    comp->Start();
+  }
+  startQueue_.clear();
+}
+
+// --- lifecycle notices -------------------------------------------------------------
+
+void Runtime::NotifyApplicationPause(bool paused) {
+  pauseHooks_.Walk([paused](Component& comp) { comp.OnApplicationPause(paused); });
+  for (auto& [type, sys] : systems_) sys->OnApplicationPause(paused);
+}
+
+void Runtime::NotifyQuit() {
+  if (quitNoticeSent_) return;
+  quitNoticeSent_ = true;
+  Application::MarkQuitting();
+  quitHooks_.Walk([](Component& comp) { comp.OnApplicationQuit(); });
+  for (auto& [type, sys] : systems_) sys->OnApplicationQuit();
+}
+
+// --- objects ------------------------------------------------------------------------
+
+GameObject* Runtime::NewObject(std::string name) {
+  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+  go->storeIndex_ = objects_.size();
+  objects_.push_back(std::move(go));
+  return objects_.back().get();
+}
+
+void Runtime::OnComponentEnabled(Component& c) {
+  const uint32_t bits = c.hookBits_;
+  if (bits & kHookUpdate) update_.Add(&c);
+  if (bits & kHookLateUpdate) lateUpdate_.Add(&c);
+  if (bits & kHookFixedUpdate) fixedUpdate_.Add(&c);
+  if (bits & kHookApplicationPause) pauseHooks_.Add(&c);
+  if (bits & kHookApplicationQuit) quitHooks_.Add(&c);
+  if (!c.started_) startQueue_.emplace_back(&c);
+}
+
+void Runtime::OnComponentDisabled(Component& c) {
+  const uint32_t bits = c.hookBits_;
+  if (bits & kHookUpdate) update_.Remove(&c);
+  if (bits & kHookLateUpdate) lateUpdate_.Remove(&c);
+  if (bits & kHookFixedUpdate) fixedUpdate_.Remove(&c);
+  if (bits & kHookApplicationPause) pauseHooks_.Remove(&c);
+  if (bits & kHookApplicationQuit) quitHooks_.Remove(&c);
+}
+
+void Runtime::Destroy(Object* obj, float delay) {
+  if (!obj) return;
+  if (delay > 0.f) {
+    timedDestroys_.push_back({RefBase(Ref<Object>(obj)), clock_.time + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (go->destroyRequested_) return;
+    go->destroyRequested_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (c->destroyRequested_) return;
+    c->destroyRequested_ = true;
+  } else {
+    Debug::LogError("Destroy: only game objects and components can be destroyed");
+    return;
+  }
+  destroyQueue_.push_back(Ref<Object>(obj));
+}
+
+void Runtime::ProcessDestroyQueue() {
+  while (!destroyQueue_.empty()) {
+    std::vector<RefBase> batch;
+    batch.swap(destroyQueue_);
+    for (const RefBase& ref : batch) {
+      Object* obj = ref.object();
+      if (!obj) continue;
+      if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyImmediate(go);
+      else DestroyImmediate(static_cast<Component*>(obj));
+    }
+  }
+}
+
+void Runtime::RunTimedDestroys() {
+  if (timedDestroys_.empty()) return;
+  std::vector<TimedDestroy> due;
+  std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
+    if (!t.target) return true;
+    if (t.due > clock_.time) return false;
+    due.push_back(t);
+    return true;
+  });
+  for (const TimedDestroy& t : due) Destroy(t.target.object(), 0.f);
+}
+
+namespace {
+void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(go);
+  for (Transform* c : go->transform()->children()) CollectSubtree(c->gameObject(), out);
+}
+}  // namespace
+
+void Runtime::DestroyImmediate(GameObject* go) {
+  if (!go) return;
+  go->destroyRequested_ = true;
+  // Disable first (OnDisable), then OnDestroy for everything that woke up.
+  go->ApplyActivation(false);
+  std::vector<Ref<GameObject>> tree;
+  CollectSubtree(go, tree);
+  for (const Ref<GameObject>& g : tree) {
+    if (!g) continue;
+    g->destroyRequested_ = true;
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component& comp = *g->components_[i];
+      comp.destroyRequested_ = true;
+      if (comp.awoken_) comp.OnDestroy();
+      if (!g) break;
+    }
+  }
+  if (!Object::IsAlive(go->handle())) return;
+  // Detach, then free the tree as it stands now.
+  if (go->transform_.parent_) go->transform_.DetachFromParent();
+  else if (go->scene_) go->scene_->RemoveRoot(go);
+  tree.clear();
+  CollectSubtree(go, tree);
+  for (const Ref<GameObject>& g : tree) {
+    for (const auto& comp : g->components_) {
+      StopRoutines(*comp);
+      CancelInvoke(*comp, nullptr);
+    }
+  }
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+    if (GameObject* g = it->get()) FreeObject(g);
+}
+
+void Runtime::DestroyImmediate(Component* c) {
+  if (!c) return;
+  GameObject* go = c->gameObject_;
+  c->destroyRequested_ = true;
+  GameObject::DeactivateComponent(*c);
+  if (c->awoken_) c->OnDestroy();
+  StopRoutines(*c);
+  CancelInvoke(*c, nullptr);
+  if (!go) return;
+  auto& comps = go->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void Runtime::FreeObject(GameObject* go) {
+  // Components first, in reverse order of addition, while the object still exists.
+  while (!go->components_.empty()) go->components_.pop_back();
+  const size_t index = go->storeIndex_;
+  assert(index < objects_.size() && objects_[index].get() == go);
+  if (index != objects_.size() - 1) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->storeIndex_ = index;
+  }
+  objects_.pop_back();
+}
+
+// --- routines -----------------------------------------------------------------------
+
+RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return 0;
+  const RoutineId id = nextRoutineId_++;
+  routines_.push_back({id, Ref<Component>(&owner), h});
+  ResumeRoutine(routines_.back(), true);
+  return id;
+}
+
+void Runtime::FreeRoutine(RunningRoutine& r) {
+  if (r.handle) r.handle.destroy();
+  r.handle = {};
+}
+
+// Runs a routine until its next wait; frees it when it ends. `r` may move while
+// the routine runs (it can start routines), so it is found again by id.
+void Runtime::ResumeRoutine(RunningRoutine& r, bool firstRun) {
+  const RoutineId id = r.id;
+  const RoutineId outer = runningRoutine_;
+  runningRoutine_ = id;
+  Routine::Handle h = r.handle;
+  bool done;
+  if (firstRun) {
+    h.resume();
+    done = h.done();
+  } else {
+    done = AdvanceRoutine(h);
+  }
+  runningRoutine_ = outer;
+  auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RunningRoutine& x) { return x.id == id; });
+  if (it == routines_.end()) return;
+  if (done || it->stopRequested) FreeRoutine(*it);
+}
+
+bool Runtime::WaitOver(const RoutineWait& w) const {
+  switch (w.kind) {
+    case RoutineWait::Kind::None: return true;
+    case RoutineWait::Kind::NextFrame: return clock_.frameCount > w.frame;
+    case RoutineWait::Kind::GameSeconds: return clock_.frameCount > w.frame && clock_.time + 1e-9 >= w.until;
+    case RoutineWait::Kind::RealSeconds: return clock_.frameCount > w.frame && clock_.unscaledTime + 1e-9 >= w.until;
+    case RoutineWait::Kind::Until: return clock_.frameCount > w.frame && w.condition && w.condition();
+  }
+  return true;
+}
+
+bool Runtime::AdvanceRoutine(Routine::Handle h) {
+  auto& p = h.promise();
+  if (p.child) {
+    if (!AdvanceRoutine(p.child)) return false;
+    p.child = {};
+  } else {
+    if (!WaitOver(p.wait)) return false;
+  }
+  p.wait = {};
+  h.resume();
+  return h.done();
+}
+
+void Runtime::RunRoutines() {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    RunningRoutine& r = routines_[i];
+    if (!r.handle) continue;
+    if (!r.owner) {
+      FreeRoutine(r);
+      continue;
+    }
+    ResumeRoutine(r, false);
+  }
+  std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
+}
+
+void Runtime::StopRoutine(RoutineId id) {
+  for (RunningRoutine& r : routines_) {
+    if (r.id != id || !r.handle) continue;
+    if (id == runningRoutine_) r.stopRequested = true;
+    else FreeRoutine(r);
+  }
+}
+
+void Runtime::StopRoutines(const Component& owner) {
+  for (RunningRoutine& r : routines_) {
+    if (!r.handle || r.owner.get() != &owner) continue;
+    if (r.id == runningRoutine_) r.stopRequested = true;
+    else FreeRoutine(r);
+  }
+}
+
+void Runtime::StopRoutinesOf(const GameObject& go) {
+  for (RunningRoutine& r : routines_) {
+    if (!r.handle) continue;
+    Component* owner = r.owner.get();
+    if (owner && owner->gameObject() != &go) continue;
+    if (r.id == runningRoutine_) r.stopRequested = true;
+    else FreeRoutine(r);
+  }
+}
+
+// --- delayed calls ---------------------------------------------------------------------
+
+void Runtime::AddInvoke(Component& owner, const std::string& name, float delay, float rate, bool realtime,
+                        std::function<void()> method) {
+  const double now = realtime ? clock_.unscaledTime : clock_.time;
+  invokes_.push_back({Ref<Component>(&owner), name, now + std::max(0.f, delay), std::max(0.f, rate), realtime,
+                      std::move(method)});
+}
+
+void Runtime::RunInvokes() {
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    PendingInvoke& inv = invokes_[i];
+    if (inv.cancelled) continue;
+    if (!inv.owner) {
+      inv.cancelled = true;
+      continue;
+    }
+    const double now = inv.realtime ? clock_.unscaledTime : clock_.time;
+    if (now + 1e-9 < inv.due) continue;
+    std::function<void()> call = inv.method;  // the list may grow during the call
+    if (inv.rate > 0.f) inv.due += inv.rate;
+    else inv.cancelled = true;
+    if (call) call();
+  }
+  std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.cancelled; });
+}
+
+bool Runtime::IsInvoking(const Component& owner, const std::string* name) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& inv) {
+    return !inv.cancelled && inv.owner.get() == &owner && (!name || inv.name == *name);
+  });
+}
+
+void Runtime::CancelInvoke(const Component& owner, const std::string* name) {
+  for (PendingInvoke& inv : invokes_)
+    if (inv.owner.get() == &owner && (!name || inv.name == *name)) inv.cancelled = true;
+}
+
+}  // namespace zv

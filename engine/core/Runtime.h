@@ -1,0 +1,146 @@
+#pragma once
+// Runtime: owns the scenes, the clock, the engine systems and every object, and
+// runs frames in this order:
+//   1. poll input and lifecycle notices            (systems: PollInput)
+//   2. fixed steps of 0.02 s game time: FixedUpdate, then physics (systems: FixedStep)
+//   3. Start for components enabled since the last frame, then Update
+//   4. timed routines, delayed calls, timed destruction, then tweens (systems: Animate)
+//   5. LateUpdate
+//   6. destruction of what was destroyed during the frame
+//   7. render (systems: Render)
+// Scene loads requested during a frame take effect at the start of the next one.
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/HookList.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RuntimeSystem.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace zv {
+
+class GameObject;
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of this thread, or null before one was made.
+  static Runtime* Current();
+  // Counts runtimes made in this process; per-run static state compares it to
+  // know when to start over (tests make one runtime per case).
+  static uint64_t Generation();
+
+  // Runs one frame of `realDeltaSeconds` of real time.
+  void RunFrame(float realDeltaSeconds);
+  void RunFrames(int count, float realDeltaSeconds = 1.f / 60.f);
+  // Runs frames until `seconds` of real time have passed.
+  void RunSeconds(float seconds, float realDeltaSeconds = 1.f / 60.f);
+
+  Clock& clock() { return clock_; }
+  SceneManager& scenes() { return scenes_; }
+
+  // --- systems -------------------------------------------------------------------
+  template <class S, class... Args>
+  S& AddSystem(Args&&... args);
+  template <class S>
+  S* GetSystem() const;
+
+  // --- lifecycle notices -----------------------------------------------------------
+  void NotifyApplicationPause(bool paused);
+  // Sends the quit notice once (OnApplicationQuit to components and systems).
+  void NotifyQuit();
+  bool quitNoticeSent() const { return quitNoticeSent_; }
+
+  // --- used by objects ----------------------------------------------------------------
+  void Destroy(Object* obj, float delay);
+  void DestroyImmediate(GameObject* go);
+  void DestroyImmediate(Component* c);
+  GameObject* NewObject(std::string name);
+  void OnComponentEnabled(Component& c);
+  void OnComponentDisabled(Component& c);
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  void StopRoutinesOf(const GameObject& go);
+  void AddInvoke(Component& owner, const std::string& name, float delay, float rate, bool realtime,
+                 std::function<void()> method);
+  bool IsInvoking(const Component& owner, const std::string* name) const;
+  void CancelInvoke(const Component& owner, const std::string* name);
+
+  size_t objectCount() const { return objects_.size(); }
+  size_t updateHookCount() { return update_.size(); }
+
+ private:
+  struct RunningRoutine {
+    RoutineId id;
+    Ref<Component> owner;
+    Routine::Handle handle;
+    bool stopRequested = false;  // stopped from inside itself: freed once it suspends
+  };
+  struct PendingInvoke {
+    Ref<Component> owner;
+    std::string name;
+    double due;
+    float rate;  // 0: once
+    bool realtime;
+    std::function<void()> method;
+    bool cancelled = false;
+  };
+  struct TimedDestroy {
+    RefBase target;
+    double due;
+  };
+
+  void FlushStarts();
+  void RunRoutines();
+  void RunInvokes();
+  void RunTimedDestroys();
+  void ProcessDestroyQueue();
+  void FreeObject(GameObject* go);
+  void DestroyAllObjects();
+  bool WaitOver(const RoutineWait& w) const;
+  bool AdvanceRoutine(Routine::Handle h);
+  void ResumeRoutine(RunningRoutine& r, bool firstRun);
+  void FreeRoutine(RunningRoutine& r);
+
+  Clock clock_;
+  SceneManager scenes_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // every object; a GameObject knows its slot
+  std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeSystem>>> systems_;
+  HookList update_, lateUpdate_, fixedUpdate_, pauseHooks_, quitHooks_;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<RefBase> destroyQueue_;
+  std::vector<TimedDestroy> timedDestroys_;
+  std::vector<RunningRoutine> routines_;
+  std::vector<PendingInvoke> invokes_;
+  RoutineId nextRoutineId_ = 1;
+  RoutineId runningRoutine_ = 0;
+  bool stopRunning_ = false;
+  bool quitNoticeSent_ = false;
+  bool tearingDown_ = false;
+  Runtime* previous_;
+};
+
+template <class S, class... Args>
+S& Runtime::AddSystem(Args&&... args) {
+  auto sys = std::make_unique<S>(std::forward<Args>(args)...);
+  S& ref = *sys;
+  systems_.emplace_back(std::type_index(typeid(S)), std::move(sys));
+  return ref;
+}
+
+template <class S>
+S* Runtime::GetSystem() const {
+  for (const auto& [type, sys] : systems_)
+    if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
+  return nullptr;
+}
+
+}  // namespace zv

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour of the project.
+#   tools/build.sh plain   -> build/        (optimised, with debug info)
+#   tools/build.sh asan    -> build-asan/   (AddressSanitizer + UndefinedBehaviorSanitizer)
+#   tools/build.sh tsan    -> build-tsan/   (ThreadSanitizer, for the threaded tests)
+#   tools/build.sh fuzz    -> build-fuzz/   (clang, libFuzzer targets)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+flavour=${1:-plain}
+shift || true
+jobs=$(nproc)
+case "$flavour" in
+  plain) dir=build; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  asan)  dir=build-asan; args=(-DCMAKE_BUILD_TYPE=Debug -DZORVALUNE_SANITIZE=ON -DZORVALUNE_BENCH=OFF) ;;
+  tsan)  dir=build-tsan; args=(-DCMAKE_BUILD_TYPE=Debug -DZORVALUNE_TSAN=ON -DZORVALUNE_BENCH=OFF) ;;
+  fuzz)  dir=build-fuzz; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+                                -DZORVALUNE_FUZZ=ON -DZORVALUNE_TESTS=OFF -DZORVALUNE_BENCH=OFF) ;;
+  *) echo "usage: tools/build.sh plain|asan|tsan|fuzz [ninja targets]" >&2; exit 2 ;;
+esac
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zorvalune-ccache}
+cmake -S . -B "$dir" -G Ninja -DZORVALUNE_WERROR=ON "${args[@]}" >/dev/null
+ninja -C "$dir" -j "$jobs" "$@" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
+# ninja's status is lost in the pipe above; ask again so a failure stops here.
+ninja -C "$dir" -j "$jobs" "$@" >/dev/null

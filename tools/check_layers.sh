@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Keeps the layers pointing one way: app -> content -> game -> engine.
+# Fails when a layer includes a header of a layer above it.
+set -u
+root=${1:-$(dirname "$0")/..}
+status=0
+check() {  # layer, then the layers it must not include
+  local layer=$1; shift
+  for above in "$@"; do
+    hits=$(grep -rnE "#include\s+[\"<]${above}/" "$root/$layer" 2>/dev/null)
+    if [ -n "$hits" ]; then
+      echo "$layer must not include $above/:"
+      echo "$hits"
+      status=1
+    fi
+  done
+}
+check engine game content app
+check game content app
+check content app
+[ $status -eq 0 ] && echo "layers ok"
+exit $status
