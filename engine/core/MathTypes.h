@@ -33,6 +33,13 @@ inline constexpr Vector3 back{0, 0, -1};
 
 inline const Quaternion kIdentityRotation{1, 0, 0, 0};
 
+// A half-line from `origin` along `direction` (unit length).
+struct Ray {
+  Vector3 origin{0, 0, 0};
+  Vector3 direction{0, 0, 1};
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Rotation from Euler degrees (z, then x, then y).
 Quaternion QuatFromEuler(const Vector3& degrees);
 // Euler degrees of a rotation, each in [0, 360).
