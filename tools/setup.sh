@@ -11,7 +11,7 @@ PACKAGES=(
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libstb-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core tzdata
 )
 
 missing=()
