@@ -1,0 +1,43 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include "engine/core/Runtime.h"
+
+namespace zv {
+namespace {
+struct PrefsState {
+  std::shared_ptr<PreferenceStore> inUse;
+  std::unique_ptr<PreferenceStore> standIn;
+  uint64_t standInGeneration = 0;
+};
+PrefsState& S() {
+  static PrefsState s;
+  return s;
+}
+}  // namespace
+
+void PlayerPrefs::Use(std::shared_ptr<PreferenceStore> store) { S().inUse = std::move(store); }
+
+PreferenceStore& PlayerPrefs::Store() {
+  PrefsState& s = S();
+  if (s.inUse) return *s.inUse;
+  if (!s.standIn || s.standInGeneration != Runtime::Generation()) {
+    s.standIn = PreferenceStore::OpenInMemory();
+    s.standInGeneration = Runtime::Generation();
+  }
+  return *s.standIn;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key).value_or(defaultValue); }
+bool PlayerPrefs::SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  std::optional<std::string> value = Store().GetString(key);
+  return value ? std::move(*value) : std::string(defaultValue);
+}
+
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+bool PlayerPrefs::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+bool PlayerPrefs::DeleteAll() { return Store().DeleteAll(); }
+
+}  // namespace zv

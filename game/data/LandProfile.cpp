@@ -1,0 +1,78 @@
+#include "game/data/LandProfile.h"
+
+#include <cassert>
+#include <filesystem>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/data/GameFormula.h"
+#include "game/data/LandDataJson.h"
+#include "game/data/SaveBackup.h"
+
+namespace zv {
+
+void LandProfile::Awake() {
+  // The catalogue comes first: it gives missing workers of a saved land their defaults.
+  workerDataAsset = WorkerDataAsset::Load();
+  if (!PlayerPrefs::HasKey(SAVE_NAME)) return;  // a new document reaches the store with the first change
+  const std::string text = PlayerPrefs::GetString(SAVE_NAME);
+  SaveReader reader;
+  std::unique_ptr<LandDataList> loaded = LandDataJson::Read(text, *workerDataAsset, reader);
+  if (!loaded) {
+    SaveBackup::KeepUnreadable(SAVE_NAME, UNREADABLE_NAME, text);
+    return;
+  }
+  reader.LogRepairs(SAVE_NAME);
+  data = std::move(*loaded);
+}
+
+void LandProfile::SaveData() { PlayerPrefs::SetString(SAVE_NAME, LandDataJson::Write(data)); }
+
+void LandProfile::SaveIfRunning() {
+  if (LandProfile* profile = Instance()) profile->SaveData();
+}
+
+LandData& LandProfile::FindOrAddLandData(int landIdx) {
+  assert(landIdx >= 0 && landIdx < GameFormula::kLandCount && "land index must be 0..7");
+  if (LandData* found = data.Find(landIdx)) return *found;
+  auto land = std::make_unique<LandData>();
+  land->landIdx = landIdx;
+  land->workerDatas = workerDataAsset->GetWorkerDatasWithLandIdx(landIdx);
+  LandData& added = *data.landDatas.emplace_back(std::move(land));
+  SaveData();
+  return added;
+}
+
+int LandProfile::GetUnlockRemain(int landIdx, int type) {
+  assert(type >= 0 && type < 4 && "unlock type must be 0..3");
+  if (type < 0 || type >= 4) return 0;
+  LandData& land = FindOrAddLandData(landIdx);
+  if (land.unlockRemain[type] < 0) {
+    land.unlockRemain[type] = GameFormula::GetUnlockCost(landIdx, type);
+    SaveData();
+  }
+  return land.unlockRemain[type];
+}
+
+void LandProfile::SetUnlockRemain(int landIdx, int type, int value) {
+  assert(type >= 0 && type < 4 && "unlock type must be 0..3");
+  if (type < 0 || type >= 4) return;
+  FindOrAddLandData(landIdx).unlockRemain[type] = value;
+  SaveData();
+}
+
+int LandProfile::GetMonumentRemain(int landIdx) { return FindOrAddLandData(landIdx).monumentRemain; }
+
+void LandProfile::SetMonumentRemain(int landIdx, int value) {
+  FindOrAddLandData(landIdx).monumentRemain = value;
+  SaveData();
+}
+
+std::vector<WorkerData>& LandProfile::GetWorkerDatas(int landIdx) { return FindOrAddLandData(landIdx).workerDatas; }
+
+void LandProfile::ClearLandDatas() {
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(Application::persistentDataPath()) / SAVE_NAME, ec);
+  PlayerPrefs::DeleteAll();
+}
+
+}  // namespace zv

@@ -1,0 +1,95 @@
+#include "game/data/Profile.h"
+
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/DateTime.h"
+#include "game/core/EventManager.h"
+#include "game/data/SaveBackup.h"
+#include "game/data/UserDataJson.h"
+
+namespace zv {
+namespace {
+// Seconds from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
+constexpr int64_t kSecondsBefore1970 = 62135596800;
+}  // namespace
+
+int64_t Profile::LocalNowSeconds() { return DateTime::Now().NaiveSeconds() + kSecondsBefore1970; }
+
+void Profile::Awake() {
+  if (!PlayerPrefs::HasKey(SAVE_NAME)) return;  // a new record reaches the store with the first change
+  const std::string text = PlayerPrefs::GetString(SAVE_NAME);
+  SaveReader reader;
+  std::unique_ptr<UserData> loaded = UserDataJson::Read(text, PetBaseDataAsset::Shared().get(), reader);
+  if (!loaded) {
+    SaveBackup::KeepUnreadable(SAVE_NAME, UNREADABLE_NAME, text);
+    return;
+  }
+  reader.LogRepairs(SAVE_NAME);
+  data = std::move(*loaded);
+}
+
+void Profile::Save() {
+  if (data.gotDaily) data.lastLogin = LocalNowSeconds();
+  PlayerPrefs::SetString(SAVE_NAME, UserDataJson::Write(data));  // a failure is logged by the store
+}
+
+void Profile::SetLevel(int value) {
+  data.level = value;
+  Save();
+}
+
+void Profile::SetExp(int value) {
+  data.exp = value;
+  Save();
+}
+
+void Profile::SetCoin(float value) {
+  data.coin = value;
+  Save();
+  if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnCoinChange, this);
+}
+
+void Profile::SetGem(int value) {
+  data.gem = value;
+  Save();
+  if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnGemChange, this);
+}
+
+void Profile::SetFirstTimeBuy(bool value) {
+  data.firstTimeBuy = value;
+  Save();
+}
+
+void Profile::SetLastLogin(int64_t value) {
+  if (!data.gotDaily) return;
+  Save();
+  data.lastLogin = value;
+}
+
+void Profile::SetGotDaily(bool value) {
+  data.gotDaily = value;
+  Save();
+}
+
+void Profile::SetMagnet(bool value) {
+  data.magnet = value;
+  Save();
+}
+
+PetInventoryData* Profile::PetInInventory() {
+  if (!data.petInventoryData) {
+    data.petInventoryData = std::make_unique<PetInventoryData>();
+    Save();
+  }
+  return data.petInventoryData.get();
+}
+
+void Profile::ClearUserData() {
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(Application::persistentDataPath()) / SAVE_NAME, ec);
+  PlayerPrefs::DeleteAll();
+}
+
+}  // namespace zv

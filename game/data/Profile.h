@@ -1,0 +1,60 @@
+#pragma once
+// Profile: the player's record (UserData), loaded from the preference entry
+// "user.dat" when the instance is made and written back whole after every
+// change. Coin and gem changes are announced on the event bus.
+#include <cstdint>
+#include <string>
+
+#include "game/core/Singleton.h"
+#include "game/data/UserData.h"
+
+namespace zv {
+
+class Profile : public Singleton<Profile> {
+ public:
+  static constexpr const char* SAVE_NAME = "user.dat";
+  // Where an unreadable "user.dat" is kept before the first save replaces it.
+  static constexpr const char* UNREADABLE_NAME = "user.dat.unreadable";
+
+  UserData data;  // the record in use, owned for the run
+
+  void Awake() override;
+
+  int Level() const { return data.level; }
+  void SetLevel(int value);
+  int Exp() const { return data.exp; }
+  void SetExp(int value);
+  float Coin() const { return data.coin; }
+  // Stores, saves, then posts OnCoinChange.
+  void SetCoin(float value);
+  int Gem() const { return data.gem; }
+  // Stores, saves, then posts OnGemChange.
+  void SetGem(int value);
+  bool FirstTimeBuy() const { return data.firstTimeBuy; }
+  void SetFirstTimeBuy(bool value);
+  int64_t LastLogin() const { return data.lastLogin; }
+  // While gotDaily is true: saves, then keeps `value` in the record (the next
+  // save stamps the time again). While it is false: nothing.
+  void SetLastLogin(int64_t value);
+  bool GotDaily() const { return data.gotDaily; }
+  void SetGotDaily(bool value);
+  bool Magnet() const { return data.magnet; }
+  void SetMagnet(bool value);
+
+  // The pet inventory; made (and saved) on first access when the record has none.
+  PetInventoryData* PetInInventory();
+  // Saves the profile after a change of the pet inventory.
+  void SavePetPetInventoryData() { Save(); }
+
+  // Deletes "user.dat" in the data folder and every entry of the preference
+  // store. A maintenance operation: no part of the game calls it.
+  static void ClearUserData();
+
+  // The current local time in whole seconds since 0001-01-01 00:00.
+  static int64_t LocalNowSeconds();
+
+ private:
+  void Save();
+};
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#include "game/data/UserDataJson.h"
+
+#include <limits>
+
+#include "game/data/GameFormula.h"
+#include "game/pets/PetInventoryJson.h"
+
+namespace zv {
+
+SaveJson UserDataJson::ToJson(const UserData& data) {
+  SaveJson j = SaveJson::object();
+  j["level"] = data.level;
+  j["exp"] = data.exp;
+  j["coin"] = data.coin;
+  j["gem"] = data.gem;
+  j["firstTimeBuy"] = data.firstTimeBuy;
+  j["lastLogin"] = data.lastLogin;
+  j["gotDaily"] = data.gotDaily;
+  j["magnet"] = data.magnet;
+  if (data.petInventoryData) j["petInventoryData"] = PetInventoryJson::Write(*data.petInventoryData);
+  return j;
+}
+
+std::string UserDataJson::Write(const UserData& data) { return ToJson(data).dump(); }
+
+std::unique_ptr<UserData> UserDataJson::Read(std::string_view text, const PetBaseDataAsset* catalogue,
+                                             SaveReader& reader) {
+  const std::optional<SaveReader::Json> doc = SaveReader::Parse(text);
+  if (!doc || !doc->is_object()) return nullptr;
+  auto data = std::make_unique<UserData>();
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  reader.ReadInt(*doc, "level", data->level, 1, UserData::kMaxLevel);
+  // Experience past the level's need never stays: the next dig levels up from need - 1.
+  reader.ReadInt(*doc, "exp", data->exp, 0, GameFormula::GetLevelExpMax(data->level) - 1);
+  reader.ReadFloat(*doc, "coin", data->coin, 0.f, std::numeric_limits<float>::max());
+  reader.ReadInt(*doc, "gem", data->gem, 0, kIntMax);
+  reader.ReadBool(*doc, "firstTimeBuy", data->firstTimeBuy);
+  reader.ReadInt64(*doc, "lastLogin", data->lastLogin, 0, UserData::kMaxLastLogin);
+  reader.ReadBool(*doc, "gotDaily", data->gotDaily);
+  reader.ReadBool(*doc, "magnet", data->magnet);
+  if (const SaveReader::Json* pets = SaveReader::Member(*doc, "petInventoryData"))
+    data->petInventoryData = PetInventoryJson::Read(*pets, reader, catalogue);
+  return data;
+}
+
+}  // namespace zv
