@@ -1,0 +1,152 @@
+#include "engine/audio/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
+
+namespace zv {
+namespace {
+
+bool g_open = false;
+
+constexpr int kFrequency = AudioClip::kSampleRate;
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz: low latency, no underruns on phones
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// A clip converted to the device's format. SDL_mixer does not own `bytes`
+// (QuickLoad); freeing the chunk first stops every channel still playing it.
+struct DeviceChunk {
+  int frequency;
+  unsigned format;
+  int channels;
+  std::vector<Uint8> bytes;
+  Mix_Chunk* chunk = nullptr;
+  ~DeviceChunk() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+};
+
+// Keeps SDL's audio driver hint at `driver` while the device opens.
+class DriverHint {
+ public:
+  explicit DriverHint(const std::string& driver) : active_(!driver.empty()) {
+    if (!active_) return;
+    if (const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER)) previous_ = old, hadPrevious_ = true;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+  }
+  ~DriverHint() {
+    if (active_) SDL_SetHint(SDL_HINT_AUDIODRIVER, hadPrevious_ ? previous_.c_str() : nullptr);
+  }
+
+ private:
+  bool active_;
+  bool hadPrevious_ = false;
+  std::string previous_;
+};
+
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open(const std::string& driver, int voices) {
+  const char* label = driver.empty() ? "the default audio driver" : driver.c_str();
+  if (g_open) {
+    Debug::LogWarning("Audio: ", label, " not opened: another runtime holds the audio device");
+    return nullptr;
+  }
+  {
+    DriverHint hint(driver);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Debug::LogWarning("Audio: ", label, " unavailable: ", SDL_GetError());
+      return nullptr;
+    }
+  }
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    Debug::LogWarning("Audio: cannot open a device with ", label, ": ", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerBackend> b(new MixerBackend());
+  b->voices_ = Mix_AllocateChannels(voices);
+  Uint16 format = 0;
+  Mix_QuerySpec(&b->frequency_, &format, &b->channels_);
+  b->format_ = format;
+  b->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "unknown";
+  g_open = true;
+  Debug::Log("Audio: playing through ", b->driver_, " at ", b->frequency_, " Hz, ", b->channels_, " channels");
+  return b;
+}
+
+MixerBackend::~MixerBackend() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_open = false;
+}
+
+bool MixerBackend::Play(int voice, const AudioClip& clip, float volume) {
+  if (voice < 0 || voice >= voices_) return false;
+  auto* converted = static_cast<DeviceChunk*>(clip.backendData().get());
+  if (!converted || converted->frequency != frequency_ || converted->format != format_ ||
+      converted->channels != channels_) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, static_cast<SDL_AudioFormat>(format_),
+                          static_cast<Uint8>(channels_), frequency_) < 0) {
+      Debug::LogError("Audio: cannot convert clip ", clip.name(), ": ", SDL_GetError());
+      return false;
+    }
+    auto made = std::make_shared<DeviceChunk>();
+    made->frequency = frequency_;
+    made->format = format_;
+    made->channels = channels_;
+    const int length = static_cast<int>(clip.samples().size() * sizeof(int16_t));
+    made->bytes.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    if (length > 0) std::memcpy(made->bytes.data(), clip.samples().data(), static_cast<size_t>(length));
+    cvt.buf = made->bytes.data();
+    cvt.len = length;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+      Debug::LogError("Audio: cannot convert clip ", clip.name(), ": ", SDL_GetError());
+      return false;
+    }
+    made->bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : length));
+    made->chunk = Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size()));
+    if (!made->chunk) {
+      Debug::LogError("Audio: cannot load clip ", clip.name(), ": ", Mix_GetError());
+      return false;
+    }
+    clip.backendData() = made;  // frees an older conversion (and stops its channels)
+    converted = made.get();
+  }
+  Mix_HaltChannel(voice);
+  Mix_Volume(voice, MixerVolume(volume));
+  if (Mix_PlayChannel(voice, converted->chunk, 0) < 0) {
+    Debug::LogError("Audio: cannot play clip ", clip.name(), ": ", Mix_GetError());
+    return false;
+  }
+  if (paused_) Mix_Pause(voice);
+  return true;
+}
+
+void MixerBackend::Stop(int voice) {
+  if (voice >= 0 && voice < voices_) Mix_HaltChannel(voice);
+}
+
+void MixerBackend::SetVolume(int voice, float volume) {
+  if (voice >= 0 && voice < voices_) Mix_Volume(voice, MixerVolume(volume));
+}
+
+void MixerBackend::SetPaused(bool paused) {
+  paused_ = paused;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
+int MixerBackend::PlayingChannels() const { return Mix_Playing(-1); }
+
+}  // namespace zv
