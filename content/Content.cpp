@@ -1,12 +1,16 @@
 #include "content/Content.h"
 
+#include "content/Animators.h"
 #include "content/GameScene.h"
+#include "content/SoundClips.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
 
 void RegisterContent() {
   SceneManager::AddToBuild(kGameSceneIndex, "Game", BuildGameScene);
+  RegisterSoundClips();
+  RegisterAnimators();
 }
 
 }  // namespace zv::content

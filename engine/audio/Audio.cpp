@@ -140,6 +140,7 @@ void Audio::Animate() {
 }
 
 int Audio::voicesPlaying() const { return active_; }
+int Audio::deviceVoicesPlaying() const { return mixer_ ? mixer_->PlayingChannels() : -1; }
 
 int Audio::CountRecent(const std::string& clip) const {
   int n = 0;

@@ -82,6 +82,8 @@ class Audio : public RuntimeSystem {
   const PlayedSound* Recent(int back) const;
   // Voices sounding now (paused ones included).
   int voicesPlaying() const;
+  // Channels the audio device is mixing now; -1 when silent.
+  int deviceVoicesPlaying() const;
 
   void Animate() override;
   void OnApplicationPause(bool paused) override;

@@ -1,0 +1,176 @@
+// Audio: overlapping one-shots, the global pause, voice stealing, the SDL
+// mixer behind the dummy driver, and the silent fallback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+using namespace zv;
+
+namespace {
+constexpr float kDt = 1 / 60.f;
+
+std::shared_ptr<AudioClip> Beep(const char* name, float seconds) {
+  ClipSynth s(seconds);
+  s.Tone({.duration = seconds, .freq = 660.f});
+  return s.Build(name);
+}
+
+struct AudioFixture : testing::Test {
+  Runtime rt;
+  Audio& audio = rt.AddSystem<Audio>(AudioOutput::Silent);
+  AudioSource* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  std::shared_ptr<AudioClip> clip = Beep("beep", 0.5f);
+};
+}  // namespace
+
+TEST_F(AudioFixture, OneShotsOfOneClipOverlapUntilTheClipEnds) {
+  source->SetVolume(0.5f);
+  source->PlayOneShot(clip.get(), 0.8f);
+  source->PlayOneShot(clip.get(), 1.f);
+  EXPECT_EQ(audio.voicesPlaying(), 2);
+  EXPECT_EQ(audio.playCount(), 2u);
+  EXPECT_EQ(audio.CountRecent("beep"), 2);
+  ASSERT_NE(audio.Recent(1), nullptr);
+  EXPECT_FLOAT_EQ(audio.Recent(1)->volumeScale, 0.8f);
+  EXPECT_FLOAT_EQ(audio.Recent(1)->volume, 0.4f) << "scale x source volume";
+  EXPECT_EQ(audio.Recent(2), nullptr);
+
+  rt.RunFrames(27, kDt);  // 0.45 s
+  EXPECT_TRUE(source->isPlaying());
+  rt.RunFrames(4, kDt);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(audio.voicesPlaying(), 0);
+}
+
+TEST_F(AudioFixture, PauseHoldsEverySoundAndSoundsStartedWhilePausedWait) {
+  source->PlayOneShot(clip.get());
+  rt.RunFrames(15, kDt);  // 0.25 s of 0.5 s played
+  AudioListener::SetPause(true);
+  EXPECT_TRUE(AudioListener::pause());
+  source->PlayOneShot(clip.get());
+  rt.RunFrames(120, kDt);
+  EXPECT_EQ(audio.voicesPlaying(), 2) << "nothing advances while paused";
+  AudioListener::SetPause(false);
+  rt.RunFrames(16, kDt);
+  EXPECT_EQ(audio.voicesPlaying(), 1) << "the first sound finished its last 0.25 s";
+  rt.RunFrames(15, kDt);
+  EXPECT_EQ(audio.voicesPlaying(), 0);
+}
+
+TEST_F(AudioFixture, SoundsKeepRealTimeWhenTheGameClockStops) {
+  rt.clock().timeScale = 0.f;
+  source->PlayOneShot(clip.get());
+  rt.RunFrames(31, kDt);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioFixture, WhenEveryVoiceIsBusyTheOneNearestItsEndGivesWay) {
+  AudioSource* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+  auto shortClip = Beep("short", 0.2f);
+  other->PlayOneShot(shortClip.get());
+  for (int i = 1; i < Audio::kVoiceCount; ++i) source->PlayOneShot(clip.get());
+  EXPECT_EQ(audio.voicesPlaying(), Audio::kVoiceCount);
+  source->PlayOneShot(clip.get());
+  EXPECT_EQ(audio.voicesPlaying(), Audio::kVoiceCount);
+  EXPECT_EQ(audio.playCount(), static_cast<uint64_t>(Audio::kVoiceCount) + 1);
+  EXPECT_FALSE(other->isPlaying()) << "the short sound was cut for the new one";
+}
+
+TEST_F(AudioFixture, DisabledSourcesPlayNothingAndDisablingStopsThem) {
+  source->PlayOneShot(clip.get());
+  source->SetEnabled(false);
+  EXPECT_FALSE(source->isPlaying());
+  source->PlayOneShot(clip.get());
+  source->PlayOneShot(nullptr);
+  EXPECT_EQ(audio.playCount(), 1u);
+  source->SetEnabled(true);
+  source->PlayOneShot(clip.get());
+  Destroy(source->gameObject());
+  rt.RunFrame(kDt);
+  EXPECT_EQ(audio.voicesPlaying(), 0);
+}
+
+TEST_F(AudioFixture, MutedSourcesCountTheirSoundsAtVolumeZero) {
+  source->SetMute(true);
+  source->PlayOneShot(clip.get());
+  ASSERT_NE(audio.Recent(0), nullptr);
+  EXPECT_EQ(audio.Recent(0)->volume, 0.f);
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST(AudioDevice, DummyDriverMixesOverlappingSoundsAndSecondDeviceFallsBackToSilent) {
+  Runtime rt;
+  Audio& audio = rt.AddSystem<Audio>(AudioOutput::Dummy);
+  ASSERT_EQ(audio.output(), AudioOutput::Dummy) << "SDL's dummy audio driver should always open";
+  EXPECT_EQ(audio.driverName(), "dummy");
+  auto clip = Beep("beep", 0.5f);
+  AudioSource* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  source->PlayOneShot(clip.get());
+  source->PlayOneShot(clip.get());
+  EXPECT_EQ(audio.deviceVoicesPlaying(), 2);
+  source->Stop();
+  EXPECT_EQ(audio.deviceVoicesPlaying(), 0);
+
+  // Only one mixer per process: a second audio output keeps the game going silently.
+  LogCapture log;
+  Audio second(AudioOutput::Dummy);
+  EXPECT_EQ(second.output(), AudioOutput::Silent);
+  EXPECT_EQ(second.deviceVoicesPlaying(), -1);
+  EXPECT_TRUE(log.Contains("sounds are silent"));
+}
+
+TEST(AudioClipFile, WavFilesAreConvertedToClipsAndMissingOnesReported) {
+  // A 0.25 s stereo 22050 Hz WAV of a square wave, written by hand.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zv_audio_test.wav";
+  const int frames = 22050 / 4;
+  std::vector<int16_t> pcm(static_cast<size_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) pcm[2 * i] = pcm[2 * i + 1] = (i / 25) % 2 ? 12000 : -12000;
+  {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    const uint32_t bytes = static_cast<uint32_t>(pcm.size() * 2);
+    std::fwrite("RIFF", 1, 4, f), u32(36 + bytes), std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16), u16(1), u16(2), u32(22050), u32(22050 * 4), u16(4), u16(16);
+    std::fwrite("data", 1, 4, f), u32(bytes), std::fwrite(pcm.data(), 2, pcm.size(), f);
+    std::fclose(f);
+  }
+  auto clip = AudioClip::LoadWav(file.string());
+  std::filesystem::remove(file);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name(), "zv_audio_test");
+  EXPECT_NEAR(clip->length(), 0.25f, 0.002f);
+  EXPECT_GT(*std::max_element(clip->samples().begin(), clip->samples().end()), 8000);
+
+  LogCapture log;
+  EXPECT_EQ(AudioClip::LoadWav("/nonexistent/x.wav"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST(ClipSynth, TonesHaveTheirPitchAndClipsAreNormalised) {
+  ClipSynth s(1.f);
+  s.Tone({.duration = 1.f, .freq = 440.f, .gain = 0.3f});
+  auto clip = s.Build("a", 0.8f);
+  int crossings = 0;
+  const auto& pcm = clip->samples();
+  for (size_t i = 1; i < pcm.size(); ++i) crossings += (pcm[i - 1] < 0) != (pcm[i] < 0);
+  EXPECT_NEAR(crossings, 880, 4);
+  const int16_t peak = *std::max_element(pcm.begin(), pcm.end());
+  EXPECT_NEAR(peak / 32767.f, 0.8f, 0.01f);
+  EXPECT_EQ(pcm.front(), 0) << "the envelope starts from silence";
+  EXPECT_NEAR(pcm.back(), 0, 200) << "and ends there, without a click";
+}
