@@ -9,6 +9,7 @@
 
 #include "app/Report.h"
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -58,8 +59,12 @@ int RunGame(const Options& o) {
 
   RunStats stats;
   nlohmann::ordered_json report;
+  // A window plays through the speakers; headless runs mix into SDL's dummy device.
+  const AudioOutput callersOutput = Audio::PreferredOutput();
+  Audio::SetPreferredOutput(headless ? AudioOutput::Dummy : AudioOutput::Speakers);
   {
     Runtime runtime;
+    Audio::Current();  // open the device before the first frame rather than at the first sound
     content::RegisterContent();
     SceneManager::LoadScene(content::kGameSceneIndex);
 
@@ -83,6 +88,7 @@ int RunGame(const Options& o) {
     report = BuildReport(stats);
     runtime.NotifyQuit();
   }
+  Audio::SetPreferredOutput(callersOutput);
   if (!o.report.empty() && !WriteReport(report, o.report)) return 1;
   return 0;
 }

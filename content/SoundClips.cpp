@@ -1,7 +1,9 @@
 #include "content/SoundClips.h"
 
 #include <cmath>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Resources.h"
@@ -133,9 +135,27 @@ std::shared_ptr<AudioClip> MakeSoundClip(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+using ClipSet = std::vector<std::shared_ptr<AudioClip>>;
+
+// The clips are made once per process on a worker thread that starts with the
+// first registration: about 25 ms of synthesis that would otherwise stall the
+// frame in which a sound is first needed. The clips are plain sample data and
+// never change, so every run of the process shares them.
+const std::shared_future<ClipSet>& MadeClips() {
+  static const std::shared_future<ClipSet> clips = std::async(std::launch::async, [] {
+    ClipSet set;
+    for (std::string_view name : kSoundClipNames) set.push_back(MakeSoundClip(name));
+    return set;
+  });
+  return clips;
+}
+}  // namespace
+
 void RegisterSoundClips() {
-  for (std::string_view name : kSoundClipNames)
-    Resources::Register<AudioClip>("Audios/" + std::string(name), [name] { return MakeSoundClip(name); });
+  MadeClips();
+  for (size_t i = 0; i < std::size(kSoundClipNames); ++i)
+    Resources::Register<AudioClip>("Audios/" + std::string(kSoundClipNames[i]), [i] { return MadeClips().get()[i]; });
 }
 
 }  // namespace zv::content

@@ -1,6 +1,7 @@
 #include "engine/audio/ClipSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -9,19 +10,49 @@ namespace {
 
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
+// Below this level a decaying sound is inaudible in 16 bits; its tail is skipped.
+constexpr float kInaudible = 1e-5f;
 
 // Coefficient of a one-pole low-pass filter with cut-off `hz`.
 float OnePole(float hz) { return hz <= 0.f ? 1.f : 1.f - std::exp(-kTwoPi * hz / kRate); }
 
-// One period of `wave` at `phase` (radians, any value).
+// sin(2 pi x) for a phase x in cycles, 0 <= x < 1, from a table with linear
+// interpolation (error below 1e-6). Clips are made of hundreds of thousands of
+// samples, several partials each: std::sin, or a polynomial's long chain of
+// dependent multiplications, would make a clip cost milliseconds.
+constexpr int kSineTableSize = 4096;
+const std::array<float, kSineTableSize + 1>& SineTable() {
+  static const auto table = [] {
+    std::array<float, kSineTableSize + 1> t{};
+    for (int i = 0; i <= kSineTableSize; ++i)
+      t[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / kSineTableSize));
+    return t;
+  }();
+  return table;
+}
+float SinCycles(float x) {
+  const float at = x * kSineTableSize;
+  const int i = std::min(static_cast<int>(at), kSineTableSize - 1);
+  const float frac = at - static_cast<float>(i);
+  const float* t = SineTable().data() + i;
+  return t[0] + (t[1] - t[0]) * frac;
+}
+
+// Advances a phase in cycles by `step` (0 <= step < 1: below the sample rate),
+// keeping it in 0..1.
+float Advance(float phase, float step) {
+  phase += step;
+  return phase >= 1.f ? phase - 1.f : phase;
+}
+
+// One period of `wave` at `phase` (cycles, 0..1).
 float Oscillate(Wave wave, float phase) {
-  const float p = phase / kTwoPi - std::floor(phase / kTwoPi);  // 0..1
   switch (wave) {
-    case Wave::Sine: return std::sin(phase);
-    case Wave::Triangle: return 4.f * std::abs(p - 0.5f) - 1.f;
-    case Wave::Square: return p < 0.5f ? 1.f : -1.f;
-    case Wave::Saw: return 2.f * p - 1.f;
-    case Wave::Bell: return std::sin(phase);  // partials are added by Tone
+    case Wave::Sine:
+    case Wave::Bell: return SinCycles(phase);
+    case Wave::Triangle: return 4.f * std::abs(phase - 0.5f) - 1.f;
+    case Wave::Square: return phase < 0.5f ? 1.f : -1.f;
+    case Wave::Saw: return 2.f * phase - 1.f;
   }
   return 0.f;
 }
@@ -33,17 +64,38 @@ struct Partial {
 };
 constexpr Partial kBellPartials[] = {{1.f, 1.f, 1.f}, {2.76f, 0.45f, 1.8f}, {5.40f, 0.22f, 3.f}, {8.93f, 0.1f, 4.5f}};
 
-}  // namespace
+// An Envelope walked sample by sample: running products and sums, so that a
+// sample costs a few multiplications and no divisions.
+class EnvelopeWalk {
+ public:
+  EnvelopeWalk(const Envelope& e, int samples)
+      : attackEnd_(static_cast<int>(e.attack * kRate)),
+        decayFrom_(static_cast<int>((e.attack + e.hold) * kRate)),
+        releaseFrom_(samples - static_cast<int>(e.release * kRate)),
+        attackStep_(attackEnd_ > 0 ? 1.f / static_cast<float>(attackEnd_) : 1.f),
+        releaseStep_(e.release > 0.f ? 1.f / (e.release * kRate) : 1.f),
+        decayStep_(e.decay > 0.f ? std::exp(-e.decay / kRate) : 1.f),
+        rise_(attackEnd_ > 0 ? 0.f : 1.f) {}
 
-float Envelope::At(float t, float duration) const {
-  if (t < 0.f || t >= duration) return 0.f;
-  float level = attack > 0.f && t < attack ? t / attack : 1.f;
-  const float sinceHold = t - attack - hold;
-  if (decay > 0.f && sinceHold > 0.f) level *= std::exp(-decay * sinceHold);
-  const float left = duration - t;
-  if (release > 0.f && left < release) level *= left / release;
-  return level;
-}
+  // Level at sample `i` (called for i = 0, 1, 2...).
+  float Next(int i) {
+    if (i < attackEnd_) rise_ = static_cast<float>(i) * attackStep_;
+    else rise_ = 1.f;
+    if (i >= decayFrom_) decayed_ *= decayStep_;
+    float level = rise_ * decayed_;
+    if (i >= releaseFrom_) level *= std::max(0.f, 1.f - static_cast<float>(i - releaseFrom_) * releaseStep_);
+    return level;
+  }
+  bool faded() const { return decayed_ < kInaudible; }
+
+ private:
+  int attackEnd_, decayFrom_, releaseFrom_;
+  float attackStep_, releaseStep_, decayStep_;
+  float rise_;
+  float decayed_ = 1.f;
+};
+
+}  // namespace
 
 ClipSynth::ClipSynth(float seconds, uint32_t seed)
     : mix_(static_cast<size_t>(std::max(0.f, seconds) * kRate), 0.f), rng_(seed ? seed : 1u) {}
@@ -64,25 +116,43 @@ float ClipSynth::NextRandom() {
 ClipSynth& ClipSynth::Tone(const ToneSpec& s) {
   size_t begin, end;
   Span(s.start, s.duration, begin, end);
+  const int samples = static_cast<int>(std::max(0.f, s.duration) * kRate);
+  if (begin >= end || samples == 0) return *this;
+  EnvelopeWalk env(s.env, samples);
   const float glideTo = s.freqEnd > 0.f ? s.freqEnd : s.freq;
+  const float glideStep = std::pow(glideTo / s.freq, 1.f / static_cast<float>(samples));
   const float alpha = OnePole(s.lowpassHz);
+  const bool filter = s.lowpassHz > 0.f;
   const bool bell = s.wave == Wave::Bell;
-  float phase = 0.f, filtered = 0.f;
+  float partialStep[std::size(kBellPartials)], partialLevel[std::size(kBellPartials)], partialPhase[std::size(kBellPartials)];
+  for (size_t p = 0; p < std::size(kBellPartials); ++p) {
+    partialStep[p] = std::exp(-s.env.decay * (kBellPartials[p].decay - 1.f) / kRate);
+    partialLevel[p] = kBellPartials[p].gain;
+    partialPhase[p] = 0.f;
+  }
+  float freq = s.freq, phase = 0.f, vibratoPhase = 0.f, filtered = 0.f;
   for (size_t i = begin; i < end; ++i) {
-    const float t = static_cast<float>(i - begin) / kRate;
-    const float along = s.duration > 0.f ? t / s.duration : 0.f;
-    float freq = s.freq * std::pow(glideTo / s.freq, along);
-    if (s.vibratoHz > 0.f) freq *= 1.f + s.vibratoDepth * std::sin(kTwoPi * s.vibratoHz * t);
-    phase += kTwoPi * freq / kRate;
+    float f = freq;
+    if (s.vibratoHz > 0.f) {
+      f *= 1.f + s.vibratoDepth * SinCycles(vibratoPhase);
+      vibratoPhase = Advance(vibratoPhase, s.vibratoHz / kRate);
+    }
+    freq *= glideStep;
+    const float step = f / kRate;
     float v = 0.f;
     if (bell) {
-      for (const Partial& p : kBellPartials)
-        v += p.gain * std::sin(phase * p.ratio) * std::exp(-s.env.decay * (p.decay - 1.f) * t);
+      for (size_t p = 0; p < std::size(kBellPartials); ++p) {
+        v += partialLevel[p] * SinCycles(partialPhase[p]);
+        partialPhase[p] = Advance(partialPhase[p], step * kBellPartials[p].ratio);
+        partialLevel[p] *= partialStep[p];
+      }
     } else {
       v = Oscillate(s.wave, phase);
+      phase = Advance(phase, step);
     }
-    filtered += alpha * (v - filtered);
-    mix_[i] += s.gain * s.env.At(t, s.duration) * filtered;
+    if (filter) v = filtered += alpha * (v - filtered);
+    mix_[i] += s.gain * env.Next(static_cast<int>(i - begin)) * v;
+    if (env.faded()) break;
   }
   return *this;
 }
@@ -90,11 +160,13 @@ ClipSynth& ClipSynth::Tone(const ToneSpec& s) {
 ClipSynth& ClipSynth::Noise(const NoiseSpec& s) {
   size_t begin, end;
   Span(s.start, s.duration, begin, end);
+  const int samples = static_cast<int>(std::max(0.f, s.duration) * kRate);
+  if (begin >= end || samples == 0) return *this;
+  EnvelopeWalk env(s.env, samples);
   const float low = OnePole(s.lowpassHz);
   const float high = OnePole(s.highpassHz);
-  float lowState = 0.f, highState = 0.f;
+  float lowState = 0.f, highState = 0.f, tremoloPhase = 0.f;
   for (size_t i = begin; i < end; ++i) {
-    const float t = static_cast<float>(i - begin) / kRate;
     float v = NextRandom() * 2.f - 1.f;
     lowState += low * (v - lowState);
     v = lowState;
@@ -102,9 +174,13 @@ ClipSynth& ClipSynth::Noise(const NoiseSpec& s) {
       highState += high * (v - highState);
       v -= highState;
     }
-    float level = s.gain * s.env.At(t, s.duration);
-    if (s.tremoloHz > 0.f) level *= 1.f - s.tremoloDepth * 0.5f * (1.f + std::sin(kTwoPi * s.tremoloHz * t));
+    float level = s.gain * env.Next(static_cast<int>(i - begin));
+    if (s.tremoloHz > 0.f) {
+      level *= 1.f - s.tremoloDepth * 0.5f * (1.f + SinCycles(tremoloPhase));
+      tremoloPhase = Advance(tremoloPhase, s.tremoloHz / kRate);
+    }
     mix_[i] += level * v;
+    if (env.faded()) break;
   }
   return *this;
 }

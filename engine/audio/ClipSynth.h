@@ -30,8 +30,6 @@ struct Envelope {
   float hold = 0.f;
   float decay = 0.f;
   float release = 0.02f;
-  // Level at `t` seconds into a sound lasting `duration` seconds.
-  float At(float t, float duration) const;
 };
 
 struct ToneSpec {
