@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
-#include "game/fx/FeedbackSwitches.h"
+#include "game/data/UserSettings.h"
 
 namespace zv {
 namespace {
@@ -12,10 +12,14 @@ struct State {
   bool stop = false;
   float distance = 1.f;
 };
-// The run's state, set from the switch at the first use in a run.
+// The run's state, set from the switch at the first use in a run (stopped
+// when the settings are gone: the game is quitting).
 State& S() {
   static State s;
-  if (s.generation != Runtime::Generation()) s = State{Runtime::Generation(), !FeedbackSwitches::VibrateOn(), 1.f};
+  if (s.generation != Runtime::Generation()) {
+    const UserSettings* settings = UserSettings::Instance();
+    s = State{Runtime::Generation(), !settings || !settings->VibrateOn(), 1.f};
+  }
   return s;
 }
 void Pulse(HapticPreset preset) {

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
-#include "game/fx/FeedbackSwitches.h"
+#include "game/data/UserSettings.h"
 
 namespace zv {
 
@@ -17,7 +17,9 @@ void SoundManager::Awake() {
 
 void SoundManager::PlaySFX(const std::string& key, float volume) {
   // The switch comes first: with sound off a missing clip is not even looked for.
-  if (!FeedbackSwitches::SoundOn()) return;
+  // (No settings once the game is quitting: no sound either.)
+  const UserSettings* settings = UserSettings::Instance();
+  if (!settings || !settings->SoundOn()) return;
   auto it = dict.find(key);
   if (it == dict.end()) {
     const std::string path = resourceFolder + "/" + key;

@@ -3,7 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/haptics/RecordingHaptics.h"
-#include "game/fx/FeedbackSwitches.h"
+#include "game/data/UserSettings.h"
 #include "game/fx/GameVibrate.h"
 
 using namespace zv;
@@ -14,8 +14,6 @@ constexpr float kDt = 1 / 60.f;
 struct VibrateFixture : testing::Test {
   Runtime rt;
   RecordingHaptics& rec = Haptics::Install<RecordingHaptics>();
-  bool vibrateOn = true;
-  void SetUp() override { FeedbackSwitches::SetSource({[] { return true; }, [this] { return vibrateOn; }}); }
 };
 }  // namespace
 
@@ -51,7 +49,7 @@ TEST_F(VibrateFixture, TheContinuousBuzzPulsesOnceASecond) {
 }
 
 TEST_F(VibrateFixture, WithVibrationOffNothingPulsesUntilTheSettingsTurnItOn) {
-  vibrateOn = false;  // read at the first use in the run
+  UserSettings::Instance()->SetVibrateOn(false);  // read at the first use in the run
   GameVibrate::ButtonVibrate();
   GameVibrate::MediumVibrate();
   GameVibrate::HighVibrate();
@@ -61,7 +59,7 @@ TEST_F(VibrateFixture, WithVibrationOffNothingPulsesUntilTheSettingsTurnItOn) {
   }
   EXPECT_TRUE(GameVibrate::Stop());
   EXPECT_TRUE(rec.pulses().empty());
-  vibrateOn = true;
+  UserSettings::Instance()->SetVibrateOn(true);
   EXPECT_TRUE(GameVibrate::Stop()) << "the switch is not read again: the settings screen says so";
   GameVibrate::SetStop(false);
   GameVibrate::LowVibrate();
@@ -71,10 +69,10 @@ TEST_F(VibrateFixture, WithVibrationOffNothingPulsesUntilTheSettingsTurnItOn) {
 TEST(GameVibrateRuns, EveryRunStartsFromTheSwitch) {
   {
     Runtime rt;
-    FeedbackSwitches::SetSource({[] { return true; }, [] { return false; }});
+    UserSettings::Instance()->SetVibrateOn(false);
     EXPECT_TRUE(GameVibrate::Stop());
   }
-  Runtime rt;
-  EXPECT_FALSE(GameVibrate::Stop()) << "a new run reads the (default, on) switch again";
+  Runtime rt;  // with a new, empty store: the switch reads on
+  EXPECT_FALSE(GameVibrate::Stop()) << "a new run reads the switch again";
   EXPECT_FLOAT_EQ(GameVibrate::distance(), 1.f);
 }

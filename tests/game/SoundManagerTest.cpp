@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
-#include "game/fx/FeedbackSwitches.h"
+#include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
 
 using namespace zv;
@@ -16,7 +16,6 @@ namespace {
 struct SoundFixture : testing::Test {
   Runtime rt;
   Audio& audio = rt.AddSystem<Audio>(AudioOutput::Silent);
-  bool soundOn = true;
   static inline int loads = 0;
 
   void SetUp() override {
@@ -27,7 +26,6 @@ struct SoundFixture : testing::Test {
       s.Tone({.duration = 0.4f, .freq = 1320.f, .wave = Wave::Bell});
       return s.Build("Unlock");
     });
-    FeedbackSwitches::SetSource({[this] { return soundOn; }, [] { return true; }});
   }
 };
 }  // namespace
@@ -55,14 +53,14 @@ TEST_F(SoundFixture, AMissingClipIsReportedAtEachCallAndSkipped) {
 }
 
 TEST_F(SoundFixture, WithSoundOffNothingIsPlayedLoadedOrReported) {
-  soundOn = false;
+  UserSettings::Instance()->SetSoundOn(false);
   LogCapture log;
   SoundManager::Instance()->PlaySFX("Nothing", 1);
   SoundManager::Instance()->PlaySFX("Unlock", 1);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
   EXPECT_EQ(audio.playCount(), 0u);
   EXPECT_EQ(loads, 0);
-  soundOn = true;  // the switch is read at every call
+  UserSettings::Instance()->SetSoundOn(true);  // the switch is read at every call
   SoundManager::Instance()->PlaySFX("Unlock", 1);
   EXPECT_EQ(audio.playCount(), 1u);
 }
