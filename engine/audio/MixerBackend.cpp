@@ -34,22 +34,21 @@ struct DeviceChunk {
   }
 };
 
-// Keeps SDL's audio driver hint at `driver` while the device opens.
+// Forces SDL's audio driver to `driver` while the device opens (over the
+// SDL_AUDIODRIVER variable too), then gives the choice back to the variable.
 class DriverHint {
  public:
   explicit DriverHint(const std::string& driver) : active_(!driver.empty()) {
-    if (!active_) return;
-    if (const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER)) previous_ = old, hadPrevious_ = true;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    if (active_) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   }
   ~DriverHint() {
-    if (active_) SDL_SetHint(SDL_HINT_AUDIODRIVER, hadPrevious_ ? previous_.c_str() : nullptr);
+    if (active_) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
+  DriverHint(const DriverHint&) = delete;
+  DriverHint& operator=(const DriverHint&) = delete;
 
  private:
   bool active_;
-  bool hadPrevious_ = false;
-  std::string previous_;
 };
 
 }  // namespace
@@ -124,12 +123,17 @@ bool MixerBackend::Play(int voice, const AudioClip& clip, float volume) {
     converted = made.get();
   }
   Mix_HaltChannel(voice);
-  Mix_Volume(voice, MixerVolume(volume));
+  // Starting a channel unpauses it; while paused it starts silent and is paused
+  // at once, so the mixer cannot sound a buffer of it in between.
+  Mix_Volume(voice, paused_ ? 0 : MixerVolume(volume));
   if (Mix_PlayChannel(voice, converted->chunk, 0) < 0) {
     Debug::LogError("Audio: cannot play clip ", clip.name(), ": ", Mix_GetError());
     return false;
   }
-  if (paused_) Mix_Pause(voice);
+  if (paused_) {
+    Mix_Pause(voice);
+    Mix_Volume(voice, MixerVolume(volume));
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -70,6 +71,20 @@ TEST_F(AudioFixture, PauseHoldsEverySoundAndSoundsStartedWhilePausedWait) {
   EXPECT_EQ(audio.voicesPlaying(), 0);
 }
 
+TEST_F(AudioFixture, SoundsWaitWhileTheGameIsInTheBackground) {
+  source->PlayOneShot(clip.get());
+  rt.NotifyApplicationPause(true);
+  rt.RunFrames(60, kDt);
+  EXPECT_TRUE(source->isPlaying());
+  AudioListener::SetPause(true);
+  rt.NotifyApplicationPause(false);
+  rt.RunFrames(60, kDt);
+  EXPECT_TRUE(source->isPlaying()) << "the global pause still holds";
+  AudioListener::SetPause(false);
+  rt.RunFrames(31, kDt);
+  EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(AudioFixture, SoundsKeepRealTimeWhenTheGameClockStops) {
   rt.clock().timeScale = 0.f;
   source->PlayOneShot(clip.get());
@@ -130,6 +145,21 @@ TEST(AudioDevice, DummyDriverMixesOverlappingSoundsAndSecondDeviceFallsBackToSil
   EXPECT_EQ(second.output(), AudioOutput::Silent);
   EXPECT_EQ(second.deviceVoicesPlaying(), -1);
   EXPECT_TRUE(log.Contains("sounds are silent"));
+}
+
+TEST(AudioDevice, SpeakersThatCannotOpenFallBackToTheDummyDriver) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);  // what a machine without a sound card amounts to
+  {
+    Runtime rt;
+    LogCapture log;
+    Audio& audio = rt.AddSystem<Audio>(AudioOutput::Speakers);
+    EXPECT_EQ(audio.output(), AudioOutput::Dummy);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the speakers' failure is reported";
+  }
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioClipFile, WavFilesAreConvertedToClipsAndMissingOnesReported) {
