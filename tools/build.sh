@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-plain}
 shift || true
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 case "$flavour" in
   plain) dir=build; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)  dir=build-asan; args=(-DCMAKE_BUILD_TYPE=Debug -DZORVALUNE_SANITIZE=ON -DZORVALUNE_BENCH=OFF) ;;

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 echo "== plain build"
 bash tools/build.sh plain
