@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace zv::app {
 namespace {
@@ -50,6 +51,17 @@ int RunGame(const Options& o) {
     return 1;
   }
   Application::SetPersistentDataPath(dataDir);
+  // The saved game opens before anything can read it; a directory that another
+  // running copy holds is refused (two copies writing one save mix it up).
+  PreferenceStore::OpenResult prefs = PreferenceStore::OpenDirectory(dataDir);
+  if (!prefs.store) {
+    std::cerr << "zorvalune: " << prefs.error << "\n";
+    return 1;
+  }
+  PlayerPrefs::Use(std::move(prefs.store));
+  struct ClosePrefs {
+    ~ClosePrefs() { PlayerPrefs::Use(nullptr); }  // closes the store and frees the directory
+  } closePrefs;
 
   Random::InitState(o.seed ? *o.seed
                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

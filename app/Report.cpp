@@ -1,18 +1,67 @@
 #include "app/Report.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
 #include "engine/core/Debug.h"
 #include "game/core/EventManager.h"
+#include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/data/UserDataJson.h"
 
 namespace zv::app {
+namespace {
+// The player's record as the game holds it, in the shape of its saved document.
+// Parsed back with double numbers: the coin total keeps its shortest float text.
+nlohmann::ordered_json ProfileReport() {
+  Profile* profile = Profile::Instance();
+  if (!profile) return nullptr;
+  return nlohmann::ordered_json::parse(UserDataJson::Write(profile->data));
+}
+
+// One entry per land record, by land index.
+nlohmann::ordered_json LandsReport() {
+  nlohmann::ordered_json lands = nlohmann::ordered_json::array();
+  LandProfile* landProfile = LandProfile::Instance();
+  if (!landProfile) return lands;
+  std::vector<const LandData*> records;
+  for (const auto& land : landProfile->data.landDatas) records.push_back(land.get());
+  std::sort(records.begin(), records.end(), [](const LandData* a, const LandData* b) { return a->landIdx < b->landIdx; });
+  for (const LandData* land : records) {
+    nlohmann::ordered_json l;
+    l["landIdx"] = land->landIdx;
+    l["depth"] = land->_depth;
+    l["tileIds"] = land->_tileIds;
+    int hired = 0;
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const WorkerData& w : land->workerDatas) {
+      hired += w._hired ? 1 : 0;
+      levels.push_back(w._level);
+    }
+    l["workersHired"] = hired;
+    l["workerLevels"] = levels;
+    l["unlockRemain"] = land->unlockRemain;
+    l["monumentRemain"] = land->monumentRemain;
+    l["treasureDepth"] = land->treasureDepth;
+    l["treasureIdx"] = land->treasureIdx;
+    lands.push_back(std::move(l));
+  }
+  return lands;
+}
+
+void AddSavedGame(nlohmann::ordered_json& r) {
+  r["profile"] = ProfileReport();
+  r["lands"] = LandsReport();
+}
+}  // namespace
 
 nlohmann::ordered_json BuildReport(const RunStats& stats) {
   nlohmann::ordered_json r;
   r["frames"] = stats.frames;
   r["simSeconds"] = stats.simSeconds;
   r["wallSeconds"] = stats.wallSeconds;
+  AddSavedGame(r);
   nlohmann::ordered_json events = nlohmann::ordered_json::object();
   if (EventManager* bus = EventManager::Instance())
     for (const auto& [event, count] : bus->postCounts()) events[GameEventName(event)] = count;

@@ -108,7 +108,24 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& fi
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db, 200);  // only an outside reader could hold it briefly
-  // The first statements read the file header: a file that is not a database fails here.
+  // Read before anything is written, so that a file moved aside is left as it was.
+  // The first read checks the file header; then every page is checked once
+  // (damage inside the pages shows only when they are read; the store is small).
+  const std::string check = QueryText(db, "PRAGMA quick_check", rc);
+  if (rc != SQLITE_OK) return fail(rc);
+  if (check != "ok") {
+    error = "integrity check: " + check;
+    unreadable = true;
+    return nullptr;
+  }
+  rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  if (rc != SQLITE_OK) return fail(rc);
+  // A prefs table of another shape (no value column) is not our store either.
+  if (!store->Prepare()) {
+    error = sqlite3_errmsg(db);
+    unreadable = true;
+    return nullptr;
+  }
   const std::string mode = QueryText(db, "PRAGMA journal_mode=WAL", rc);
   if (rc != SQLITE_OK) return fail(rc);
   if (mode != "wal") {
@@ -117,23 +134,6 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& fi
   }
   rc = Exec(db, durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
   if (rc != SQLITE_OK) return fail(rc);
-  rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-  if (rc != SQLITE_OK) return fail(rc);
-  // Damage inside the pages shows only when they are read: check them all once
-  // (the store is small, this takes well under a millisecond).
-  const std::string check = QueryText(db, "PRAGMA quick_check", rc);
-  if (rc != SQLITE_OK) return fail(rc);
-  if (check != "ok") {
-    error = "integrity check: " + check;
-    unreadable = true;
-    return nullptr;
-  }
-  // A prefs table of another shape (no value column) is not our store either.
-  if (!store->Prepare()) {
-    error = sqlite3_errmsg(db);
-    unreadable = true;
-    return nullptr;
-  }
   return store;
 }
 
