@@ -1,5 +1,6 @@
 #include "game/data/SaveReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -75,12 +76,14 @@ void SaveReader::ReadFloat(const Json& obj, const char* key, float& field, float
     return;
   }
   // Compared as doubles: 1e39 is above every float and must not become infinity.
-  if (*n < lo || *n > hi) {
+  // The shortest text of a float at the bound reads back a hair past it, and is the bound.
+  const double low = lo, high = hi;
+  if (*n < low - 1e-7 * std::fabs(low) || *n > high + 1e-7 * std::fabs(high)) {
     Repair(std::string(key) + " (out of range)");
     field = *n < lo ? lo : hi;
     return;
   }
-  field = static_cast<float>(*n);
+  field = static_cast<float>(std::clamp(*n, low, high));
 }
 
 void SaveReader::ReadBool(const Json& obj, const char* key, bool& field) {
