@@ -1,0 +1,152 @@
+// A child process keeps changing coins and tiles, reporting each change once it
+// returned; the parent kills it at random moments and checks that the store
+// opens, both documents read, and the last reported change is in them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/data/LandDataJson.h"
+#include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/data/UserDataJson.h"
+#include "support/TempDir.h"
+
+namespace zv {
+namespace {
+
+// What the store holds, and which change comes next (not stored).
+struct KillState {
+  int32_t coin = 0, depth = 0, tiles = 0;
+  int32_t next = 0;  // 0 a coin, 1 a dug tile (or, on a full layer, the depth), 2 clearing the layer
+  bool SameStore(const KillState& o) const { return coin == o.coin && depth == o.depth && tiles == o.tiles; }
+};
+
+// The change that follows `s`, made in the game too when `profile` and `land` are given.
+KillState Next(KillState s, Profile* profile = nullptr, LandData* land = nullptr) {
+  switch (s.next) {
+    case 0:
+      s.coin += 1;
+      if (profile) profile->SetCoin(static_cast<float>(s.coin));
+      s.next = 1;
+      break;
+    case 1:
+      if (s.tiles < LandData::kTileCount) {
+        if (land) land->AddTileId(s.tiles);
+        s.tiles += 1;
+        s.next = 0;
+      } else {  // the layer is done: depth first, then its tiles go (as the land does it)
+        s.depth += 1;
+        if (land) land->SetDepth(s.depth);
+        s.next = 2;
+      }
+      break;
+    default:
+      s.tiles = 0;
+      if (land) land->ClearTileId();
+      s.next = 0;
+      break;
+  }
+  return s;
+}
+
+// Opens the store and reads the saved state; fails the test when a document does not read.
+KillState ReadSaved(const std::string& dir) {
+  KillState s;
+  PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
+  EXPECT_TRUE(opened.store) << opened.error;
+  if (!opened.store) return s;
+  PlayerPrefs::Use(std::move(opened.store));
+  {
+    Runtime runtime;
+    SaveReader reader;
+    if (PlayerPrefs::HasKey(Profile::SAVE_NAME)) {
+      EXPECT_TRUE(UserDataJson::Read(PlayerPrefs::GetString(Profile::SAVE_NAME), nullptr, reader));
+    }
+    if (PlayerPrefs::HasKey(LandProfile::SAVE_NAME)) {
+      EXPECT_TRUE(LandDataJson::Read(PlayerPrefs::GetString(LandProfile::SAVE_NAME), WorkerDataAsset(), reader));
+    }
+    EXPECT_EQ(reader.repairCount(), 0u);
+    s.coin = static_cast<int32_t>(Profile::Instance()->Coin());
+    const LandData* land = LandProfile::Instance()->data.Find(0);
+    if (land) {
+      s.depth = land->_depth;
+      s.tiles = static_cast<int32_t>(land->_tileIds.size());
+    }
+  }
+  PlayerPrefs::Use(nullptr);
+  return s;
+}
+
+// The child: change, report, change, report... until killed.
+[[noreturn]] void RunChild(const std::string& dir, int reportFd) {
+  PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
+  if (!opened.store) _exit(3);
+  PlayerPrefs::Use(std::move(opened.store));
+  Runtime runtime;
+  Profile* profile = Profile::Instance();
+  LandData* land = &LandProfile::Instance()->FindOrAddLandData(0);
+  KillState s;
+  s.coin = static_cast<int32_t>(profile->Coin());
+  s.depth = land->_depth;
+  s.tiles = static_cast<int32_t>(land->_tileIds.size());
+  for (int i = 0; i < 1000000; ++i) {
+    s = Next(s, profile, land);
+    if (write(reportFd, &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(4);
+  }
+  _exit(0);
+}
+
+TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
+  test::TempDir dir;
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> delayMicros(0, 25000);
+  KillState verified;  // what the store held after the last round
+  int reportsSeen = 0;
+  for (int round = 0; round < 40; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      RunChild(dir.path(), fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+
+    // The last whole report is the last change that returned.
+    KillState last = verified, got;
+    bool reported = false;
+    while (read(fds[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) {
+      last = got;
+      reported = true;
+      ++reportsSeen;
+    }
+    close(fds[0]);
+    if (!reported) last.next = 0;  // the child starts every run with a coin
+
+    const KillState saved = ReadSaved(dir.path());
+    const KillState after = Next(last);  // done, but killed before it could report
+    EXPECT_TRUE(saved.SameStore(last) || saved.SameStore(after))
+        << "round " << round << ": saved coin " << saved.coin << " depth " << saved.depth << " tiles " << saved.tiles
+        << ", last reported coin " << last.coin << " depth " << last.depth << " tiles " << last.tiles;
+    verified = saved;
+    verified.next = 0;
+  }
+  EXPECT_GT(reportsSeen, 100);  // the kills did land in the middle of play
+  EXPECT_GT(verified.depth, 0);
+}
+
+}  // namespace
+}  // namespace zv
