@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/storage/DataDirectoryLock.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace zv {
 namespace {
@@ -71,6 +72,7 @@ std::string MoveAside(const std::string& file) {
 PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 PreferenceStore::~PreferenceStore() {
+  checkpointer_.reset();  // before the connection: closing it checkpoints the rest itself
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
@@ -132,8 +134,22 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& fi
     error = "the journal cannot be switched to WAL (it is \"" + mode + "\")";
     return nullptr;
   }
-  rc = Exec(db, durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  const char* synchronous = durability == Durability::PowerLoss ? "FULL" : "NORMAL";
+  rc = Exec(db, (std::string("PRAGMA synchronous=") + synchronous).c_str());
   if (rc != SQLITE_OK) return fail(rc);
+  // Checkpoints run on a thread of their own; without one (it could not open
+  // a second connection) the commits checkpoint now and then as usual.
+  store->checkpointer_ = WalCheckpointer::Start(file, synchronous);
+  if (store->checkpointer_) {
+    Exec(db, "PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(
+        db,
+        [](void* c, sqlite3*, const char*, int frames) {
+          static_cast<WalCheckpointer*>(c)->OnCommit(frames);
+          return SQLITE_OK;
+        },
+        store->checkpointer_.get());
+  }
   return store;
 }
 

@@ -20,6 +20,7 @@ struct sqlite3_stmt;
 namespace zv {
 
 class DataDirectoryLock;
+class WalCheckpointer;
 
 class PreferenceStore {
  public:
@@ -78,6 +79,7 @@ class PreferenceStore {
   sqlite3* db_;
   std::string path_;
   sqlite3_stmt* statements_[kStatementCount] = {};
+  std::unique_ptr<WalCheckpointer> checkpointer_;  // null in memory
   std::unique_ptr<DataDirectoryLock> lock_;
   bool failing_ = false;  // the last change failed: log again only after a success
 };

@@ -9,18 +9,25 @@ namespace zv {
 namespace {
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-SaveJson WriteLand(const LandData& land) {
-  SaveJson j = SaveJson::object();
-  j["landIdx"] = land.landIdx;
-  j["_depth"] = land._depth;
-  j["_tileIds"] = land._tileIds;
-  j["unlockRemain"] = land.unlockRemain;
-  j["monumentRemain"] = land.monumentRemain;
-  SaveJson& workers = j["workerDatas"] = SaveJson::array();
-  for (const WorkerData& w : land.workerDatas) workers.push_back(LandDataJson::WriteWorker(w));
-  j["treasureDepth"] = land.treasureDepth;
-  j["treasureIdx"] = land.treasureIdx;
-  return j;
+void WriteInts(const int* values, size_t count, SaveWriter& w) {
+  w.BeginArray();
+  for (size_t i = 0; i < count; ++i) w.Int(values[i]);
+  w.EndArray();
+}
+
+void WriteLand(const LandData& land, SaveWriter& w) {
+  w.BeginObject();
+  w.Key("landIdx").Int(land.landIdx);
+  w.Key("_depth").Int(land._depth);
+  WriteInts(land._tileIds.data(), land._tileIds.size(), w.Key("_tileIds"));
+  WriteInts(land.unlockRemain.data(), land.unlockRemain.size(), w.Key("unlockRemain"));
+  w.Key("monumentRemain").Int(land.monumentRemain);
+  w.Key("workerDatas").BeginArray();
+  for (const WorkerData& worker : land.workerDatas) LandDataJson::WriteWorker(worker, w);
+  w.EndArray();
+  w.Key("treasureDepth").Int(land.treasureDepth);
+  w.Key("treasureIdx").Int(land.treasureIdx);
+  w.EndObject();
 }
 
 void ReadTiles(const SaveReader::Json& tiles, SaveReader& reader, LandData& land) {
@@ -91,15 +98,15 @@ std::unique_ptr<LandData> ReadLand(const SaveReader::Json& obj, const WorkerData
 }
 }  // namespace
 
-SaveJson LandDataJson::WriteWorker(const WorkerData& worker) {
-  SaveJson j = SaveJson::object();
-  j["_landIdx"] = worker._landIdx;
-  j["name"] = worker.name;
-  j["description"] = worker.description;
-  j["_level"] = worker._level;
-  j["_isBuildStone"] = worker._isBuildStone;
-  j["_hired"] = worker._hired;
-  return j;
+void LandDataJson::WriteWorker(const WorkerData& worker, SaveWriter& w) {
+  w.BeginObject();
+  w.Key("_landIdx").Int(worker._landIdx);
+  w.Key("name").String(worker.name);
+  w.Key("description").String(worker.description);
+  w.Key("_level").Int(worker._level);
+  w.Key("_isBuildStone").Bool(worker._isBuildStone);
+  w.Key("_hired").Bool(worker._hired);
+  w.EndObject();
 }
 
 void LandDataJson::ReadWorker(const SaveReader::Json& obj, SaveReader& reader, WorkerData& worker) {
@@ -111,14 +118,20 @@ void LandDataJson::ReadWorker(const SaveReader::Json& obj, SaveReader& reader, W
   reader.ReadBool(obj, "_hired", worker._hired);
 }
 
-SaveJson LandDataJson::ToJson(const LandDataList& list) {
-  SaveJson j = SaveJson::object();
-  SaveJson& lands = j["landDatas"] = SaveJson::array();
-  for (const auto& land : list.landDatas) lands.push_back(WriteLand(*land));
-  return j;
+void LandDataJson::Write(const LandDataList& list, std::string& out) {
+  SaveWriter w(out);
+  w.BeginObject();
+  w.Key("landDatas").BeginArray();
+  for (const auto& land : list.landDatas) WriteLand(*land, w);
+  w.EndArray();
+  w.EndObject();
 }
 
-std::string LandDataJson::Write(const LandDataList& list) { return ToJson(list).dump(); }
+std::string LandDataJson::Write(const LandDataList& list) {
+  std::string out;
+  Write(list, out);
+  return out;
+}
 
 std::unique_ptr<LandDataList> LandDataJson::Read(std::string_view text, const WorkerDataAsset& catalogue,
                                                  SaveReader& reader) {

@@ -9,15 +9,16 @@
 #include <string_view>
 
 #include "game/data/LandDataList.h"
-#include "game/data/SaveJson.h"
 #include "game/data/SaveReader.h"
+#include "game/data/SaveWriter.h"
 #include "game/data/WorkerDataAsset.h"
 
 namespace zv {
 
 class LandDataJson {
  public:
-  static SaveJson ToJson(const LandDataList& list);
+  // The document into `out` (its capacity is reused).
+  static void Write(const LandDataList& list, std::string& out);
   static std::string Write(const LandDataList& list);
 
   // Reads a document tolerantly: missing members keep their defaults, other
@@ -30,7 +31,7 @@ class LandDataJson {
   static std::unique_ptr<LandDataList> Read(std::string_view text, const WorkerDataAsset& catalogue,
                                             SaveReader& reader);
 
-  static SaveJson WriteWorker(const WorkerData& worker);
+  static void WriteWorker(const WorkerData& worker, SaveWriter& w);
   // Reads a worker object over `worker` (level 0..WorkerData::kMaxLevel).
   static void ReadWorker(const SaveReader::Json& obj, SaveReader& reader, WorkerData& worker);
 };

@@ -25,7 +25,10 @@ void LandProfile::Awake() {
   data = std::move(*loaded);
 }
 
-void LandProfile::SaveData() { PlayerPrefs::SetString(SAVE_NAME, LandDataJson::Write(data)); }
+void LandProfile::SaveData() {
+  LandDataJson::Write(data, saveText_);
+  PlayerPrefs::SetString(SAVE_NAME, saveText_);  // a failure is logged by the store
+}
 
 void LandProfile::SaveIfRunning() {
   if (LandProfile* profile = Instance()) profile->SaveData();

@@ -41,6 +41,9 @@ class LandProfile : public Singleton<LandProfile> {
   // Deletes "landdatas.dat" in the data folder and every entry of the
   // preference store. A maintenance operation: no part of the game calls it.
   static void ClearLandDatas();
+
+ private:
+  std::string saveText_;  // the document text, its capacity reused from save to save
 };
 
 }  // namespace zv

@@ -32,7 +32,8 @@ void Profile::Awake() {
 
 void Profile::Save() {
   if (data.gotDaily) data.lastLogin = LocalNowSeconds();
-  PlayerPrefs::SetString(SAVE_NAME, UserDataJson::Write(data));  // a failure is logged by the store
+  UserDataJson::Write(data, saveText_);
+  PlayerPrefs::SetString(SAVE_NAME, saveText_);  // a failure is logged by the store
 }
 
 void Profile::SetLevel(int value) {

@@ -55,6 +55,7 @@ class Profile : public Singleton<Profile> {
 
  private:
   void Save();
+  std::string saveText_;  // the document text, its capacity reused from save to save
 };
 
 }  // namespace zv

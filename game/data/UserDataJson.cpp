@@ -7,21 +7,26 @@
 
 namespace zv {
 
-SaveJson UserDataJson::ToJson(const UserData& data) {
-  SaveJson j = SaveJson::object();
-  j["level"] = data.level;
-  j["exp"] = data.exp;
-  j["coin"] = data.coin;
-  j["gem"] = data.gem;
-  j["firstTimeBuy"] = data.firstTimeBuy;
-  j["lastLogin"] = data.lastLogin;
-  j["gotDaily"] = data.gotDaily;
-  j["magnet"] = data.magnet;
-  if (data.petInventoryData) j["petInventoryData"] = PetInventoryJson::Write(*data.petInventoryData);
-  return j;
+void UserDataJson::Write(const UserData& data, std::string& out) {
+  SaveWriter w(out);
+  w.BeginObject();
+  w.Key("level").Int(data.level);
+  w.Key("exp").Int(data.exp);
+  w.Key("coin").Float(data.coin);
+  w.Key("gem").Int(data.gem);
+  w.Key("firstTimeBuy").Bool(data.firstTimeBuy);
+  w.Key("lastLogin").Int(data.lastLogin);
+  w.Key("gotDaily").Bool(data.gotDaily);
+  w.Key("magnet").Bool(data.magnet);
+  if (data.petInventoryData) PetInventoryJson::Write(*data.petInventoryData, w.Key("petInventoryData"));
+  w.EndObject();
 }
 
-std::string UserDataJson::Write(const UserData& data) { return ToJson(data).dump(); }
+std::string UserDataJson::Write(const UserData& data) {
+  std::string out;
+  Write(data, out);
+  return out;
+}
 
 std::unique_ptr<UserData> UserDataJson::Read(std::string_view text, const PetBaseDataAsset* catalogue,
                                              SaveReader& reader) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/SaveJson.h"
 #include "game/data/SaveReader.h"
 #include "game/data/UserData.h"
 
@@ -16,7 +15,8 @@ namespace zv {
 
 class UserDataJson {
  public:
-  static SaveJson ToJson(const UserData& data);
+  // The document into `out` (its capacity is reused).
+  static void Write(const UserData& data, std::string& out);
   static std::string Write(const UserData& data);
 
   // Reads a document tolerantly: missing members keep their defaults, other

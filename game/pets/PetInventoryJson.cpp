@@ -4,13 +4,13 @@
 
 namespace zv {
 namespace {
-SaveJson WritePet(const PetNewData& pet) {
-  SaveJson j = SaveJson::object();
-  j["id"] = pet.id;
-  j["landidx"] = pet.landidx;
-  j["name"] = pet.name;
-  j["active"] = pet.active;
-  return j;
+void WritePet(const PetNewData& pet, SaveWriter& w) {
+  w.BeginObject();
+  w.Key("id").Int(pet.id);
+  w.Key("landidx").Int(pet.landidx);
+  w.Key("name").String(pet.name);
+  w.Key("active").Bool(pet.active);
+  w.EndObject();
 }
 
 std::shared_ptr<PetNewData> ReadPet(const SaveReader::Json& obj, SaveReader& reader) {
@@ -27,15 +27,18 @@ std::shared_ptr<PetNewData> ReadPet(const SaveReader::Json& obj, SaveReader& rea
 }
 }  // namespace
 
-SaveJson PetInventoryJson::Write(const PetInventoryData& inventory) {
-  SaveJson j = SaveJson::object();
-  SaveJson& owned = j["petNewDatas"] = SaveJson::array();
-  for (const auto& pet : inventory.petNewDatas) owned.push_back(WritePet(*pet));
-  SaveJson& unlocks = j["unLocks"] = SaveJson::array();
-  for (bool open : inventory.unLocks) unlocks.push_back(open);
-  SaveJson& slots = j["petActive"] = SaveJson::array();
-  for (const auto& slot : inventory.petActive) slots.push_back(WritePet(*slot));
-  return j;
+void PetInventoryJson::Write(const PetInventoryData& inventory, SaveWriter& w) {
+  w.BeginObject();
+  w.Key("petNewDatas").BeginArray();
+  for (const auto& pet : inventory.petNewDatas) WritePet(*pet, w);
+  w.EndArray();
+  w.Key("unLocks").BeginArray();
+  for (bool open : inventory.unLocks) w.Bool(open);
+  w.EndArray();
+  w.Key("petActive").BeginArray();
+  for (const auto& slot : inventory.petActive) WritePet(*slot, w);
+  w.EndArray();
+  w.EndObject();
 }
 
 std::unique_ptr<PetInventoryData> PetInventoryJson::Read(const SaveReader::Json& obj, SaveReader& reader,

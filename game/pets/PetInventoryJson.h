@@ -4,15 +4,16 @@
 // pet {"id":i,"landidx":i,"name":"...","active":b}.
 #include <memory>
 
-#include "game/data/SaveJson.h"
 #include "game/data/SaveReader.h"
+#include "game/data/SaveWriter.h"
 #include "game/pets/PetInventoryData.h"
 
 namespace zv {
 
 class PetInventoryJson {
  public:
-  static SaveJson Write(const PetInventoryData& inventory);
+  // Writes the inventory object as the value of the member being written.
+  static void Write(const PetInventoryData& inventory, SaveWriter& w);
   // Reads an inventory object. With a catalogue that has pets, records that name
   // none of its entries are dropped; without one they are kept as saved. Owned
   // repeats, empty-slot names in the owned list, slots beyond three, slots that
