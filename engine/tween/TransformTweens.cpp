@@ -18,8 +18,8 @@ detail::TweenRecord& Make(Transform* t, detail::TweenKind kind, float duration, 
   const TweenId id = tm.Create(kind, duration);
   detail::TweenRecord& r = tm.Record(id.slot);
   r.transform = t;
-  r.target = TweenTarget(t);
-  if (!t) r.link = TweenTarget(std::weak_ptr<int>{});  // gone from the start
+  r.SetTarget(TweenTarget(t));
+  if (!t) r.SetLink(TweenTarget(std::weak_ptr<int>{}));  // gone from the start
   out = Tween(id);
   return r;
 }

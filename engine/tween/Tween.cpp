@@ -76,19 +76,22 @@ Self TweenHandle<Self>::SetId(std::string_view id) {
 
 template <class Self>
 Self TweenHandle<Self>::SetTarget(TweenTarget target) {
-  if (auto* r = Lookup(id_)) r->target = std::move(target);
+  if (auto* r = Lookup(id_)) r->SetTarget(std::move(target));
   return Self(id_);
 }
 
 template <class Self>
 Self TweenHandle<Self>::SetLink(TweenTarget owner) {
-  if (auto* r = Lookup(id_)) r->link = std::move(owner);
+  if (auto* r = Lookup(id_)) r->SetLink(std::move(owner));
   return Self(id_);
 }
 
 template <class Self>
 Self TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
-  if (auto* r = Lookup(id_)) r->onUpdate = std::move(callback);
+  if (auto* r = Lookup(id_)) {
+    r->hasOnUpdate = static_cast<bool>(callback);
+    r->onUpdate = std::move(callback);
+  }
   return Self(id_);
 }
 

@@ -58,25 +58,19 @@ TweenManager* TweenManager::Existing() {
 // --- the frame ------------------------------------------------------------------------
 
 void TweenManager::Animate() {
-  const uint64_t frame = clock_.frameCount;
+  const auto frame = static_cast<uint32_t>(clock_.frameCount);
   const detail::Ticks gameDt = detail::ToTicks(clock_.deltaTime);
   const detail::Ticks realDt = detail::ToTicks(clock_.unscaledDeltaTime);
-  animating_ = true;
   // Tweens made during this walk are past its end and start next frame anyway.
   const size_t count = active_.size();
   for (size_t i = 0; i < count; ++i) {
     const uint32_t slot = active_[i];
     detail::TweenRecord& r = Record(slot);
     if (r.killed || !r.playing || r.nested || r.bornFrame == frame) continue;
-    if (!r.targetsAlive()) {
-      Kill(slot);
-      continue;
-    }
     const detail::Ticks dt = r.realTime ? realDt : gameDt;
     if (dt == 0 && r.started) continue;  // halted clock: nothing would change
-    player_.Advance(slot, dt);
+    player_.Advance(slot, dt);           // kills it first when its target is gone
   }
-  animating_ = false;
   Sweep();
 }
 
@@ -96,7 +90,8 @@ TweenId TweenManager::Create(detail::TweenKind kind, float seconds) {
   r.serial = NextSerial();
   r.kind = kind;
   r.duration = detail::ToTicks(seconds);
-  r.bornFrame = clock_.frameCount;
+  r.perTick = r.duration > 0 ? 1.0 / static_cast<double>(r.duration) : 0.0;
+  r.bornFrame = static_cast<uint32_t>(clock_.frameCount);
   active_.push_back(slot);
   return {slot, r.serial};
 }
@@ -107,14 +102,14 @@ detail::TweenRecord* TweenManager::Find(TweenId id) {
   return r.serial == id.serial && !r.killed ? &r : nullptr;
 }
 
-size_t TweenManager::activeCount() const { return active_.size() - killedPending_; }
+size_t TweenManager::activeCount() const { return active_.size() - staleEntries_; }
 
 void TweenManager::Kill(uint32_t slot) {
   detail::TweenRecord& r = Record(slot);
   if (r.killed) return;
   r.killed = true;
   r.playing = false;
-  if (!r.nested) ++killedPending_;
+  if (!r.nested) ++staleEntries_;
   for (const detail::SequenceEntry& e : r.entries)
     if (e.child != detail::kNoSlot) Kill(e.child);
 }
@@ -127,27 +122,23 @@ void TweenManager::Free(uint32_t slot) {
   free_.push_back(slot);
 }
 
-// Frees what was killed. Only at the end of the animation stage: callbacks that
-// are running then may still be inside a killed record.
+// Drops killed and nested tweens from the walk and frees the killed ones. Only
+// at the end of the animation stage: callbacks that are running then may still
+// be inside a killed record. The walk is compacted before anything is freed, as
+// freeing a sequence frees its steps, which may still have entries here.
 void TweenManager::Sweep() {
-  if (killedPending_ == 0) return;
+  if (staleEntries_ == 0) return;
   size_t kept = 0;
   for (const uint32_t slot : active_) {
-    if (Record(slot).killed) Free(slot);
+    const detail::TweenRecord& r = Record(slot);
+    if (r.nested) continue;  // its sequence frees it
+    if (r.killed) toFree_.push_back(slot);
     else active_[kept++] = slot;
   }
   active_.resize(kept);
-  killedPending_ = 0;
-}
-
-void TweenManager::RemoveFromActive(uint32_t slot) {
-  // A tween is nested right after it is made, so it sits near the end.
-  for (size_t i = active_.size(); i-- > 0;) {
-    if (active_[i] == slot) {
-      active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-  }
+  staleEntries_ = 0;
+  for (const uint32_t slot : toFree_) Free(slot);
+  toFree_.clear();
 }
 
 // --- control --------------------------------------------------------------------------
@@ -166,7 +157,7 @@ void TweenManager::Restart(uint32_t slot) {
   if (r.killed) return;
   player_.Rewind(slot);
   r.playing = true;
-  r.bornFrame = clock_.frameCount;
+  r.bornFrame = static_cast<uint32_t>(clock_.frameCount);
 }
 
 // --- sequences ------------------------------------------------------------------------
@@ -196,7 +187,8 @@ bool TweenManager::Nest(uint32_t sequence, TweenId child, detail::Ticks start) {
     Debug::LogWarning("Sequence: a tween that loops forever plays once inside a sequence");
     c->loops = 1;
   }
-  RemoveFromActive(child.slot);
+  // Its entry in the walk stays until the sweep (the walk may be running now).
+  ++staleEntries_;
   c->nested = true;
   c->parent = sequence;
   c->playing = true;

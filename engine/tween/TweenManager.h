@@ -69,15 +69,14 @@ class TweenManager : public RuntimeSystem {
   void Free(uint32_t slot);
   void Sweep();
   bool IsAncestor(uint32_t maybeAncestor, uint32_t slot);
-  void RemoveFromActive(uint32_t slot);
 
   const Clock& clock_;
   TweenPlayer player_{*this};
   std::vector<std::unique_ptr<detail::TweenRecord[]>> chunks_;
   std::vector<uint32_t> free_;    // free slots, the next one to use last
   std::vector<uint32_t> active_;  // top-level tweens in creation order
-  size_t killedPending_ = 0;      // killed top-level tweens still in active_
-  bool animating_ = false;
+  std::vector<uint32_t> toFree_;  // the sweep's list; kept for its storage
+  size_t staleEntries_ = 0;       // entries of active_ killed or nested since the last sweep
 };
 
 template <class Match>

@@ -28,23 +28,27 @@ void Call(TweenRecord& r, std::function<void()> TweenRecord::*member) {
 }
 
 // Progress through the current loop, 0..1, running backwards in yoyo's odd loops.
-float LoopProgress(const TweenRecord& r, Ticks played) {
-  int64_t loop;
-  double f;
+// Hot: every running tween comes here every frame. The loop is kept from the
+// last call and only looked for again when the time has left it.
+float LoopProgress(TweenRecord& r, Ticks played) {
   if (r.duration <= 0) {
-    loop = r.infinite() ? 0 : r.loops - 1;
-    f = 1.0;
-  } else {
-    loop = played / r.duration;
-    Ticks local = played - loop * r.duration;
-    if (!r.infinite() && loop >= r.loops) {
-      loop = r.loops - 1;
-      local = r.duration;
-    }
-    f = static_cast<double>(local) / static_cast<double>(r.duration);
+    const int32_t last = r.infinite() ? 0 : r.loops - 1;
+    return r.loopType == LoopType::Yoyo && (last & 1) ? 0.f : 1.f;
   }
-  if (r.loopType == LoopType::Yoyo && (loop & 1)) f = 1.0 - f;
-  return static_cast<float>(f);
+  Ticks local = played - r.loopStart;
+  if (local < 0 || local >= r.duration) {
+    // A float estimate of the loop, made exact.
+    Ticks loop = static_cast<Ticks>(static_cast<double>(played) * r.perTick);
+    loop += (loop + 1) * r.duration <= played;
+    loop -= loop * r.duration > played;
+    if (!r.infinite() && loop >= r.loops) loop = r.loops - 1;  // the end of the last loop
+    r.loopNumber = static_cast<int32_t>(loop);
+    r.loopStart = loop * r.duration;
+    local = played - r.loopStart;
+  }
+  const double f = static_cast<double>(local) * r.perTick;
+  const double backwards = static_cast<double>(r.loopType == LoopType::Yoyo) * static_cast<double>(r.loopNumber & 1);
+  return static_cast<float>(f + backwards * (1.0 - 2.0 * f));
 }
 
 // Clears a sequence's busy flag however the span walk ends.
@@ -84,7 +88,7 @@ void TweenPlayer::Goto(uint32_t slot, Ticks position, bool fire) {
   else TweenGoto(r, position);
   if (r.killed) return;
   r.position = position;
-  if (fire && r.started && position != before && r.onUpdate) {
+  if (fire && r.hasOnUpdate && r.started && position != before && r.onUpdate) {
     Call(r, &TweenRecord::onUpdate);
     if (r.killed) return;
   }

@@ -49,8 +49,11 @@ struct SequenceEntry {
   std::function<void()> callback;
 };
 
-struct TweenRecord {
-  // --- read every frame -------------------------------------------------------------
+// Hot fields first: the per-frame walk reads only the first two cache lines of
+// a record (128 bytes) for most tweens; callbacks, paths, shakes and sequence
+// steps live after them and are read only by the tweens that use them.
+struct alignas(64) TweenRecord {
+  // --- read every frame (keep within 128 bytes) ----------------------------------------
   uint32_t serial = 0;  // 0: a free slot; handles compare it
   TweenKind kind = TweenKind::Delay;
   Ease ease = kDefaultEase;
@@ -63,26 +66,29 @@ struct TweenRecord {
   bool autoKill = true;
   bool realTime = false;  // unscaled time instead of game time
   bool nested = false;    // driven by a sequence, not by the manager
-  bool freshSpan = true;  // sequences: the next span plays its first instant too
-  bool busy = false;      // sequences: playing a span (steps cannot be added now)
   RotateMode rotateMode = RotateMode::Fast;
-  uint64_t bornFrame = 0;  // created or restarted in this frame: first advanced in the next one
-  int32_t loops = 1;       // -1: forever
-  int32_t loopIndex = 0;   // sequences: the loop being played
+  int32_t loops = 1;           // -1: forever
+  bool hasOnUpdate = false;
+  bool sharedLiveness = false;  // a target or link held by weak pointer: ask `target` and `link`
+  uint32_t bornFrame = 0;       // (low bits of) the frame it was made or restarted in: first advanced in the next
+  int32_t loopNumber = 0;       // plain tweens: the loop `loopStart` begins (a cache)
   Ticks delay = 0, duration = 0;
-  Ticks position = 0;   // time played, the delay included
-  Ticks loopLocal = 0;  // sequences: time into the current loop
-  TweenTarget target, link;
-  Transform* transform = nullptr;  // transform kinds; valid while `target` is alive
+  Ticks position = 0;    // time played, the delay included
+  double perTick = 0.0;  // 1 / duration: loops are found by multiplying
+  Ticks loopStart = 0;   // plain tweens: time played (after the delay) where loop `loopNumber` began
+  ObjectHandle targetHandle, linkHandle;  // copies of the scene objects' handles in `target` and `link`
+  Transform* transform = nullptr;         // transform kinds; valid while the target is alive
   Vector4 from{0}, to{0};
-  Vector3 applied{0};      // blendable moves: the offset already added
-  Quaternion startRotation{1, 0, 0, 0};
-  // --- set up once ----------------------------------------------------------------------
+
+  // --- read by some kinds, or when set up ---------------------------------------------
+  TweenTarget target, link;
   std::function<Vector4()> getter;
   std::function<void(const Vector4&)> setter;
   std::function<void()> action;  // delayed calls
   std::function<void()> onUpdate, onComplete;
   std::string id;
+  Vector3 applied{0};  // blendable moves: the offset already added
+  Quaternion startRotation{1, 0, 0, 0};
   Vector3 shakeStrength{0};
   int shakeVibrato = 10;
   float shakeRandomness = 90.f;
@@ -92,14 +98,38 @@ struct TweenRecord {
   std::vector<Vector3> pathPoints;  // as given; the path starts where the target is
   PathCurve path;
   ShakeCurve shake;
-  std::vector<SequenceEntry> entries;  // sequences: the steps, by start time
-  Ticks lastStart = 0;                 // sequences: where Join puts the next step
+  // Sequences.
+  std::vector<SequenceEntry> entries;  // the steps, by start time
+  Ticks lastStart = 0;                 // where Join puts the next step
+  Ticks loopLocal = 0;                 // time into the current loop
+  int32_t loopIndex = 0;               // the loop being played
   uint32_t parent = kNoSlot;
+  bool freshSpan = true;  // the next span plays its first instant too
+  bool busy = false;      // playing a span (steps cannot be added now)
 
   bool infinite() const { return loops < 0; }
   // Delay plus every loop; kForever for endless loops.
   Ticks FullDuration() const { return infinite() ? kForever : delay + duration * loops; }
-  bool targetsAlive() const { return target.alive() && link.alive(); }
+  bool targetsAlive() const {
+    if (targetHandle.generation != 0 && !Object::IsAlive(targetHandle)) return false;
+    if (linkHandle.generation != 0 && !Object::IsAlive(linkHandle)) return false;
+    return !sharedLiveness || (target.alive() && link.alive());
+  }
+  void SetTarget(TweenTarget t) {
+    target = std::move(t);
+    SyncLiveness();
+  }
+  void SetLink(TweenTarget t) {
+    link = std::move(t);
+    SyncLiveness();
+  }
+
+ private:
+  void SyncLiveness() {
+    targetHandle = target.handle();
+    linkHandle = link.handle();
+    sharedLiveness = target.isShared() || link.isShared();
+  }
 };
 
 }  // namespace detail

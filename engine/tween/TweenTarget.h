@@ -33,6 +33,9 @@ class TweenTarget {
   }
   // Identity for killing by target (the object's or resource's address).
   const void* key() const { return key_; }
+  // The scene object's handle (none for resources).
+  ObjectHandle handle() const { return handle_; }
+  bool isShared() const { return isShared_; }
 
  private:
   ObjectHandle handle_;

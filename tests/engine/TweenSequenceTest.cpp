@@ -181,6 +181,21 @@ TEST(TweenSequence, AStepWhoseTargetIsDestroyedIsSkippedAndTheRestGoesOn) {
   EXPECT_EQ(flash->localScale(), Vector3(2));
 }
 
+TEST(TweenSequence, ARunningTweenMovedIntoASequenceFromACallbackRestartsThereAndNoOtherTweenMissesAStep) {
+  Runtime rt;
+  Transform* box = GameObject::Create("Box")->transform();
+  Transform* trigger = GameObject::Create("Trigger")->transform();
+  Tween older = DOMoveX(box, 10.f, 1.f).SetEase(Ease::Linear);
+  DOMoveX(trigger, 1.f, 0.1f).OnComplete([&] { Tweens::NewSequence().AppendInterval(0.5f).Append(older); });
+  int steps = 0;
+  Tweens::Float(0.f, 1.f, 1.f, [&](float) { ++steps; });  // walked after the two above
+  rt.RunFrames(60);
+  EXPECT_EQ(steps, 60);
+  // Moved at frame 6 (x = 1); its step begins 0.5 s later and starts from there.
+  EXPECT_NEAR(box->position().x, 1.f + 9.f * 0.4f, 1e-4f);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);  // the sequence
+}
+
 // The egg hatch of the pet shop, step for step: 6.6 s in all.
 TEST(TweenSequence, TheEggHatchRunsItsStepsInOrderAndTakesItsFullTime) {
   Runtime rt;
