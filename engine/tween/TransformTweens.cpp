@@ -2,23 +2,25 @@
 
 #include <cassert>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 
 namespace zv {
 namespace {
 
-constexpr uint8_t kAxisX = 0b001, kAxisY = 0b010, kAxisZ = 0b100, kAllAxes = 0b111;
+constexpr uint8_t kAllAxes = 0b111;
 
 // A tween of `t`'s placement; a null transform makes a tween whose target is
 // already gone (it ends without doing anything).
 detail::TweenRecord& Make(Transform* t, detail::TweenKind kind, float duration, Tween& out) {
-  assert(t && "a transform tween needs a transform");
+  assert(t && "a transform tween needs a transform: pass the object's transform()");
   TweenManager& tm = TweenManager::Current();
   const TweenId id = tm.Create(kind, duration);
   detail::TweenRecord& r = tm.Record(id.slot);
   r.transform = t;
   r.SetTarget(TweenTarget(t));
+  r.objectKey = t ? static_cast<const Object*>(t->gameObject()) : nullptr;
   if (!t) r.SetLink(TweenTarget(std::weak_ptr<int>{}));  // gone from the start
   out = Tween(id);
   return r;
@@ -32,38 +34,25 @@ Tween Vector(Transform* t, detail::TweenKind kind, const Vector3& end, uint8_t a
   return tween;
 }
 
-Vector3 OnAxis(int axis, float value) {
+// A move of one axis; the others stay free.
+Tween AxisMove(Transform* t, detail::TweenKind kind, int axis, float end, float duration) {
   Vector3 v(0.f);
-  v[axis] = value;
-  return v;
+  v[axis] = end;
+  return Vector(t, kind, v, static_cast<uint8_t>(1u << axis), duration);
 }
+
+constexpr detail::TweenKind kWorld = detail::TweenKind::Position, kLocal = detail::TweenKind::LocalPosition;
 
 }  // namespace
 
-Tween DOMove(Transform* t, const Vector3& end, float duration) {
-  return Vector(t, detail::TweenKind::Position, end, kAllAxes, duration);
-}
-Tween DOMoveX(Transform* t, float end, float duration) {
-  return Vector(t, detail::TweenKind::Position, OnAxis(0, end), kAxisX, duration);
-}
-Tween DOMoveY(Transform* t, float end, float duration) {
-  return Vector(t, detail::TweenKind::Position, OnAxis(1, end), kAxisY, duration);
-}
-Tween DOMoveZ(Transform* t, float end, float duration) {
-  return Vector(t, detail::TweenKind::Position, OnAxis(2, end), kAxisZ, duration);
-}
-Tween DOLocalMove(Transform* t, const Vector3& end, float duration) {
-  return Vector(t, detail::TweenKind::LocalPosition, end, kAllAxes, duration);
-}
-Tween DOLocalMoveX(Transform* t, float end, float duration) {
-  return Vector(t, detail::TweenKind::LocalPosition, OnAxis(0, end), kAxisX, duration);
-}
-Tween DOLocalMoveY(Transform* t, float end, float duration) {
-  return Vector(t, detail::TweenKind::LocalPosition, OnAxis(1, end), kAxisY, duration);
-}
-Tween DOLocalMoveZ(Transform* t, float end, float duration) {
-  return Vector(t, detail::TweenKind::LocalPosition, OnAxis(2, end), kAxisZ, duration);
-}
+Tween DOMove(Transform* t, const Vector3& end, float duration) { return Vector(t, kWorld, end, kAllAxes, duration); }
+Tween DOMoveX(Transform* t, float end, float duration) { return AxisMove(t, kWorld, 0, end, duration); }
+Tween DOMoveY(Transform* t, float end, float duration) { return AxisMove(t, kWorld, 1, end, duration); }
+Tween DOMoveZ(Transform* t, float end, float duration) { return AxisMove(t, kWorld, 2, end, duration); }
+Tween DOLocalMove(Transform* t, const Vector3& end, float duration) { return Vector(t, kLocal, end, kAllAxes, duration); }
+Tween DOLocalMoveX(Transform* t, float end, float duration) { return AxisMove(t, kLocal, 0, end, duration); }
+Tween DOLocalMoveY(Transform* t, float end, float duration) { return AxisMove(t, kLocal, 1, end, duration); }
+Tween DOLocalMoveZ(Transform* t, float end, float duration) { return AxisMove(t, kLocal, 2, end, duration); }
 Tween DOBlendableMoveBy(Transform* t, const Vector3& by, float duration) {
   return Vector(t, detail::TweenKind::BlendableMove, by, kAllAxes, duration);
 }

@@ -5,7 +5,7 @@
 // made, in the frame it is made:
 //
 //   DOLocalMoveY(hand, 70.f, 1.f).SetLoops(-1, LoopType::Yoyo);
-//   DOScale(platform, vec3::zero, 0.5f).OnComplete([this] { Destroy(platform); }).SetLink(this);
+//   DOScale(platform, vec3::zero, 0.5f).OnComplete([this] { Destroy(platform->gameObject()); }).SetLink(this);
 //
 // A tween counts time from the frame in which it was made (or restarted): its
 // first step is in the next frame's animation stage. Game-time tweens halt at

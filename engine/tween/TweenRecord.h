@@ -82,6 +82,7 @@ struct alignas(64) TweenRecord {
 
   // --- read by some kinds, or when set up ---------------------------------------------
   TweenTarget target, link;
+  const void* objectKey = nullptr;  // transform kinds: the game object, so Kill(gameObject) finds them too
   std::function<Vector4()> getter;
   std::function<void(const Vector4&)> setter;
   std::function<void()> action;  // delayed calls

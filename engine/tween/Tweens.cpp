@@ -42,7 +42,8 @@ int Tweens::Kill(TweenTarget target, bool complete) {
   TweenManager* tm = TweenManager::Existing();
   if (!tm || !target.key()) return 0;
   const void* key = target.key();
-  return tm->KillWhere([key](const detail::TweenRecord& r) { return r.target.key() == key; }, complete);
+  return tm->KillWhere([key](const detail::TweenRecord& r) { return r.target.key() == key || r.objectKey == key; },
+                       complete);
 }
 
 int Tweens::KillById(std::string_view id, bool complete) {

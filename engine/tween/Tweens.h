@@ -43,8 +43,8 @@ class Tweens {
   // An empty sequence, playing; add its steps in the same frame.
   static Sequence NewSequence();
 
-  // Kills the tweens whose target is `target`; with `complete` they first jump
-  // to their end. Returns how many.
+  // Kills the tweens whose target is `target` (for a game object, also those of
+  // its transform); with `complete` they first jump to their end. Returns how many.
   static int Kill(TweenTarget target, bool complete = false);
   // Kills the tweens with id `id`.
   static int KillById(std::string_view id, bool complete = false);

@@ -307,7 +307,8 @@ TEST(Tween, AFinishedOrKilledTweenLetsGoOfItsCallbacks) {
 TEST(Tween, KillByTargetOrIdStopsOnlyThoseTweens) {
   Runtime rt;
   Transform* pet = GameObject::Create("Cat")->transform();
-  Transform* other = GameObject::Create("Dog")->transform();
+  GameObject* dog = GameObject::Create("Dog");
+  Transform* other = dog->transform();
   int ends = 0;
   DOScale(pet, 0.f, 0.5f).SetId("Catfollow");
   DOMoveX(pet, 3.f, 0.5f).OnComplete([&] { ++ends; });
@@ -319,6 +320,8 @@ TEST(Tween, KillByTargetOrIdStopsOnlyThoseTweens) {
   EXPECT_EQ(pet->position().x, 3.f);
   EXPECT_TRUE(dogs.IsActive());
   EXPECT_EQ(Tweens::ActiveCount(), 1);
+  EXPECT_EQ(Tweens::Kill(dog), 1);  // a game object answers for its transform's tweens
+  EXPECT_FALSE(dogs.IsActive());
 }
 
 TEST(Tween, AHandleFromAnEarlierRuntimeReadsInactive) {
