@@ -1,0 +1,91 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderWorld.h"
+
+namespace zv {
+
+TextMesh::TextMesh(const TextMesh& o)
+    : Renderer(o), color(o.color), outlineColor(o.outlineColor), outlineWidth(o.outlineWidth), text_(o.text_),
+      fontSize_(o.fontSize_), anchor_(o.anchor_), font_(o.font_) {}
+
+void TextMesh::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  dirty_ = true;
+}
+
+void TextMesh::SetFontSize(float size) {
+  fontSize_ = size;
+  dirty_ = true;
+}
+
+void TextMesh::SetAnchor(TextAnchor a) {
+  anchor_ = a;
+  dirty_ = true;
+}
+
+void TextMesh::SetFont(std::shared_ptr<Font> font) {
+  font_ = std::move(font);
+  dirty_ = true;
+}
+
+void TextMesh::OnEnable() { RenderWorld::Current().AddTextMesh(this); }
+void TextMesh::OnDisable() {
+  if (RenderWorld* w = RenderWorld::Existing()) w->RemoveTextMesh(this);
+}
+
+void TextMesh::Relayout() {
+  if (!font_) font_ = Font::Default();
+  quads_.clear();
+  dirty_ = false;
+  if (!font_) return;
+  TextSettings st;
+  st.fontSize = fontSize_;
+  st.alignment = anchor_;
+  st.wrap = false;
+  // Lay out around the origin: a zero-size rectangle puts the anchor point there.
+  const TextLayoutResult r = LayoutText(*font_, text_, st, Rect{0, 0, 0, 0}, &quads_);
+  size_ = r.size;
+}
+
+Bounds TextMesh::bounds() const {
+  const_cast<TextMesh*>(this)->Relayout();
+  Bounds local;
+  bool first = true;
+  for (const GlyphQuad& q : quads_) {
+    for (Vector2 p : {q.min, q.max}) {
+      if (first) local = {Vector3(p, 0), {0, 0, 0}};
+      else local.Encapsulate(Vector3(p, 0));
+      first = false;
+    }
+  }
+  return local.Transformed(transform()->localToWorldMatrix());
+}
+
+void TextMesh::BuildGeometry(UiDrawData& out) {
+  if (!font_) font_ = Font::Default();
+  if (!font_ || text_.empty()) return;
+  if (!baked_) {  // glyph quads change once the atlas exists (they gain its padding)
+    font_->atlas();
+    baked_ = true;
+    dirty_ = true;
+  }
+  if (dirty_) Relayout();
+  out.UseTexture(font_->atlas().get());
+  const Matrix4& m = transform()->localToWorldMatrix();
+  const Color tint = sharedMaterial() ? sharedMaterial()->color() : Color{1, 1, 1, 1};
+  auto emit = [&](Color c, float edge) {
+    const Color32 c32 = Color32::From({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+    for (const GlyphQuad& q : quads_) {
+      const Vector3 corners[4] = {Vector3(m * Vector4(q.min.x, q.min.y, 0, 1)), Vector3(m * Vector4(q.max.x, q.min.y, 0, 1)),
+                                  Vector3(m * Vector4(q.max.x, q.max.y, 0, 1)), Vector3(m * Vector4(q.min.x, q.max.y, 0, 1))};
+      const Vector2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
+      out.AddQuad(corners, uvs, c32, edge);
+    }
+  };
+  if (outlineWidth > 0.f) emit(outlineColor, std::max(0.05f, 0.5f - outlineWidth));
+  emit(color, 0.5f);
+}
+
+}  // namespace zv
