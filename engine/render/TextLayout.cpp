@@ -20,6 +20,15 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
+void AppendGlyphs(UiDrawData& out, const std::vector<GlyphQuad>& quads, const Matrix4& m, Color32 color, float edge) {
+  for (const GlyphQuad& q : quads) {
+    const Vector3 corners[4] = {Vector3(m * Vector4(q.min.x, q.min.y, 0, 1)), Vector3(m * Vector4(q.max.x, q.min.y, 0, 1)),
+                                Vector3(m * Vector4(q.max.x, q.max.y, 0, 1)), Vector3(m * Vector4(q.min.x, q.max.y, 0, 1))};
+    const Vector2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
+    out.AddQuad(corners, uvs, color, edge);
+  }
+}
+
 namespace {
 struct Line {
   size_t begin, end;  // byte range, trailing spaces excluded

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/CanvasSource.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 
@@ -38,6 +39,11 @@ struct TextLayoutResult {
 // (may be null when only the size is wanted).
 TextLayoutResult LayoutText(const Font& font, std::string_view utf8, const TextSettings& settings, const Rect& rect,
                             std::vector<GlyphQuad>* out);
+
+// Appends laid-out glyphs placed by `toWorld`, drawn at distance edge `edge`
+// (0.5 the glyph itself, lower an outline around it).
+void AppendGlyphs(UiDrawData& out, const std::vector<GlyphQuad>& quads, const Matrix4& toWorld, Color32 color,
+                  float edge);
 
 // The next code point of `s` from `i` (advancing `i`); bad bytes read as U+FFFD.
 uint32_t NextCodepoint(std::string_view s, size_t& i);

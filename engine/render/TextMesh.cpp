@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderWorld.h"
 
@@ -75,17 +77,9 @@ void TextMesh::BuildGeometry(UiDrawData& out) {
   out.UseTexture(font_->atlas().get());
   const Matrix4& m = transform()->localToWorldMatrix();
   const Color tint = sharedMaterial() ? sharedMaterial()->color() : Color{1, 1, 1, 1};
-  auto emit = [&](Color c, float edge) {
-    const Color32 c32 = Color32::From({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
-    for (const GlyphQuad& q : quads_) {
-      const Vector3 corners[4] = {Vector3(m * Vector4(q.min.x, q.min.y, 0, 1)), Vector3(m * Vector4(q.max.x, q.min.y, 0, 1)),
-                                  Vector3(m * Vector4(q.max.x, q.max.y, 0, 1)), Vector3(m * Vector4(q.min.x, q.max.y, 0, 1))};
-      const Vector2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
-      out.AddQuad(corners, uvs, c32, edge);
-    }
-  };
-  if (outlineWidth > 0.f) emit(outlineColor, std::max(0.05f, 0.5f - outlineWidth));
-  emit(color, 0.5f);
+  auto tinted = [&](Color c) { return Color32::From({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}); };
+  if (outlineWidth > 0.f) AppendGlyphs(out, quads_, m, tinted(outlineColor), std::max(0.05f, 0.5f - outlineWidth));
+  AppendGlyphs(out, quads_, m, tinted(color), 0.5f);
 }
 
 }  // namespace zv
