@@ -115,36 +115,36 @@ void Image::Filled(UiDrawData& out, const Matrix4& m, Rect r, Color32 c) const {
     return;
   }
   if (f >= 1.f) return Quad(out, m, r, uv, c);
-  // Radial: a fan from the centre through the rectangle's edge, from the start
-  // direction round by f of a full turn, passing each corner on the way.
+  // Radial: a fan from the centre through the edge of the unit square, from
+  // the start direction round by f of a full turn, passing each corner on the
+  // way; then stretched onto the rectangle (so the shown share is f of it).
   static constexpr float kStart[4] = {kPi, kPi / 2, 0, -kPi / 2};  // bottom, right, top, left
   const float start = kStart[std::clamp(fillOrigin, 0, 3)];
   const float dir = fillClockwise ? 1.f : -1.f;
   const float sweep = f * 2 * kPi;
-  Vector3 pts[12];
-  Vector2 uvs[12];
+  const Rect unit{0, 0, 1, 1};
+  Vector3 pts[8];
+  Vector2 uvs[8];
   size_t n = 0;
-  auto add = [&](Vector2 p) {
+  auto add = [&](Vector2 q) {
+    const Vector2 p{r.x + q.x * r.width, r.y + q.y * r.height};
     pts[n] = At(m, p.x, p.y);
     uvs[n] = UvOf(r, uv, p);
     ++n;
   };
-  add(r.center());
-  add(EdgePoint(r, start));
-  // Corners lie at these angles (clockwise from +y) for this rectangle.
-  const float cw = std::atan2(r.width, r.height);
-  const float corners[4] = {cw, kPi - cw, kPi + cw, 2 * kPi - cw};
+  add({0.5f, 0.5f});
+  add(EdgePoint(unit, start));
   float passed[4];
   size_t k = 0;
-  for (float a : corners) {
-    float rel = dir > 0 ? a - start : start - a;  // how far round from the start
+  for (float corner : {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4}) {
+    float rel = dir > 0 ? corner - start : start - corner;  // how far round from the start
     rel = std::fmod(rel + 4 * kPi, 2 * kPi);
     if (rel > 1e-5f && rel < sweep) passed[k++] = rel;
   }
   for (size_t i = 1; i < k; ++i)  // at most four: a plain insertion sort
     for (size_t j = i; j > 0 && passed[j] < passed[j - 1]; --j) std::swap(passed[j], passed[j - 1]);
-  for (size_t i = 0; i < k; ++i) add(EdgePoint(r, start + dir * passed[i]));
-  add(EdgePoint(r, start + dir * sweep));
+  for (size_t i = 0; i < k; ++i) add(EdgePoint(unit, start + dir * passed[i]));
+  add(EdgePoint(unit, start + dir * sweep));
   out.AddFan(pts, uvs, n, c);
 }
 
