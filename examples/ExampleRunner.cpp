@@ -33,6 +33,22 @@ std::function<bool(const Color&)> Mostly(int channel) {
   };
 }
 
+Color Frame::At(int x, int yFromBottom) const {
+  const int y = height - 1 - yFromBottom;
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  const uint8_t* p = &(*rgba)[(size_t(y) * width + x) * 4];
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1};
+}
+
+int Frame::Count(float x0, float y0, float x1, float y1, const std::function<bool(const Color&)>& test) const {
+  const float sx = float(width) / 540.f, sy = float(height) / 960.f;
+  int n = 0;
+  for (int y = int(y0 * sy); y < int(y1 * sy); ++y)
+    for (int x = int(x0 * sx); x < int(x1 * sx); ++x)
+      if (test(At(x, y))) ++n;
+  return n;
+}
+
 namespace {
 int CheckFrame(const Example& ex, int w, int h, const std::vector<uint8_t>& rgba) {
   int failures = 0;
@@ -60,6 +76,12 @@ int CheckFrame(const Example& ex, int w, int h, const std::vector<uint8_t>& rgba
       ++failures;
     }
   }
+  const Frame frame{w, h, &rgba};
+  for (const FrameCheck& c : ex.frameChecks)
+    if (!c.test(frame)) {
+      std::cerr << ex.name << ": " << c.what << ": not so\n";
+      ++failures;
+    }
   return failures;
 }
 }  // namespace

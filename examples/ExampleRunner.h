@@ -25,10 +25,26 @@ std::function<bool(const Color&)> Near(Color expected, float tolerance = 0.06f);
 // A colour whose `channel` (0 red, 1 green, 2 blue) clearly leads the other two.
 std::function<bool(const Color&)> Mostly(int channel);
 
+// A picture: RGBA rows from the top.
+struct Frame {
+  int width = 0, height = 0;
+  const std::vector<uint8_t>* rgba = nullptr;
+  Color At(int x, int yFromBottom) const;
+  // Pixels inside the rectangle (bottom-left origin, 540 x 960 frame units) that pass `test`.
+  int Count(float x0, float y0, float x1, float y1, const std::function<bool(const Color&)>& test) const;
+};
+
+// A check of the whole picture.
+struct FrameCheck {
+  std::string what;
+  std::function<bool(const Frame&)> test;
+};
+
 struct Example {
   std::string name;
   std::function<void()> build;  // makes the scene (called inside a fresh runtime)
   std::vector<PixelCheck> checks;
+  std::vector<FrameCheck> frameChecks;
   int frames = 30;  // frames run before the picture is taken
 };
 

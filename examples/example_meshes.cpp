@@ -73,7 +73,10 @@ void Build() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  examples::Example ex{"meshes", Build, {}, 10};
+  examples::Example ex;
+  ex.name = "meshes";
+  ex.build = Build;
+  ex.frames = 10;
   auto sky = [](const Color& c) { return c.b >= c.g && c.g >= c.r && c.b > c.r + 0.15f; };
   auto yellow = [](const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; };
   auto grey = [](const Color& c) { return std::abs(c.r - c.b) < 0.15f && c.r > 0.3f && c.r < 0.75f; };

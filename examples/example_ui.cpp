@@ -120,7 +120,10 @@ void Build() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  examples::Example ex{"ui", Build, {}, 20};
+  examples::Example ex;
+  ex.name = "ui";
+  ex.build = Build;
+  ex.frames = 20;
   // The canvas is 540 x 960 pixels for 1080 x 1920 units: half a unit a pixel.
   auto at = [](float x, float y) { return Vector2(270 + x * 0.5f, 480 + y * 0.5f); };
   ex.checks = {

@@ -30,16 +30,34 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::OnEnable() {
   RenderWorld::Current().AddParticleSystem(this);
-  if (main.playOnAwake) Play();
+  if (main.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-  Clear();
+  particles_.clear();
   playing_ = emitting_ = false;
   if (RenderWorld* w = RenderWorld::Existing()) w->RemoveParticleSystem(this);
 }
 
-void ParticleSystem::Play() {
+template <class F>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
+  if (!withChildren) return f(*this);
+  for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.playing_ = p.emitting_ = false; });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
+}
+
+void ParticleSystem::PlaySelf() {
   if (particles_.capacity() < size_t(std::max(0, main.maxParticles))) particles_.reserve(size_t(main.maxParticles));
   time_ = 0.f;
   emitCarry_ = 0.f;
@@ -47,10 +65,6 @@ void ParticleSystem::Play() {
   playing_ = emitting_ = true;
   Simulate(0.f);  // a burst at time 0 is there at once
 }
-
-void ParticleSystem::Stop() { playing_ = emitting_ = false; }
-
-void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) Spawn();

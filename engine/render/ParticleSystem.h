@@ -71,12 +71,13 @@ class ParticleSystem : public Component {
   ShapeModule shape;
   LifetimeModule overLifetime;
 
-  // Starts (or restarts) a cycle; particles already alive go on.
-  void Play();
+  // Starts (or restarts) a cycle; particles already alive go on. With
+  // children, the particle systems below this one start too.
+  void Play(bool withChildren = true);
   // Stops emitting; the living particles fade out on their own.
-  void Stop();
+  void Stop(bool withChildren = true);
   // Removes every particle at once.
-  void Clear();
+  void Clear(bool withChildren = true);
   // Emits `count` particles now.
   void Emit(int count);
   // True from Play until the cycle is over and the last particle has died (or Stop).
@@ -108,6 +109,9 @@ class ParticleSystem : public Component {
     float rotation, rotationSpeed;  // degrees
     float age, lifetime;
   };
+  template <class F>
+  void ForSelfAndChildren(bool withChildren, F&& f);
+  void PlaySelf();
   float Random01();
   float Pick(const MinMaxCurve& c) { return c.min + (c.max - c.min) * Random01(); }
   void Spawn();
