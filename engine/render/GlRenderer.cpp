@@ -363,6 +363,8 @@ void GlRenderer::DrawFrame() {
   stats_ = impl_->stats;
 }
 
+void GlRenderer::Finish() const { glFinish(); }
+
 bool GlRenderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) const {
   width = Screen::width();
   height = Screen::height();

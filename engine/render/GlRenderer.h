@@ -29,6 +29,8 @@ class GlRenderer : public RuntimeSystem {
   void DrawFrame();
   // The window's framebuffer as RGBA rows from the top (what a PNG wants).
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) const;
+  // Waits until the GPU has done everything drawn so far (benchmarks).
+  void Finish() const;
   // What the last drawn frame cost.
   const RenderStats& stats() const { return stats_; }
 

@@ -38,10 +38,24 @@ class FlatBuilder {
       mesh_->vertices.push_back(*v);
     }
   }
-  // A quad a-b-c-d (in order around its edge).
-  void Quad(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const MeshVertex& d, const Vector3& outward) {
-    Tri(a, b, c, outward);
-    Tri(a, c, d, outward);
+  // A flat quad a-b-c-d (in order around its edge): four corners shared by its
+  // two triangles.
+  void Quad(MeshVertex a, MeshVertex b, MeshVertex c, MeshVertex d, const Vector3& outward) {
+    const Vector3 n = glm::cross(c.position - a.position, d.position - b.position);
+    auto same = [](const MeshVertex& p, const MeshVertex& q) { return glm::length(p.position - q.position) < 1e-7f; };
+    if (same(a, b) || same(b, c) || same(c, d) || same(d, a)) {  // folded to a triangle (a pole)
+      Tri(a, b, c, outward);
+      Tri(a, c, d, outward);
+      return;
+    }
+    if (glm::dot(n, outward) > 0) std::swap(b, d);
+    const Vector3 face = -glm::normalize(n);
+    const uint32_t base = uint32_t(mesh_->vertices.size());
+    for (MeshVertex* v : {&a, &b, &c, &d}) {
+      v->normal = face;
+      mesh_->vertices.push_back(*v);
+    }
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh_->indices.push_back(base + i);
   }
   std::shared_ptr<Mesh> Finish() {
     mesh_->MarkChanged();
