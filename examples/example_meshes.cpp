@@ -1,5 +1,5 @@
-// Meshes and materials: the six procedural primitives under the sun, a ring
-// lit for three quarters of its arc ("_Arc2"), a statue cut at half height
+// Meshes and materials: the procedural primitives under the sun, a ring
+// sprite lit for three quarters of its arc ("_Arc2"), a statue cut at half height
 // ("_Depth"), a checker texture tiled and offset, and an unlit swatch.
 #include <cmath>
 
@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/SpriteRenderer.h"
 #include "examples/ExampleRunner.h"
 
 using namespace zv;
@@ -55,13 +56,15 @@ void Build() {
   m->SetMainTextureScale({3, 3});
   m->SetMainTextureOffset({0.5f / 8, 0});
 
-  // The ring of an unlock pad: lit for 270 of its 360 degrees, standing up.
+  // The ring of an unlock pad: a sprite lit for 270 of its 360 degrees, standing up.
   auto ringMat = Material::Create(ShaderKind::Ring, {1.0f, 0.85f, 0.2f, 1});
   ringMat->SetFloat("_Arc2", 270.f);
-  GameObject* ring = Primitives::Create(PrimitiveType::Quad, "Ring", nullptr, ringMat);
+  GameObject* ring = GameObject::Create("Ring");
+  auto* sprite = ring->AddComponent<SpriteRenderer>();
+  sprite->SetSprite(Sprite::Create(Texture2D::whiteTexture(), {0, 0, 4, 4}, {0.5f, 0.5f}, 4.f / 3.f));  // 3 x 3 units
+  sprite->SetSharedMaterial(ringMat);
   ring->transform()->SetPosition({0, 2.6f, 5});
   ring->transform()->SetEulerAngles({30, 0, 0});
-  ring->transform()->SetLocalScale({3, 3, 3});
 
   // An unlit swatch of pure magenta: its colour must come out exactly.
   GameObject* swatch = Primitives::Create(PrimitiveType::Quad, "Swatch", nullptr,
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
       {{203, 740}, "the ring is dim on its upper left (past the 270 degrees)", grey},
       {{270, 673}, "the sky shows through the ring's hole", sky},
       {{175, 375}, "the sphere is blue", examples::Mostly(2)},
+      {{365, 420}, "the capsule's sunlit side is bright yellow", yellow},
       {{15, 370}, "the box is red", examples::Mostly(0)},
       {{120, 510}, "the statue is solid below its cut", examples::Mostly(0)},
       {{270, 100}, "the ground is green", examples::Mostly(1)},

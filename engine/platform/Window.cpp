@@ -120,6 +120,8 @@ void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 void Window::PumpEvents(Runtime& runtime) {
   Impl& w = *impl_;
   Input& input = Input::Current();
+  // The runtime may be newer than the window: give it the window's size.
+  if (Screen::width() != w.width || Screen::height() != w.height) Screen::SetSize(w.width, w.height);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -24,15 +24,24 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  GetAllCameras(out);
+  return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+  out.clear();
   RenderWorld* w = RenderWorld::Existing();
-  if (!w) return {};
-  std::vector<Camera*> out = w->cameras();
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+  if (!w) return;
+  out.insert(out.end(), w->cameras().begin(), w->cameras().end());
+  // Few cameras: an insertion sort keeps equal ones in the order they came (and allocates nothing).
+  auto before = [](const Camera* a, const Camera* b) {
     const bool ta = a->targetTexture_ != nullptr, tb = b->targetTexture_ != nullptr;
     if (ta != tb) return ta;
     return a->depth < b->depth;
-  });
-  return out;
+  };
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 void Camera::OnEnable() { RenderWorld::Current().AddCamera(this); }

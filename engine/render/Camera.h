@@ -25,6 +25,8 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras in drawing order (render targets first, then by depth).
   static std::vector<Camera*> allCameras();
+  // The same into `out` (kept between frames, so drawing allocates nothing).
+  static void GetAllCameras(std::vector<Camera*>& out);
 
   // --- projection -----------------------------------------------------------------
   float fieldOfView = 60.f;  // vertical, degrees

@@ -65,8 +65,10 @@ void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, c
 }
 
 void DrawListBuilder::SortTransparent(DrawList& out) {
-  std::stable_sort(out.transparent.begin(), out.transparent.end(),
-                   [](const DrawBatch& a, const DrawBatch& b) { return a.distance > b.distance; });
+  // Ties keep the order they were added in (std::sort with a tiebreak: no temporary buffer).
+  std::sort(out.transparent.begin(), out.transparent.end(), [](const DrawBatch& a, const DrawBatch& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.firstInstance < b.firstInstance;
+  });
 }
 
 void DrawListBuilder::AddDynamic(const BatchKey& key, const InstanceData* instances, size_t count, float distance,

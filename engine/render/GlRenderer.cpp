@@ -30,6 +30,12 @@ void SetVec3(GLint loc, const Color& c) {
 }
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// Canvases by sorting order, equal ones as they came (few: an insertion sort, no allocation).
+void SortBySortingOrder(std::vector<CanvasSource*>& v) {
+  for (size_t i = 1; i < v.size(); ++i)
+    for (size_t j = i; j > 0 && v[j]->sortingOrder() < v[j - 1]->sortingOrder(); --j) std::swap(v[j], v[j - 1]);
+}
+
 // One camera's view for the programs.
 struct View {
   Matrix4 viewProj{1.f};
@@ -51,6 +57,7 @@ struct GlRenderer::Impl {
   UiDrawData ui;
   std::vector<InstanceData> scratch;
   std::vector<CanvasSource*> canvases;
+  std::vector<Camera*> cameras;
   RenderStats stats;
   const gl::Program* current = nullptr;
   View view;
@@ -173,8 +180,9 @@ struct GlRenderer::Impl {
 
   void DrawBatches(bool withSky, const Camera* cam) {
     UploadInstances();
-    std::stable_sort(list.opaque.begin(), list.opaque.end(), [](const zv::DrawBatch& a, const zv::DrawBatch& b) {
-      return a.key.material->shader()->kind() < b.key.material->shader()->kind();
+    std::sort(list.opaque.begin(), list.opaque.end(), [](const zv::DrawBatch& a, const zv::DrawBatch& b) {
+      const ShaderKind ka = a.key.material->shader()->kind(), kb = b.key.material->shader()->kind();
+      return ka != kb ? ka < kb : a.firstInstance < b.firstInstance;
     });
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -292,8 +300,7 @@ struct GlRenderer::Impl {
     canvases.clear();
     for (CanvasSource* c : world.canvases())
       if (c->space() == CanvasSource::Space::Camera && c->renderCamera() == &cam) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](CanvasSource* a, CanvasSource* b) { return a->sortingOrder() < b->sortingOrder(); });
+    SortBySortingOrder(canvases);
     for (CanvasSource* c : canvases) {
       ui.Clear();
       c->BuildDrawData(ui);
@@ -320,8 +327,7 @@ struct GlRenderer::Impl {
     canvases.clear();
     for (CanvasSource* c : world.canvases())
       if (c->space() == CanvasSource::Space::Overlay) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](CanvasSource* a, CanvasSource* b) { return a->sortingOrder() < b->sortingOrder(); });
+    SortBySortingOrder(canvases);
     for (CanvasSource* c : canvases) {
       ui.Clear();
       c->BuildDrawData(ui);
@@ -341,7 +347,8 @@ struct GlRenderer::Impl {
     glCullFace(GL_BACK);
     if (!world) return;
     world->Refresh();
-    for (Camera* cam : Camera::allCameras()) RenderCamera(*world, *cam);
+    Camera::GetAllCameras(cameras);
+    for (Camera* cam : cameras) RenderCamera(*world, *cam);
     DrawOverlays(*world);
     glBindVertexArray(0);
     world->stats = stats;

@@ -48,8 +48,12 @@ class FlatBuilder {
       Tri(a, c, d, outward);
       return;
     }
-    if (glm::dot(n, outward) > 0) std::swap(b, d);
-    const Vector3 face = -glm::normalize(n);
+    Vector3 turned = n;
+    if (glm::dot(n, outward) > 0) {
+      std::swap(b, d);
+      turned = -n;
+    }
+    const Vector3 face = -glm::normalize(turned);
     const uint32_t base = uint32_t(mesh_->vertices.size());
     for (MeshVertex* v : {&a, &b, &c, &d}) {
       v->normal = face;

@@ -22,7 +22,9 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::LateUpdate() {
   const double now = Time::timeAsDouble();
-  while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
+  size_t expired = 0;
+  while (expired < points_.size() && now - points_[expired].born > time) ++expired;
+  points_.erase(points_.begin(), points_.begin() + long(expired));
   if (!emitting) return;
   const Vector3 p = transform()->position();
   // The newest point follows the object until it is far enough from the one

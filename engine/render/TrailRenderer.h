@@ -2,7 +2,7 @@
 // TrailRenderer: a ribbon behind a moving object (flying mines, the
 // motorcycle), made of the positions the object passed in the last `time`
 // seconds of game time, facing the camera, narrowing and fading to its end.
-#include <deque>
+#include <vector>
 
 #include "engine/render/CanvasSource.h"
 #include "engine/render/Renderer.h"
@@ -40,7 +40,7 @@ class TrailRenderer : public Renderer {
     Vector3 position;
     double born;  // game time
   };
-  std::deque<Point> points_;
+  std::vector<Point> points_;  // oldest first; a few dozen, so dropping from the front is cheap
 };
 
 }  // namespace zv

@@ -14,6 +14,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace zv {
 namespace {
@@ -179,6 +181,73 @@ TEST_F(RenderTest, TextWrapsAtSpacesAndAligns) {
   EXPECT_NEAR(right, oneWord * 2.5f, 1.f);  // flush right
   EXPECT_LE(top, 100.f + 1.f);
   EXPECT_EQ(LayoutText(*font, "a\nb\n\nc", st, {0, 0, 100, 100}, nullptr).lines, 4);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(RenderTest, TrailKeepsThePathOfItsLastSecondsOnly) {
+  GameObject* mine = GameObject::Create("Mine");
+  auto* trail = mine->AddComponent<TrailRenderer>();
+  trail->time = 0.5f;
+  trail->minVertexDistance = 0.1f;
+  for (int i = 0; i < 30; ++i) {  // half a second moving 0.2 a frame
+    mine->transform()->SetPosition({0.2f * float(i), 0, 0});
+    runtime.RunFrame(1 / 60.f);
+  }
+  EXPECT_GE(trail->positionCount(), 28);
+  trail->emitting = false;
+  runtime.RunSeconds(0.6f);
+  EXPECT_EQ(trail->positionCount(), 0);
+  trail->emitting = true;
+  runtime.RunFrames(3);
+  EXPECT_EQ(trail->positionCount(), 1);  // standing still: one point that follows the object
+  trail->SetEnabled(false);
+  trail->SetEnabled(true);  // switched on again: starts afresh
+  EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(RenderTest, WorldLabelIsCentredOnItsObject) {
+  GameObject* sign = GameObject::Create("Sign");
+  sign->transform()->SetPosition({3, 1, 0});
+  auto* label = sign->AddComponent<TextMesh>();
+  label->SetText("123");
+  label->SetFontSize(0.5f);
+  const Bounds b = label->bounds();
+  EXPECT_NEAR(b.center.x, 3, 0.05f);
+  EXPECT_NEAR(b.center.y, 1, 0.1f);
+  EXPECT_GT(b.extents.x, 0.3f);  // three digits are wider than one line is tall
+  EXPECT_LT(b.extents.y, 0.3f);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Every face of the convex primitives looks outwards and winds so that the
+// renderer keeps its front (cross(b - a, c - a) points away from the viewer).
+TEST(Primitives, FacesLookOutwardsAndKeepTheirFront) {
+  for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                             PrimitiveType::Quad, PrimitiveType::Ring}) {
+    const Mesh& m = *Primitives::Get(type);
+    const bool flat = type == PrimitiveType::Quad || type == PrimitiveType::Ring;
+    ASSERT_FALSE(m.indices.empty());
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+      const MeshVertex& a = m.vertices[m.indices[i]];
+      const MeshVertex& b = m.vertices[m.indices[i + 1]];
+      const MeshVertex& c = m.vertices[m.indices[i + 2]];
+      const Vector3 centre = (a.position + b.position + c.position) / 3.f;
+      const Vector3 outward = flat ? Vector3(0, 0, -1) : centre;
+      ASSERT_GT(glm::dot(a.normal, outward), 0) << m.name << " triangle " << i / 3;
+      ASSERT_LT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0)
+          << m.name << " triangle " << i / 3;
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -119,6 +120,27 @@ TEST_F(UiTest, InactiveBranchesCatchNothing) {
   Tap({0, 0});
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(EventSystem::Current().Raycast(Px({0, 0})), nullptr);
+}
+
+TEST_F(UiTest, GroupsSwitchOffTheirButtonsOrLetTapsThrough) {
+  int below = 0, inside = 0;
+  ButtonAt("Below", {0, 0}, {400, 400}, &below);
+  GameObject* popup = Box("Popup", {0, 0}, {300, 300});
+  auto* group = popup->AddComponent<CanvasGroup>();
+  auto* b = GameObject::Create("Ok", popup->transform())->AddComponent<RectTransform>();
+  b->SetSizeDelta({100, 100});
+  b->gameObject()->AddComponent<Image>();
+  b->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++inside; });
+  group->interactable = false;  // fading in: visible, taps stop, nothing clicks
+  Tap({0, 0});
+  EXPECT_EQ(inside + below, 0);
+  group->interactable = true;
+  Tap({0, 0});
+  EXPECT_EQ(inside, 1);
+  group->blocksRaycasts = false;  // fading out: taps reach what lies below
+  Tap({0, 0});
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(inside, 1);
 }
 
 // Area of the triangles an image writes, in canvas units squared.
