@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/Texture2D.h"
 
 namespace zv::content {

@@ -40,7 +40,6 @@ void SortBySortingOrder(std::vector<CanvasSource*>& v) {
 struct View {
   Matrix4 viewProj{1.f};
   Vector3 eye{0, 0, 0};
-  Matrix4 cameraRotation{1.f};
 };
 }  // namespace
 

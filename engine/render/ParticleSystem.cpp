@@ -221,8 +221,4 @@ Bounds ParticleSystemRenderer::bounds() const {
   return ps ? ps->particleBounds() : Bounds{transform()->position(), {0, 0, 0}};
 }
 
-const Material& ParticleSystemRenderer::particleMaterial() const {
-  return sharedMaterial() ? *sharedMaterial() : *Material::DefaultSprite();
-}
-
 }  // namespace zv

@@ -18,7 +18,10 @@ class ParticleSystemRenderer : public Renderer {
 
   Bounds bounds() const override;
   // The material to draw with: the given one, else the plain sprite material.
-  const Material& particleMaterial() const;
+  const Material& particleMaterial() const { return drawMaterial(); }
+
+ protected:
+  const Material& defaultMaterial() const override { return *Material::DefaultSprite(); }
 };
 
 }  // namespace zv

@@ -23,8 +23,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
   ownsMaterial_ = sharedMaterial_ != nullptr;
 }
 
-const Material& Renderer::drawMaterial() const {
-  return sharedMaterial_ ? *sharedMaterial_ : *Material::DefaultLit();
-}
+const Material& Renderer::defaultMaterial() const { return *Material::DefaultLit(); }
+
+const Material& Renderer::drawMaterial() const { return sharedMaterial_ ? *sharedMaterial_ : defaultMaterial(); }
 
 }  // namespace zv

@@ -29,7 +29,9 @@ class Renderer : public Component {
  protected:
   // Called when the material changes (so the renderer can re-file its draws).
   virtual void OnMaterialChanged() {}
-  // The material to draw with (the default white one when none was given).
+  // What draws when no material was given (white lit; sprites and particles: plain sprite).
+  virtual const Material& defaultMaterial() const;
+  // The material to draw with: the given one, else the default.
   const Material& drawMaterial() const;
 
  private:

@@ -25,7 +25,7 @@ void SpriteRenderer::SetFlipX(bool flip) {
 bool SpriteRenderer::Describe(InstanceSource& out) const {
   if (!sprite_) return false;
   out.mesh = Primitives::Get(PrimitiveType::Quad).get();
-  out.material = sharedMaterial() ? sharedMaterial().get() : Material::DefaultSprite().get();
+  out.material = &drawMaterial();
   out.texture = sprite_->texture().get();
   const Vector2 size = sprite_->worldSize();
   const Vector2 offset = (Vector2(0.5f, 0.5f) - sprite_->pivot()) * size;

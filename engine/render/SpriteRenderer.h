@@ -21,6 +21,9 @@ class SpriteRenderer : public BatchedRenderer {
 
   bool Describe(InstanceSource& out) const override;
 
+ protected:
+  const Material& defaultMaterial() const override { return *Material::DefaultSprite(); }
+
  private:
   std::shared_ptr<Sprite> sprite_;
   Color color_{1, 1, 1, 1};

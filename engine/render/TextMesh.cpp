@@ -37,22 +37,21 @@ void TextMesh::OnDisable() {
   if (RenderWorld* w = RenderWorld::Existing()) w->RemoveTextMesh(this);
 }
 
-void TextMesh::Relayout() {
-  if (!font_) font_ = Font::Default();
+void TextMesh::Relayout() const {
   quads_.clear();
   dirty_ = false;
-  if (!font_) return;
+  laidOutFont_ = font_ ? font_ : Font::Default();
+  if (!laidOutFont_) return;
   TextSettings st;
   st.fontSize = fontSize_;
   st.alignment = anchor_;
   st.wrap = false;
   // Lay out around the origin: a zero-size rectangle puts the anchor point there.
-  const TextLayoutResult r = LayoutText(*font_, text_, st, Rect{0, 0, 0, 0}, &quads_);
-  size_ = r.size;
+  LayoutText(*laidOutFont_, text_, st, Rect{0, 0, 0, 0}, &quads_);
 }
 
 Bounds TextMesh::bounds() const {
-  const_cast<TextMesh*>(this)->Relayout();
+  if (dirty_) Relayout();
   Bounds local;
   bool first = true;
   for (const GlyphQuad& q : quads_) {
@@ -66,15 +65,15 @@ Bounds TextMesh::bounds() const {
 }
 
 void TextMesh::BuildGeometry(UiDrawData& out) {
-  if (!font_) font_ = Font::Default();
-  if (!font_ || text_.empty()) return;
-  if (!baked_) {  // glyph quads change once the atlas exists (they gain its padding)
-    font_->atlas();
-    baked_ = true;
-    dirty_ = true;
-  }
+  if (text_.empty()) return;
   if (dirty_) Relayout();
-  out.UseTexture(font_->atlas().get());
+  if (!laidOutFont_) return;
+  if (!baked_) {  // glyph quads change once the atlas exists (they gain its padding)
+    laidOutFont_->atlas();
+    baked_ = true;
+    Relayout();
+  }
+  out.UseTexture(laidOutFont_->atlas().get());
   const Matrix4& m = transform()->localToWorldMatrix();
   const Color tint = sharedMaterial() ? sharedMaterial()->color() : Color{1, 1, 1, 1};
   auto tinted = [&](Color c) { return Color32::From({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}); };

@@ -41,14 +41,15 @@ class TextMesh : public Renderer {
   void BuildGeometry(UiDrawData& out);
 
  private:
-  void Relayout();
+  void Relayout() const;
   std::string text_;
   float fontSize_ = 1.f;
   TextAnchor anchor_ = TextAnchor::MiddleCenter;
   std::shared_ptr<Font> font_;
-  std::vector<GlyphQuad> quads_;
-  Vector2 size_{0, 0};
-  bool dirty_ = true;
+  // Layout cache, refreshed on use when the text or its settings changed.
+  mutable std::shared_ptr<Font> laidOutFont_;
+  mutable std::vector<GlyphQuad> quads_;
+  mutable bool dirty_ = true;
   bool baked_ = false;  // laid out after the atlas was baked
 };
 

@@ -4,7 +4,8 @@
 // element under the finger decides: an element covering a button shields
 // it); when the touch is released over the same button, that button clicks.
 // It also answers "is the pointer over an interface element?", which the game
-// asks before treating a touch as steering.
+// asks before treating a touch as steering. Screen and camera canvases take
+// taps; world-space canvases (labels over characters) do not.
 #include <vector>
 
 #include "engine/core/Ref.h"

@@ -17,7 +17,7 @@ class Text : public Graphic {
   enum class FontStyle { Normal, Bold };
   enum class Overflow { Wrap, Overflow };
 
-  Text() { raycastTarget = false; }  // labels rarely catch taps
+  Text() = default;
   Text(const Text& o);
 
   const std::string& text() const { return text_; }
