@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <vector>
 #include <thread>
 
 #include "app/Report.h"
@@ -15,6 +17,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Png.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace zv::app {
@@ -29,8 +35,29 @@ bool HasDisplay() {
   return (x && *x) || (wl && *wl);
 }
 
-// Headless runs step a fixed frame time so that a seed and a script give the same run.
+// Every run steps a fixed frame time so that a seed and a script give the same run.
 constexpr float kFrameSeconds = 1.f / 60.f;
+// The window's size (portrait 9:16); headless runs use the same screen so that
+// they lay the interface out exactly as a screenshot shows it.
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+
+// Draws the current state once more and writes it as a PNG.
+bool WriteScreenshot(GlRenderer& renderer, const std::string& path) {
+  renderer.DrawFrame();
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (!renderer.ReadPixels(w, h, rgba)) {
+    std::cerr << "zorvalune: cannot read the frame back for the screenshot\n";
+    return false;
+  }
+  if (!WritePng(path, w, h, rgba)) {
+    std::cerr << "zorvalune: cannot write the screenshot " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
 
 }  // namespace
 
@@ -42,6 +69,7 @@ int RunProgram(int argc, const char* const* argv) {
 
 int RunGame(const Options& o) {
   const bool headless = o.headless || !HasDisplay();
+  const bool wantScreenshot = !o.screenshot.empty();
 
   const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   std::error_code ec;
@@ -69,14 +97,42 @@ int RunGame(const Options& o) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
+  // A window when playing; an offscreen one when only a picture is wanted; no
+  // GL at all otherwise. The game runs the same in all three.
+  std::unique_ptr<Window> window;
+  if (!headless || wantScreenshot) {
+    window = Window::Open({kScreenWidth, kScreenHeight, "Zorvalune", headless, !o.fast});
+    if (!window && !headless) std::cerr << "zorvalune: no window; running headless\n";
+    if (!window && wantScreenshot) {
+      std::cerr << "zorvalune: cannot draw, so no screenshot will be written\n";
+      return 1;
+    }
+  }
+  const bool windowed = window && !window->offscreen();
+
   RunStats stats;
   nlohmann::ordered_json report;
+  int exitCode = 0;
   // A window plays through the speakers; headless runs mix into SDL's dummy device.
-  const AudioOutput callersOutput = Audio::PreferredOutput();
-  Audio::SetPreferredOutput(headless ? AudioOutput::Dummy : AudioOutput::Speakers);
+  struct RestoreAudio {
+    AudioOutput callers = Audio::PreferredOutput();
+    ~RestoreAudio() { Audio::SetPreferredOutput(callers); }
+  } restoreAudio;
+  Audio::SetPreferredOutput(windowed ? AudioOutput::Speakers : AudioOutput::Dummy);
   {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound
+    Screen::SetSize(window ? window->drawableWidth() : kScreenWidth, window ? window->drawableHeight() : kScreenHeight);
+    GlRenderer* renderer = nullptr;
+    if (window) {
+      renderer = &runtime.AddSystem<GlRenderer>();
+      renderer->SetDrawEveryFrame(windowed);  // headless pictures draw only the last frame
+      if (!renderer->ok()) {
+        std::cerr << "zorvalune: the renderer does not start\n";
+        exitCode = 1;
+      }
+    }
+    if (exitCode) return exitCode;
     content::RegisterContent();
     SceneManager::LoadScene(content::kGameSceneIndex);
 
@@ -87,22 +143,26 @@ int RunGame(const Options& o) {
     while (!g_stopSignal && !Application::quitRequested()) {
       if (o.frames && static_cast<int64_t>(stats.frames) >= *o.frames) break;
       if (o.seconds && runtime.clock().unscaledTime + 1e-9 >= *o.seconds) break;
+      if (window) window->PumpEvents(runtime);
       runtime.RunFrame(kFrameSeconds);
+      if (windowed) window->SwapBuffers();
       ++stats.frames;
-      if (!o.fast) {  // keep to real time: 60 frames a second
+      if (!o.fast) {  // keep to real time: 60 frames a second (vsync may already wait)
         nextFrame += frameBudget;
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame < now - frameBudget * 4) nextFrame = now;  // fell behind: do not rush to catch up
         std::this_thread::sleep_until(nextFrame);
       }
     }
-    (void)headless;
     stats.simSeconds = runtime.clock().unscaledTime;
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
     runtime.NotifyQuit();
   }
-  Audio::SetPreferredOutput(callersOutput);
+  window.reset();  // after the runtime: the renderer frees its GL objects first
   if (!o.report.empty() && !WriteReport(report, o.report)) return 1;
-  return 0;
+  return exitCode;
 }
 
 }  // namespace zv::app

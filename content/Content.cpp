@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Animators.h"
+#include "content/Effects.h"
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
   SceneManager::AddToBuild(kGameSceneIndex, "Game", BuildGameScene);
   RegisterSoundClips();
   RegisterAnimators();
+  RegisterEffects();
 }
 
 }  // namespace zv::content

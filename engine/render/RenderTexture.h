@@ -1,15 +1,16 @@
 #pragma once
 // An off-screen colour target with a depth buffer that a camera can render into
-// and a UI picture can show. The renderer makes its GPU side when first drawn.
-#include <cstdint>
+// and a UI picture (RawImage) can show. The renderer makes its GPU side when a
+// camera first draws into it; until then (and in headless runs) it is plain data.
 #include <memory>
+
+#include "engine/render/Texture.h"
 
 namespace zv {
 
-class RenderTexture {
+class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height, int depthBits) : width_(width), height_(height), depthBits_(depthBits) {}
-  virtual ~RenderTexture() = default;
+  RenderTexture(int width, int height, int depthBits) : Texture(width, height), depthBits_(depthBits) {}
 
   // A target of the given size in the platform's default colour format. Kept
   // alive by the returned pointer; "temporary" targets are never pooled here.
@@ -17,17 +18,11 @@ class RenderTexture {
     return std::make_shared<RenderTexture>(width, height, depthBits);
   }
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // Bits of the depth buffer (0: none).
   int depthBits() const { return depthBits_; }
 
-  // Renderer-owned GPU objects (0 until the renderer makes them).
-  uint32_t glFramebuffer = 0;
-  uint32_t glColorTexture = 0;
-  uint32_t glDepthBuffer = 0;
-
  private:
-  int width_, height_, depthBits_;
+  int depthBits_;
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 
 namespace zv {
 
@@ -85,6 +86,16 @@ float CommonTools::LinearRemap(float inval, float inLeft, float inRight, float o
   const float t = (inval - inLeft) / (inRight - inLeft);
   const float v = outLeft + t * (outRight - outLeft);
   return std::clamp(v, std::min(outLeft, outRight), std::max(outLeft, outRight));
+}
+
+Vector3 CommonTools::GetScreenPosition(const Vector3& position) {
+  const Camera* cam = Camera::main();
+  return cam ? cam->WorldToScreenPoint(position) : Vector3(0, 0, 0);
+}
+
+Vector3 CommonTools::CamWorldPosition(const Vector3& screenPos) {
+  const Camera* cam = Camera::main();
+  return cam ? cam->ScreenToWorldPoint(screenPos) : Vector3(0, 0, 0);
 }
 
 }  // namespace zv

@@ -39,6 +39,18 @@ class CommonTools {
   // Deactivates every direct child of `trans`.
   static void ChildrenUnactive(Transform* trans);
 
+  // --- the main camera (the camera of the object tagged "MainCamera") -----------------
+  // Screen point (pixels, origin bottom-left; z = depth in front of the camera)
+  // of a world point; zero when there is no main camera.
+  static Vector3 GetScreenPosition(const Vector3& position);
+  static Vector3 ScreenPosition(const Vector3& worldPos) { return GetScreenPosition(worldPos); }
+  // World point at a screen point whose z is the distance from the camera.
+  static Vector3 CamWorldPosition(const Vector3& screenPos);
+  // The same with the distance replaced by `z`.
+  static Vector3 CamWorldPosition(const Vector3& screenPos, float z) {
+    return CamWorldPosition({screenPos.x, screenPos.y, z});
+  }
+
   // --- numbers ---------------------------------------------------------------------
   // `max` if val > max, else `min` if val < min, else val (the upper bound is tested first).
   static int Clamp(int val, int min, int max);

@@ -1,0 +1,35 @@
+#include "engine/render/CanvasSource.h"
+
+namespace zv {
+
+void UiDrawData::UseTexture(const Texture* texture) {
+  if (!batches.empty() && batches.back().texture == texture) return;
+  if (!batches.empty() && batches.back().indexCount == 0) {
+    batches.back().texture = texture;
+    return;
+  }
+  batches.push_back({texture, uint32_t(indices.size()), 0});
+}
+
+void UiDrawData::AddQuad(const Vector3 (&c)[4], const Vector2 (&uv)[4], Color32 color, float sdfEdge) {
+  if (batches.empty()) UseTexture(nullptr);
+  const uint32_t base = uint32_t(vertices.size());
+  for (int i = 0; i < 4; ++i) vertices.push_back({c[i], uv[i], color, sdfEdge});
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+  batches.back().indexCount += 6;
+}
+
+void UiDrawData::AddFan(const Vector3* c, const Vector2* uv, size_t count, Color32 color) {
+  if (count < 3) return;
+  if (batches.empty()) UseTexture(nullptr);
+  const uint32_t base = uint32_t(vertices.size());
+  for (size_t i = 0; i < count; ++i) vertices.push_back({c[i], uv[i], color, 0});
+  for (uint32_t i = 1; i + 1 < count; ++i) {
+    indices.push_back(base);
+    indices.push_back(base + i);
+    indices.push_back(base + i + 1);
+  }
+  batches.back().indexCount += uint32_t((count - 2) * 3);
+}
+
+}  // namespace zv

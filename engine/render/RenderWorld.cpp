@@ -1,0 +1,129 @@
+#include "engine/render/RenderWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Mesh.h"
+
+namespace zv {
+
+RenderWorld& RenderWorld::Current() {
+  Runtime* rt = Runtime::Current();
+  RenderWorld* w = rt->GetSystem<RenderWorld>();
+  return w ? *w : rt->AddSystem<RenderWorld>();
+}
+
+RenderWorld* RenderWorld::Existing() {
+  Runtime* rt = Runtime::Current();
+  return rt ? rt->GetSystem<RenderWorld>() : nullptr;
+}
+
+RenderSettings& RenderSettings::Current() {
+  if (Runtime::Current()) return RenderWorld::Current().settings;
+  static RenderSettings fallback;
+  return fallback;
+}
+
+void RenderWorld::AddBatched(BatchedRenderer* r) {
+  if (r->slot_ != BatchedRenderer::kNoSlot) return;
+  r->slot_ = uint32_t(cull_.size());
+  cull_.push_back({{0, 0, 0}, 0, {0, 0, 0}, ~0u});
+  data_.emplace_back();
+  info_.push_back({r, r->gameObject(), 0, true, Matrix4(1.f), {}});
+  UpdateSlot(r->slot_, true);
+}
+
+void RenderWorld::RemoveBatched(BatchedRenderer* r) {
+  const uint32_t slot = r->slot_;
+  if (slot == BatchedRenderer::kNoSlot || slot >= cull_.size() || info_[slot].owner != r) return;
+  if (cull_[slot].batch != ~0u) ReleaseBatch(cull_[slot].batch);
+  const uint32_t last = uint32_t(cull_.size() - 1);
+  if (slot != last) {  // move the last slot into the hole
+    cull_[slot] = cull_[last];
+    data_[slot] = data_[last];
+    info_[slot] = info_[last];
+    info_[slot].owner->slot_ = slot;
+    if (info_[slot].dirty) changed_.push_back(slot);
+  }
+  cull_.pop_back();
+  data_.pop_back();
+  info_.pop_back();
+  r->slot_ = BatchedRenderer::kNoSlot;
+}
+
+void RenderWorld::MarkBatchedChanged(BatchedRenderer* r) {
+  const uint32_t slot = r->slot_;
+  if (slot >= info_.size() || info_[slot].dirty) return;
+  info_[slot].dirty = true;
+  changed_.push_back(slot);
+}
+
+uint32_t RenderWorld::AcquireBatch(const BatchKey& key) {
+  if (auto it = batchIndex_.find(key); it != batchIndex_.end()) {
+    ++batches_[it->second].refs;
+    return it->second;
+  }
+  uint32_t id;
+  if (!freeBatches_.empty()) {
+    id = freeBatches_.back();
+    freeBatches_.pop_back();
+  } else {
+    id = uint32_t(batches_.size());
+    batches_.emplace_back();
+  }
+  batches_[id] = {key, 1};
+  batchIndex_.emplace(key, id);
+  return id;
+}
+
+void RenderWorld::ReleaseBatch(uint32_t batch) {
+  Batch& b = batches_[batch];
+  if (--b.refs > 0) return;
+  batchIndex_.erase(b.key);
+  b.key = {};
+  freeBatches_.push_back(batch);
+}
+
+void RenderWorld::UpdateSlot(uint32_t slot, bool describe) {
+  SlotInfo& info = info_[slot];
+  CullEntry& cull = cull_[slot];
+  InstanceData& data = data_[slot];
+  const Transform* t = info.gameObject->transform();
+  if (describe) {
+    info.dirty = false;
+    InstanceSource src;
+    const bool drawn = info.owner->Describe(src) && src.mesh && src.material;
+    const uint32_t newBatch = drawn ? AcquireBatch({src.mesh, src.material, src.texture}) : ~0u;
+    if (cull.batch != ~0u) ReleaseBatch(cull.batch);
+    cull.batch = newBatch;
+    if (drawn) {
+      info.local = src.local;
+      info.localBounds = src.mesh->bounds();
+      data.color = {src.color.r, src.color.g, src.color.b, src.color.a};
+      data.uvRect = src.uvRect;
+    }
+  }
+  info.changeCount = t->changeCount();
+  data.world = t->localToWorldMatrix() * info.local;
+  const Bounds wb = info.localBounds.Transformed(data.world);
+  cull.lo = wb.min();
+  cull.hi = wb.max();
+  cull.layerBit = cull.batch == ~0u ? 0u : 1u << (info.gameObject->layer() & 31);
+}
+
+void RenderWorld::Refresh() {
+  for (uint32_t slot : changed_)
+    if (slot < info_.size() && info_[slot].dirty) UpdateSlot(slot, true);
+  changed_.clear();
+  const size_t n = info_.size();
+  for (size_t i = 0; i < n; ++i) {
+    SlotInfo& info = info_[i];
+    const GameObject* go = info.gameObject;
+    if (go->transform()->changeCount() != info.changeCount) {
+      UpdateSlot(uint32_t(i), false);
+    } else if (cull_[i].batch != ~0u) {
+      cull_[i].layerBit = 1u << (go->layer() & 31);  // layers change without a move (pickups going to the UI)
+    }
+  }
+}
+
+}  // namespace zv

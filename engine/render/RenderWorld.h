@@ -1,0 +1,144 @@
+#pragma once
+// RenderWorld: what there is to draw in the current runtime, kept up to date by
+// the drawing components themselves (they file in when enabled and out when
+// disabled). Batched renderers live in flat arrays: culling reads 32 bytes per
+// renderer and copies the instance data of those in view, so a frame costs
+// little more than the objects on screen. Plain data, no GL: headless runs
+// keep it too, and the renderer only reads it.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/RuntimeSystem.h"
+#include "engine/render/BatchedRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace zv {
+
+class Camera;
+class GameObject;
+class ParticleSystem;
+class TrailRenderer;
+class TextMesh;
+class CanvasSource;
+
+// One instance as the GPU reads it (96 bytes).
+struct InstanceData {
+  Matrix4 world{1.f};
+  Vector4 color{1, 1, 1, 1};
+  Vector4 uvRect{0, 0, 1, 1};
+};
+
+// A mesh, material and texture drawn together in one instanced call.
+struct BatchKey {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  const Texture* texture = nullptr;
+  bool operator==(const BatchKey&) const = default;
+};
+
+// What the last frame cost (filled by the renderer; zero when headless).
+struct RenderStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int triangles = 0;
+  int cameras = 0;
+};
+
+class RenderWorld : public RuntimeSystem {
+ public:
+  struct CullEntry {
+    Vector3 lo;
+    uint32_t layerBit;  // 0 while the renderer has nothing to draw
+    Vector3 hi;
+    uint32_t batch;
+  };
+
+  // The render world of the current runtime, made on first use.
+  static RenderWorld& Current();
+  // The current runtime's render world, or null when nothing has filed in yet.
+  static RenderWorld* Existing();
+
+  RenderSettings settings;
+  RenderStats stats;
+
+  // --- cameras -------------------------------------------------------------------------
+  void AddCamera(Camera* c) { Insert(cameras_, c); }
+  void RemoveCamera(Camera* c) { Erase(cameras_, c); }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
+  // --- batched renderers -------------------------------------------------------------------
+  void AddBatched(BatchedRenderer* r);
+  void RemoveBatched(BatchedRenderer* r);
+  void MarkBatchedChanged(BatchedRenderer* r);
+  // Brings moved and changed renderers up to date; the renderer calls it once a frame.
+  void Refresh();
+  size_t batchedCount() const { return cull_.size(); }
+  const std::vector<CullEntry>& cullEntries() const { return cull_; }
+  const std::vector<InstanceData>& instanceData() const { return data_; }
+  const BatchKey& batchKey(uint32_t batch) const { return batches_[batch].key; }
+  size_t batchCount() const { return batches_.size(); }
+
+  // --- other drawables (few; plain lists) ------------------------------------------------------
+  void AddParticleSystem(ParticleSystem* p) { Insert(particles_, p); }
+  void RemoveParticleSystem(ParticleSystem* p) { Erase(particles_, p); }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+  void AddTrail(TrailRenderer* t) { Insert(trails_, t); }
+  void RemoveTrail(TrailRenderer* t) { Erase(trails_, t); }
+  const std::vector<TrailRenderer*>& trails() const { return trails_; }
+  void AddTextMesh(TextMesh* t) { Insert(texts_, t); }
+  void RemoveTextMesh(TextMesh* t) { Erase(texts_, t); }
+  const std::vector<TextMesh*>& textMeshes() const { return texts_; }
+  void AddCanvas(CanvasSource* c) { Insert(canvases_, c); }
+  void RemoveCanvas(CanvasSource* c) { Erase(canvases_, c); }
+  const std::vector<CanvasSource*>& canvases() const { return canvases_; }
+
+ private:
+  struct SlotInfo {
+    BatchedRenderer* owner;
+    GameObject* gameObject;
+    uint32_t changeCount;  // of the transform when last read
+    bool dirty;            // Describe must be read again
+    Matrix4 local;
+    Bounds localBounds;
+  };
+  struct Batch {
+    BatchKey key;
+    uint32_t refs = 0;
+  };
+  struct KeyHash {
+    size_t operator()(const BatchKey& k) const {
+      return std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.material) * 31) ^
+             (std::hash<const void*>()(k.texture) * 131);
+    }
+  };
+
+  template <class T>
+  static void Insert(std::vector<T*>& list, T* item) {
+    for (T* x : list)
+      if (x == item) return;
+    list.push_back(item);
+  }
+  template <class T>
+  static void Erase(std::vector<T*>& list, T* item) {
+    std::erase(list, item);
+  }
+  void UpdateSlot(uint32_t slot, bool describe);
+  uint32_t AcquireBatch(const BatchKey& key);
+  void ReleaseBatch(uint32_t batch);
+
+  std::vector<Camera*> cameras_;
+  std::vector<CullEntry> cull_;
+  std::vector<InstanceData> data_;
+  std::vector<SlotInfo> info_;
+  std::vector<uint32_t> changed_;  // slots marked dirty since the last refresh
+  std::vector<Batch> batches_;
+  std::vector<uint32_t> freeBatches_;
+  std::unordered_map<BatchKey, uint32_t, KeyHash> batchIndex_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<TrailRenderer*> trails_;
+  std::vector<TextMesh*> texts_;
+  std::vector<CanvasSource*> canvases_;
+};
+
+}  // namespace zv

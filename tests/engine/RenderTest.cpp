@@ -1,0 +1,254 @@
+// The renderer's CPU side: cameras, culling and batching, particles, text layout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace zv {
+namespace {
+
+class RenderTest : public ::testing::Test {
+ protected:
+  Runtime runtime;
+  void SetUp() override { Screen::SetSize(540, 960); }
+  Camera* MakeCamera(Vector3 at, Vector3 euler) {
+    GameObject* go = GameObject::Create("Camera");
+    go->transform()->SetPosition(at);
+    go->transform()->SetEulerAngles(euler);
+    return go->AddComponent<Camera>();
+  }
+  DrawList Build(const Camera& cam, uint32_t mask = ~0u) {
+    RenderWorld& w = RenderWorld::Current();
+    w.Refresh();
+    DrawList list;
+    DrawListBuilder().Build(w, cam.viewProjectionMatrix(), cam.transform()->position(), mask, list);
+    return list;
+  }
+};
+
+TEST_F(RenderTest, ScreenAndWorldPointsRoundTrip) {
+  Camera* cam = MakeCamera({0, 10, -10}, {45, 30, 0});
+  const Vector3 world{2, 1, 3};
+  const Vector3 screen = cam->WorldToScreenPoint(world);
+  EXPECT_GT(screen.z, 0);
+  const Vector3 back = cam->ScreenToWorldPoint(screen);
+  EXPECT_NEAR(glm::length(back - world), 0, 1e-3f);
+  // The centre of the screen looks straight ahead.
+  const Ray ray = cam->ScreenPointToRay(Vector2(270, 480));
+  EXPECT_NEAR(glm::length(ray.direction - cam->transform()->forward()), 0, 1e-4f);
+  // Right on screen is +x of the camera, up is +y.
+  const Vector3 right = cam->WorldToScreenPoint(cam->transform()->position() + cam->transform()->forward() * 5.f +
+                                                cam->transform()->right());
+  EXPECT_GT(right.x, 270);
+  EXPECT_NEAR(right.y, 480, 1e-2f);
+}
+
+TEST_F(RenderTest, OrthographicCameraMapsItsHeightToTheScreen) {
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  cam->orthographic = true;
+  cam->orthographicSize = 4.8f;  // 100 pixels a unit on a 960-pixel screen
+  const Vector3 p = cam->WorldToScreenPoint({1, 2, 0});
+  EXPECT_NEAR(p.x, 370, 1e-3f);
+  EXPECT_NEAR(p.y, 680, 1e-3f);
+  EXPECT_NEAR(p.z, 10, 1e-4f);
+}
+
+// Tiles in a big grid in four materials; the camera sees one corner of it.
+TEST_F(RenderTest, DrawCallsFollowWhatIsInView) {
+  std::shared_ptr<Material> mats[4];
+  for (int i = 0; i < 4; ++i) mats[i] = Material::Create(ShaderKind::Lit, {0.2f * float(i), 0.5f, 0.5f, 1});
+  for (int x = 0; x < 100; ++x)
+    for (int z = 0; z < 100; ++z) {
+      GameObject* t = Primitives::Create(PrimitiveType::Box, "Tile", nullptr, mats[(x + z) % 4]);
+      t->transform()->SetPosition({float(x) * 2.f, 0, float(z) * 2.f});
+    }
+  // Looking straight down at one corner, through an orthographic lens.
+  Camera* cam = MakeCamera({9, 50, 9}, {90, 0, 0});
+  cam->orthographic = true;
+  cam->orthographicSize = 9.5f;
+  cam->farClipPlane = 100;
+  const float halfZ = 9.5f, halfX = 9.5f * 540.f / 960.f;
+  int inView = 0;
+  for (int x = 0; x < 100; ++x)
+    for (int z = 0; z < 100; ++z)
+      if (std::abs(float(x) * 2 - 9) <= halfX + 0.5f && std::abs(float(z) * 2 - 9) <= halfZ + 0.5f) ++inView;
+  const DrawList list = Build(*cam);
+  EXPECT_EQ(list.opaque.size(), 4u);
+  size_t drawn = 0;
+  for (const DrawBatch& b : list.opaque) drawn += b.instanceCount;
+  EXPECT_EQ(drawn, size_t(inView));
+  EXPECT_EQ(list.consideredRenderers, 10000u);
+}
+
+TEST_F(RenderTest, CullingMasksMovesAndRemovalsAreSeen) {
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  GameObject* a = Primitives::Create(PrimitiveType::Sphere, "A");
+  GameObject* b = Primitives::Create(PrimitiveType::Sphere, "B");
+  b->SetLayer(5);
+  EXPECT_EQ(Build(*cam).instances.size(), 2u);
+  EXPECT_EQ(Build(*cam, ~(1u << 5)).instances.size(), 1u);  // the layer is masked out
+  a->transform()->SetPosition({0, 0, -50});                   // behind the camera
+  EXPECT_EQ(Build(*cam).instances.size(), 1u);
+  b->SetActive(false);
+  EXPECT_EQ(Build(*cam).instances.size(), 0u);
+  b->SetActive(true);
+  a->transform()->SetPosition({0, 0, 0});
+  a->GetComponent<MeshRenderer>()->material()->SetColor({1, 0, 0, 1});  // its own material: a batch of its own
+  const DrawList list = Build(*cam);
+  EXPECT_EQ(list.instances.size(), 2u);
+  EXPECT_EQ(list.opaque.size(), 2u);
+}
+
+TEST_F(RenderTest, TransparentBatchesDrawFarToNear) {
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  auto glass = Material::Create(ShaderKind::Sprite, {1, 1, 1, 0.5f});
+  auto smoke = Material::Create(ShaderKind::Sprite, {0.5f, 0.5f, 0.5f, 0.5f});
+  Primitives::Create(PrimitiveType::Quad, "Near", nullptr, glass)->transform()->SetPosition({0, 0, 0});
+  Primitives::Create(PrimitiveType::Quad, "Far", nullptr, smoke)->transform()->SetPosition({0, 0, 20});
+  DrawList list = Build(*cam);
+  DrawListBuilder::SortTransparent(list);
+  ASSERT_EQ(list.transparent.size(), 2u);
+  EXPECT_EQ(list.transparent[0].key.material, smoke.get());
+  EXPECT_TRUE(list.opaque.empty());
+}
+
+TEST_F(RenderTest, BurstParticlesLiveTheirLifetimeThenTheSystemStops) {
+  auto* ps = GameObject::Create("Dust")->AddComponent<ParticleSystem>();
+  ps->Stop();
+  ps->Clear();
+  ps->main.duration = 0.5f;
+  ps->main.startLifetime = {0.8f, 1.0f};
+  ps->emission.bursts = {{0.f, 12}, {0.25f, 5}};
+  ps->Play();
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_EQ(ps->particleCount(), 12);
+  runtime.RunSeconds(0.3f);
+  EXPECT_EQ(ps->particleCount(), 17);
+  runtime.RunSeconds(0.6f);  // emission is over, particles still alive
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_FALSE(ps->isEmitting());
+  runtime.RunSeconds(0.5f);
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_FALSE(ps->isPlaying());
+  ps->Play();
+  ps->Stop();
+  EXPECT_FALSE(ps->isPlaying());
+  EXPECT_EQ(ps->particleCount(), 12);  // they fade out on their own
+  ps->Clear();
+  EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(RenderTest, ParticlesStopWithTheGameClock) {
+  auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  ps->main.startLifetime = 0.5f;
+  ps->emission.bursts = {{0.f, 3}};
+  ps->Play();
+  runtime.clock().timeScale = 0;  // an advertisement is on screen
+  runtime.RunSeconds(2.f);
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_EQ(ps->particleCount(), 3);
+}
+
+TEST_F(RenderTest, TextWrapsAtSpacesAndAligns) {
+  const std::shared_ptr<Font> font = Font::Default();
+  ASSERT_TRUE(font);
+  TextSettings st;
+  st.fontSize = 10;
+  st.alignment = TextAnchor::UpperRight;
+  const float oneWord = LayoutText(*font, "DEPTH", st, {0, 0, 1000, 100}, nullptr).size.x;
+  std::vector<GlyphQuad> quads;
+  const TextLayoutResult r = LayoutText(*font, "DEPTH DEPTH DEPTH", st, {0, 0, oneWord * 2.5f, 100}, &quads);
+  EXPECT_EQ(r.lines, 2);
+  EXPECT_EQ(quads.size(), 15u);
+  float right = 0, top = 0;
+  for (const GlyphQuad& q : quads) {
+    right = std::max(right, q.max.x);
+    top = std::max(top, q.max.y);
+  }
+  EXPECT_NEAR(right, oneWord * 2.5f, 1.f);  // flush right
+  EXPECT_LE(top, 100.f + 1.f);
+  EXPECT_EQ(LayoutText(*font, "a\nb\n\nc", st, {0, 0, 100, 100}, nullptr).lines, 4);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(RenderTest, TrailKeepsThePathOfItsLastSecondsOnly) {
+  GameObject* mine = GameObject::Create("Mine");
+  auto* trail = mine->AddComponent<TrailRenderer>();
+  trail->time = 0.5f;
+  trail->minVertexDistance = 0.1f;
+  for (int i = 0; i < 30; ++i) {  // half a second moving 0.2 a frame
+    mine->transform()->SetPosition({0.2f * float(i), 0, 0});
+    runtime.RunFrame(1 / 60.f);
+  }
+  EXPECT_GE(trail->positionCount(), 28);
+  trail->emitting = false;
+  runtime.RunSeconds(0.6f);
+  EXPECT_EQ(trail->positionCount(), 0);
+  trail->emitting = true;
+  runtime.RunFrames(3);
+  EXPECT_EQ(trail->positionCount(), 1);  // standing still: one point that follows the object
+  trail->SetEnabled(false);
+  trail->SetEnabled(true);  // switched on again: starts afresh
+  EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(RenderTest, WorldLabelIsCentredOnItsObject) {
+  GameObject* sign = GameObject::Create("Sign");
+  sign->transform()->SetPosition({3, 1, 0});
+  auto* label = sign->AddComponent<TextMesh>();
+  label->SetText("123");
+  label->SetFontSize(0.5f);
+  const Bounds b = label->bounds();
+  EXPECT_NEAR(b.center.x, 3, 0.05f);
+  EXPECT_NEAR(b.center.y, 1, 0.1f);
+  EXPECT_GT(b.extents.x, 0.3f);  // three digits are wider than one line is tall
+  EXPECT_LT(b.extents.y, 0.3f);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Every face of the convex primitives looks outwards and winds so that the
+// renderer keeps its front (cross(b - a, c - a) points away from the viewer).
+TEST(Primitives, FacesLookOutwardsAndKeepTheirFront) {
+  for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                             PrimitiveType::Quad, PrimitiveType::Ring}) {
+    const Mesh& m = *Primitives::Get(type);
+    const bool flat = type == PrimitiveType::Quad || type == PrimitiveType::Ring;
+    ASSERT_FALSE(m.indices.empty());
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+      const MeshVertex& a = m.vertices[m.indices[i]];
+      const MeshVertex& b = m.vertices[m.indices[i + 1]];
+      const MeshVertex& c = m.vertices[m.indices[i + 2]];
+      const Vector3 centre = (a.position + b.position + c.position) / 3.f;
+      const Vector3 outward = flat ? Vector3(0, 0, -1) : centre;
+      ASSERT_GT(glm::dot(a.normal, outward), 0) << m.name << " triangle " << i / 3;
+      ASSERT_LT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0)
+          << m.name << " triangle " << i / 3;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv
