@@ -1,0 +1,93 @@
+#include "game/ui/TitleLabel.h"
+
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "game/core/EventManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/LandProfile.h"
+
+namespace zv {
+namespace {
+int LandOf(const std::any& param) {
+  const int* land = std::any_cast<int>(&param);
+  return land ? *land : -1;
+}
+}  // namespace
+
+void TitleLabel::Awake() {
+  EventManager* bus = EventManager::Instance();
+  bus->AddListener(GameEvent::OnLandChange, EventManager::OnEvent(this, &TitleLabel::onLandChange));
+  landIdx = 0;
+  bus->AddListener(GameEvent::OnDepthChange, EventManager::OnEvent(this, &TitleLabel::onDepthChange));
+  ShowLand(0);
+}
+
+void TitleLabel::OnDestroy() {
+  if (EventManager* bus = EventManager::Instance()) {
+    bus->RemoveEvent(GameEvent::OnLandChange, EventManager::OnEvent(this, &TitleLabel::onLandChange));
+    bus->RemoveEvent(GameEvent::OnDepthChange, EventManager::OnEvent(this, &TitleLabel::onDepthChange));
+  }
+}
+
+void TitleLabel::GetMark(int depth) {
+  nextMark = -1;
+  for (int mark : GameFormula::depthMarkList) {
+    if (mark > depth) {
+      nextMark = mark;
+      return;
+    }
+  }
+}
+
+void TitleLabel::onLandChange(GameEvent, Component*, const std::any& param) {
+  const int land = LandOf(param);
+  if (land >= 0) ShowLand(land);
+}
+
+void TitleLabel::ShowLand(int land) {
+  const int d = LandProfile::Instance()->FindOrAddLandData(land).Depth();
+  landIdx = land;
+  if (titleTxt) titleTxt->SetText("HOLE #" + std::to_string(land + 1));
+  if (progressBar) {
+    // The sprites are registered resources that live for the run; the bar only borrows one.
+    if (Sprite* bar = Resources::Load<Sprite>("UI/land" + std::to_string(land + 1) + "/progress"))
+      progressBar->SetSprite(std::shared_ptr<Sprite>(std::shared_ptr<Sprite>{}, bar));
+  }
+  GetMark(d);
+  if (nextMark == -1) {
+    if (depthTxt) depthTxt->SetText(std::to_string(d));
+    ShowFill(1.f);
+    if (GiftIcon) GiftIcon->SetActive(false);
+  } else {
+    if (depthTxt) depthTxt->SetText(std::to_string(d) + "/" + std::to_string(nextMark));
+    ShowFill(static_cast<float>(d) / static_cast<float>(nextMark));
+    if (GiftIcon) GiftIcon->SetActive(true);
+  }
+}
+
+void TitleLabel::onDepthChange(GameEvent, Component*, const std::any& param) {
+  if (LandOf(param) != landIdx) return;
+  const int d = LandProfile::Instance()->FindOrAddLandData(landIdx).Depth();
+  if (d == nextMark) {
+    GetMark(d);
+    if (nextMark == -1) {
+      ShowFill(1.f);
+      if (GiftIcon) GiftIcon->SetActive(false);
+      if (depthTxt) depthTxt->SetText(std::to_string(d));
+      return;
+    }
+  } else if (nextMark == -1) {
+    if (depthTxt) depthTxt->SetText(std::to_string(d));
+    return;
+  }
+  if (depthTxt) depthTxt->SetText(std::to_string(d) + "/" + std::to_string(nextMark));
+  ShowFill(static_cast<float>(d) / static_cast<float>(nextMark));
+}
+
+void TitleLabel::ShowFill(float fill) {
+  if (progressBar) progressBar->SetFillAmount(fill);
+}
+
+}  // namespace zv

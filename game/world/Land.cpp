@@ -1,0 +1,246 @@
+#include "game/world/Land.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/core/GameManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/LandProfile.h"
+#include "game/ui/DepthInfo.h"
+#include "game/world/DepthShow.h"
+#include "game/world/DigBlock.h"
+#include "game/world/DigPlane.h"
+#include "game/world/DigTile.h"
+#include "game/world/Elevator.h"
+#include "game/world/ElevatorBottom.h"
+#include "game/world/LadderEntry.h"
+#include "game/world/Mine.h"
+#include "game/world/WorldPawn.h"
+
+namespace zv {
+namespace {
+std::shared_ptr<Material> LoadMaterial(const std::string& path) {
+  Material* m = Resources::Load<Material>(path);
+  return m ? m->shared_from_this() : nullptr;
+}
+
+void MoveDown(Transform* t, float units) {
+  if (t) t->SetLocalPosition(t->localPosition() - Vector3{0, units, 0});
+}
+}  // namespace
+
+Land::Land() : rd(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+void Land::Awake() {
+  landData = &LandProfile::Instance()->FindOrAddLandData(landIdx);
+  GameManager::Instance()->AddLand(landIdx, this);
+  // A saved depth no player could have dug is clamped when the record is read.
+  digDepth = std::clamp(landData->Depth(), 0, LandData::kMaxDepth);
+  LoadMaterials();
+  if (DigPlane* first = firstDigPlane.get()) first->Init(*this, 0, false);
+  if (DigPlane* surface = digSurface.get()) surface->SetMat(surfaceBlockMat, surfaceTileMat, false);
+  if (digDepthTxt) depthTxtPos = digDepthTxt->transform()->localPosition();
+  if (ladderBottom) ladderBottomPos = ladderBottom->localPosition();
+  if (depthInfo) depthInfo->SetLand(landIdx);
+  // The sites and the workers are set up by the issues that bring them.
+  ShowBlack(false);
+  if (Elevator* e = elevator.get()) {
+    e->gameObject()->SetActive(false);
+    e->Init(*this);
+  }
+  treasure = createTreasure(landData->TreasureDepth(), true);
+}
+
+void Land::LoadMaterials() {
+  const std::string land = "Entities/Materials/Land" + std::to_string(landIdx + 1) + "/";
+  lightBlockMat = LoadMaterial(land + "PlaneLight");
+  darkBlockMat = LoadMaterial(land + "PlaneDark");
+  planeMat = LoadMaterial(land + "Plane");
+  lightTileMat = LoadMaterial(land + "TileLight");
+  darkTileMat = LoadMaterial(land + "TileDark");
+  lightMineMat = LoadMaterial(land + "MineLight");
+  darkMineMat = LoadMaterial(land + "MineDark");
+  blinkMineMat = LoadMaterial(land + "MineBlink");
+  surfaceBlockMat = LoadMaterial(land + "MainLand");
+  surfaceTileMat = LoadMaterial(land + "TileSurface");
+  diamondTileMat = LoadMaterial("Entities/Materials/Diamond");
+  goldTileMat = LoadMaterial("Entities/Materials/Gold");
+}
+
+void Land::Start() {
+  if (DigPlane* first = firstDigPlane.get(); first && digDepth > 0) first->HideDigBlock();
+  // Finished layers: only the last kKeptDugLayers are made; the wall pieces
+  // stand for the rest, so a deep land starts as fast as a new one.
+  digPlaneList.reserve(static_cast<size_t>(digDepth + maxRemainDepth));
+  const int firstKept = std::max(1, digDepth - kKeptDugLayers);
+  for (int p = 1; p < digDepth; ++p) {
+    if (p < firstKept) skipPlane();
+    else creatPlane(true);
+  }
+  createDigMesh(digDepth);
+  updateCurrentPlane(false);
+  if (digDepth > 0) ActivateBlock(digDepth);
+  ActivateBlock(digDepth + 1);
+  if (innerCollide) innerCollide->SetActive(digDepth > 0);
+  MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
+  if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
+  PlantTrees();
+  // Land n+1 stays hidden while land n's bridge still owes coins.
+  if (landIdx > 0 && LandProfile::Instance()->GetUnlockRemain(landIdx - 1, 3) > 0) gameObject()->SetActive(false);
+}
+
+void Land::PlantTrees() {
+  const GameObject* tree = Resources::Load<GameObject>("Prefabs/Common/Trees/Tree" + std::to_string(landIdx + 1));
+  if (!tree) return;
+  for (const Ref<Transform>& spot : treePosArray)
+    if (spot) Instantiate(tree, spot.get());
+}
+
+DigPlane* Land::GetPlane(int p) const {
+  if (p == 0) return firstDigPlane.get();
+  if (p < 1 || p > PlaneCount()) return nullptr;
+  return digPlaneList[static_cast<size_t>(p - 1)].get();
+}
+
+void Land::skipPlane() { digPlaneList.emplace_back(nullptr); }
+
+void Land::creatPlane(bool isEmpty) {
+  const int p = PlaneCount() + 1;
+  const GameObject* layerTemplate = (isEmpty ? digEmptyPlane : digPlane).get();
+  if (!layerTemplate || !digGroup) {
+    skipPlane();
+    return;
+  }
+  GameObject* go = Instantiate(layerTemplate, digGroup.get());
+  go->SetName("DigPlane" + std::to_string(p));
+  DigPlane* layer = go->GetComponent<DigPlane>();
+  digPlaneList.emplace_back(layer);
+  if (!layer) return;
+  layer->Init(*this, p, isEmpty);
+  if (Elevator* e = elevator.get()) e->AddElevatorRoads(layer->elevatorBottom.get(), p);
+  const float y = (1.f - static_cast<float>(p)) * LAYER_HEIGHT;
+  go->transform()->SetLocalPosition({0, y, 0});
+  if (showDepthPerMeter > 0 && p % showDepthPerMeter == 0 && depthShow) {
+    GameObject* label = Instantiate(depthShow.get(), digGroup.get());
+    if (auto* show = label->GetComponent<DepthShow>(); show && show->depth) show->depth->SetText(std::to_string(p));
+    label->transform()->SetLocalPosition({0, y, 0});
+  }
+  const bool odd = p % 2 == 1;
+  layer->SetMat(odd ? lightBlockMat : darkBlockMat, odd ? lightTileMat : darkTileMat, isEmpty);
+  if (enterCaveTrigger) {
+    Transform* cave = enterCaveTrigger->transform();
+    const Vector3 s = cave->localScale();
+    cave->SetLocalScale({s.x, static_cast<float>(p), s.z});
+  }
+}
+
+void Land::createDigMesh(int layer) {
+  if (!digMesh || !meshGroup) return;
+  const int n = layer / meshDepthUnit + 1;
+  const float unit = static_cast<float>(meshDepthUnit);
+  for (int i = 0; i < n; ++i) {
+    GameObject* piece = Instantiate(digMesh.get(), meshGroup.get());
+    piece->SetName("digMesh" + std::to_string(meshGroup->childCount()));
+    piece->transform()->SetLocalPosition(
+        {0, -0.5f * unit * static_cast<float>(i) - (0.25f * unit - 0.25f) - 0.5f * static_cast<float>(meshDepth), 0});
+    if (auto* r = piece->GetComponent<Renderer>()) r->SetSharedMaterial(planeMat);
+  }
+  meshDepth += n * meshDepthUnit;
+}
+
+void Land::ActivateBlock(int p) {
+  if (DigPlane* layer = GetPlane(p)) layer->ActivateDigBlock();
+}
+
+void Land::updateCurrentPlane(bool inGame) {
+  if (PlaneCount() - digDepth < minRemainDepth) {
+    while (PlaneCount() < digDepth + maxRemainDepth) creatPlane(false);
+    if (meshDepth < PlaneCount()) createDigMesh(PlaneCount() - meshDepth);
+  }
+  ActivateBlock(digDepth + 2);
+  if (digDepthTxt) digDepthTxt->SetText("Depth " + std::to_string(digDepth));
+  if (depthInfo) depthInfo->SetDepth(digDepth, inGame);
+  if (digDepthTxt)
+    digDepthTxt->transform()->SetLocalPosition(depthTxtPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth - 1), 0});
+  if (ladderBottom) ladderBottom->SetLocalPosition(ladderBottomPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth), 0});
+  for (const Ref<Transform>& end : {ladderBottom, ladderTop})
+    if (end)
+      if (auto* entry = end->gameObject()->GetComponent<LadderEntry>()) entry->depth = digDepth;
+  createItems();
+  setElevator();
+}
+
+void Land::setElevator() {
+  if (!IsElevatorUnlock()) return;
+  Elevator* e = elevator.get();
+  DigPlane* current = CurrentPlane();
+  if (e && current && current->elevatorBottom) e->UpdateDepth(current->elevatorBottom.get());
+}
+
+bool Land::IsElevatorUnlock() const { return digDepth >= GameFormula::depthMarkList[1]; }
+
+Elevator* Land::GetElevator() const { return elevator.get(); }
+
+void Land::ShowBlack(bool show) {
+  if (blackRegion) blackRegion->SetActive(show);
+}
+
+void Land::DigTile(int tileId) {
+  landData->AddTileId(tileId);
+  if (!landData->IsTilesAllDiged()) return;
+  if (DigPlane* current = CurrentPlane()) current->HideDigBlock();
+  FinishPlane();
+}
+
+void Land::FinishPlane() {
+  digDepth += 1;
+  // Saves, then posts OnDepthChange with the land index (the record still
+  // holds the finished layer's tile ids while its listeners run).
+  landData->SetDepth(digDepth);
+  landData->ClearTileId();
+  updateCurrentPlane(true);
+  if (innerCollide) innerCollide->SetActive(true);
+  MoveDown(dynamicCollide.get(), LAYER_HEIGHT);
+  if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT);
+  // Finished layers far above stop costing anything (they are never destroyed).
+  if (DigPlane* old = GetPlane(digDepth - kKeptDugLayers - 1); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  treasureStep();
+}
+
+bool Land::IsTileDigged(int planeIdx, int tileId) const {
+  if (planeIdx < digDepth) return true;
+  if (planeIdx > digDepth) return false;
+  return landData && landData->IsTileIdExist(tileId);
+}
+
+void Land::FindDigTiles(std::vector<zv::DigTile*>& out) const {
+  out.clear();
+  const DigPlane* current = CurrentPlane();
+  if (const DigBlock* block = current ? current->digBlock.get() : nullptr) block->GetUndigTile(out);
+}
+
+void Land::AddWorker(WorldPawn& worker) { workers.emplace_back(&worker); }
+
+void Land::FindActivePawns(std::vector<WorldPawn*>& out) const {
+  out.clear();
+  for (const Ref<WorldPawn>& w : workers)
+    if (w && w->isActiveAndEnabled()) out.push_back(w.get());
+  if (WorldPawn* player = WorldPawn::ThePlayer(); player && player->landIdx == landIdx) out.push_back(player);
+}
+
+void Land::RecordMine(Mine& m) {
+  m.land = this;
+  mines.emplace_back(&m);
+}
+
+void Land::RemoveMine(Mine& m) {
+  std::erase_if(mines, [&](const Ref<Mine>& r) { return !r || r.get() == &m; });
+}
+
+void Land::FindMines(std::vector<Ref<Mine>>& out) const { out.assign(mines.begin(), mines.end()); }
+
+}  // namespace zv

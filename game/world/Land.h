@@ -1,0 +1,136 @@
+#pragma once
+// Land: the controller of one land's hole. It restores the land from its saved
+// record, keeps a stock of 55..80 layers below the current one, records every
+// dug tile and, when a layer is finished, moves the land one layer down (depth,
+// record, stock, labels, ladder, elevator, moving colliders, items of the next
+// layer, treasure). It also keeps the land's released mines and magnet state.
+//
+// Depth does not cost: finished layers more than kKeptDugLayers above the
+// current one are not made at start-up (the hole's wall pieces stand for them)
+// and are switched off during play, and a layer in the stock has no tiles
+// until it is about to be reached (DigPlane).
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/TextMesh.h"
+#include "game/world/Magnet.h"
+
+namespace zv {
+
+class DepthInfo;
+class DigPlane;
+class DigTile;
+class Elevator;
+class LadderEntry;
+class LandData;
+class Material;
+class Mine;
+class WorldPawn;
+
+class Land : public Component {
+ public:
+  static constexpr float LAYER_HEIGHT = 0.5f;  // world units per layer
+  static constexpr int kKeptDugLayers = 30;    // finished layers kept as objects above the current one
+
+  // --- authored links --------------------------------------------------------------
+  Ref<Transform> ladderTop, ladderBottom;  // both carry a LadderEntry
+  int landIdx = 0;
+  Ref<Elevator> elevator;
+  Ref<DigPlane> firstDigPlane;  // layer 0, part of the scene
+  Ref<GameObject> digPlane, digEmptyPlane;  // layer templates: with tiles, empty
+  Ref<GameObject> depthShow;                // depth label template
+  Ref<DigPlane> digSurface;                 // the ground around the hole
+  Ref<GameObject> innerCollide;             // colliders active once the land is dug at all
+  Ref<GameObject> sellRegion, blackRegion, monumentRegion;  // sites (scenery until their issues)
+  Ref<Transform> digGroup;                  // parent of layers, depth labels, treasure
+  Ref<Transform> dynamicCollide, dynamicInnerCollide;  // move down with the depth
+  Ref<Transform> meshGroup;                 // the hole's wall pieces
+  Ref<GameObject> digMesh;                  // wall piece template
+  Ref<TextMesh> digDepthTxt;                // "Depth n" at the bottom of the hole
+  std::vector<Ref<GameObject>> unlockRegionList;  // unlock pads (scenery until their issue)
+  Ref<DepthInfo> depthInfo;
+  std::vector<Ref<GameObject>> treasureObjs;  // treasure templates (at least one)
+  std::vector<Ref<Transform>> treePosArray;   // where trees are planted
+  Ref<GameObject> digMine, diamondStone, goldStone, magnet;  // item templates
+  Ref<Transform> workerBornPos, workerTarget1, workerTarget2, workerDrop1, workerDrop2, streetCenter;
+  Ref<GameObject> enterCaveTrigger;  // stretched down with the newest layer
+
+  // --- state and tuning -----------------------------------------------------------
+  int digDepth = 0;
+  int maxRemainDepth = 80, minRemainDepth = 55;  // layer stock below the current one
+  Vector3 depthTxtPos{0, 0, 0}, ladderBottomPos{0, 0, 0};
+  std::shared_ptr<Material> lightBlockMat, darkBlockMat, lightTileMat, darkTileMat, lightMineMat, darkMineMat,
+      blinkMineMat, surfaceBlockMat, surfaceTileMat, diamondTileMat, goldTileMat, planeMat;
+  std::vector<Ref<DigPlane>> digPlaneList;  // entry k is layer k + 1; null for finished layers not made
+  std::vector<Ref<WorldPawn>> workers;      // the land's worker characters, in worker order
+  LandData* landData = nullptr;             // owned by LandProfile for the run
+  int showDepthPerMeter = 10;               // a depth label every this many layers
+  int firstTreasureMIN = 101, firstTreasureMAX = 110;
+  int levelBetweenTreasureMIN = 30, levelBetweenTreasureMAX = 60;
+  Ref<GameObject> treasure;  // the current treasure copy
+  std::mt19937 rd;           // treasures only; seeded from the clock
+  int idx = 0;               // template index of the current treasure
+  int meshDepth = 0, meshDepthUnit = 200;  // layers covered by wall pieces; layers per piece
+  int goldPlaneCount = 0;                  // gold layers still to come in a streak
+
+  Land();
+
+  void Awake() override;
+  void Start() override;
+
+  // Records a dug tile of the current layer; the 25th finishes the layer.
+  void DigTile(int tileId);
+  // Moves the land one layer down.
+  void FinishPlane();
+  // Above the depth: dug; below: untouched; the current layer: as recorded.
+  bool IsTileDigged(int planeIdx, int tileId) const;
+  // The undug tiles of the current layer, in id order (into a caller's buffer).
+  void FindDigTiles(std::vector<zv::DigTile*>& out) const;
+  // Hired workers in order, then the player if it is in this land (into a caller's buffer).
+  void FindActivePawns(std::vector<WorldPawn*>& out) const;
+  // A worker character of this land (the characters' issue creates them).
+  void AddWorker(WorldPawn& worker);
+  void RecordMine(Mine& m);
+  void RemoveMine(Mine& m);
+  // The free mines of the land (into a caller's buffer, a copy safe to walk while mines leave).
+  void FindMines(std::vector<Ref<Mine>>& out) const;
+  Magnet::MagnetState GetMagnetState() const { return magnetState; }
+  void SetMagetState(Magnet::MagnetState state) { magnetState = state; }
+  Elevator* GetElevator() const;
+  bool IsElevatorUnlock() const;
+  void ShowBlack(bool show);
+  // The layer object of index p (0 = the first layer), or null when not made.
+  DigPlane* GetPlane(int p) const;
+  // The layer being dug now.
+  DigPlane* CurrentPlane() const { return GetPlane(digDepth); }
+  // Layers made so far (the newest layer's index).
+  int PlaneCount() const { return static_cast<int>(digPlaneList.size()); }
+
+  // --- treasure schedule and layer items (LandItems.cpp) ---------------------------
+  GameObject* createTreasure(int depth, bool load);
+  void updateTreasure(int depth);
+  int getNextTreasureDepthFixed(int min, int max);
+
+ private:
+  void LoadMaterials();
+  void creatPlane(bool isEmpty);
+  // Leaves the slot of a finished layer that is not made (it reads as null).
+  void skipPlane();
+  void createDigMesh(int layer);
+  void updateCurrentPlane(bool inGame);
+  void setElevator();
+  void ActivateBlock(int p);
+  void createItems();
+  void treasureStep();
+  void PlantTrees();
+
+  std::vector<Ref<Mine>> mines;
+  Magnet::MagnetState magnetState = Magnet::MagnetState::None;
+};
+
+}  // namespace zv
