@@ -4,6 +4,7 @@
 #include "content/Effects.h"
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
+#include "content/items/ItemTemplates.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterSoundClips();
   RegisterAnimators();
   RegisterEffects();
+  RegisterItemTemplates();
 }
 
 }  // namespace zv::content

@@ -1,0 +1,25 @@
+#include "game/world/LadderEntry.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/world/HangingPiece.h"
+#include "game/world/WorldPawn.h"
+
+namespace zv {
+
+void LadderEntry::OnTriggerEnter(Collider& other) { Tell(other, enterType); }
+
+void LadderEntry::OnTriggerExit(Collider& other) { Tell(other, ClimbState::Leave); }
+
+void LadderEntry::SetDepth(int d) {
+  depth = d;
+  if (Transform* r = rails.get()) StretchDownTo(*r, transform()->position().y);
+}
+
+void LadderEntry::Tell(Collider& other, ClimbState climb) {
+  WorldPawn* pawn = other.gameObject()->GetComponentInParent<WorldPawn>();
+  if (!pawn) return;
+  pawn->ClimbTrigger(climb, transform()->position() - Vector3{0, 0, LADDER_WIDTH});
+}
+
+}  // namespace zv

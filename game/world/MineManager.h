@@ -1,0 +1,27 @@
+#pragma once
+// MineManager: a pool of the small mine models that make up a monument's
+// statue. It grows to the most models shown at once; its objects live for the run.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+
+namespace zv {
+
+class MineManager : public Singleton<MineManager> {
+ public:
+  static constexpr const char* kMineModelPath = "Prefabs/Monument/MinePosition";
+
+  std::vector<Ref<GameObject>> minePool;
+
+  void Awake() override;
+  // An inactive model from the pool (a new one at the scene root when all are
+  // in use); the caller places, scales and activates it. Null when the model
+  // template is missing.
+  GameObject* GetMineInPool();
+
+ private:
+  const GameObject* mineModel_ = nullptr;  // a template: outside every scene, lives for the run
+};
+
+}  // namespace zv

@@ -1,0 +1,19 @@
+#pragma once
+// The physics and camera layers of the game world, and which of them meet.
+// Characters walk among loose items without pushing them or being pushed; items
+// rest on the tiles, walls and each other's floor but never on each other (an
+// awake item touching another costs a convex pair per step, and dozens lie in a
+// hole at once). Triggers meet characters only: a falling mine never digs a tile.
+namespace zv::WorldLayers {
+
+inline constexpr int Default = 0;    // ground, tiles, walls, platforms
+inline constexpr int Character = 8;  // the player's and the workers' capsules
+inline constexpr int Item = 9;       // mines, gems, gold, magnets lying free
+inline constexpr int Trigger = 10;   // dig triggers, ladder entries, stages, cave, entrances, sites
+inline constexpr int UI = 5;         // 3D models flying over the interface (camera layer only)
+
+// Applies the table above to the physics layer matrix; call once per runtime,
+// before the first fixed step (the game scene does it when it is built).
+void ApplyCollisionMatrix();
+
+}  // namespace zv::WorldLayers
