@@ -5,6 +5,8 @@
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
 #include "content/items/ItemTemplates.h"
+#include "content/world/LandLooks.h"
+#include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
@@ -15,6 +17,8 @@ void RegisterContent() {
   RegisterAnimators();
   RegisterEffects();
   RegisterItemTemplates();
+  RegisterLandLooks();
+  RegisterLandTemplates();
 }
 
 }  // namespace zv::content

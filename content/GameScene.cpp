@@ -1,13 +1,35 @@
 #include "content/GameScene.h"
 
+#include "content/world/Hud.h"
+#include "content/world/LandScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/world/WorldLayers.h"
 
 namespace zv::content {
 
 void BuildGameScene() {
+  WorldLayers::ApplyCollisionMatrix();
   // The registry is placed in the scene: it lives and ends with the game scene.
   GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+  // The player's view until the camera controller takes it over: high behind
+  // land 1's hole, looking down into it.
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition(kPlayerCameraOffset);
+  cam->transform()->LookAt({0, -1.5f, 1.0f});
+  cam->AddComponent<Camera>()->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+
+  // The eight lands along +x, each set up when the world wakes (all lands are
+  // set up before any of them starts).
+  GameObject* world = GameObject::Create("World");
+  world->SetActive(false);
+  for (int land = 0; land < 8; ++land) BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
+  world->SetActive(true);
+
+  BuildHud();
 }
 
 }  // namespace zv::content

@@ -1,0 +1,199 @@
+#include "content/world/LandScene.h"
+
+#include <string>
+
+#include "content/items/ItemTemplates.h"
+#include "content/transit/Transit.h"
+#include "content/world/LandLooks.h"
+#include "content/world/LandTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/TextMesh.h"
+#include "game/ui/DepthInfo.h"
+#include "game/world/DigPlane.h"
+#include "game/world/Elevator.h"
+#include "game/world/EnterLand.h"
+#include "game/world/Land.h"
+#include "game/world/WorldLayers.h"
+
+namespace zv::content {
+namespace {
+
+constexpr float kGroundTop = 0.5f;    // layer 0's floor: the surface characters walk on
+constexpr float kGroundHalf = 13.f;   // the land's plot is 26 x 26
+constexpr float kRim = 0.3f;          // wall thickness of the hole's colliders
+
+GameObject* Child(const char* name, Transform* parent, Vector3 local) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(local);
+  return go;
+}
+
+GameObject* Solid(const char* name, Transform* parent, Vector3 local, Vector3 size) {
+  GameObject* go = Child(name, parent, local);
+  go->AddComponent<BoxCollider>()->SetSize(size);
+  return go;
+}
+
+GameObject* Shape(PrimitiveType type, const char* name, Transform* parent, Color color, Vector3 local, Vector3 scale) {
+  GameObject* go = Primitives::Create(type, name, parent, Material::Create(ShaderKind::Lit, color));
+  go->transform()->SetLocalPosition(local);
+  go->transform()->SetLocalScale(scale);
+  return go;
+}
+
+TextMesh* Label(Transform* parent, const std::string& text, Vector3 local, float size, Color color = {1, 1, 1, 1}) {
+  auto* t = Child("Label", parent, local)->AddComponent<TextMesh>();
+  t->SetText(text);
+  t->SetFontSize(size);
+  t->color = color;
+  t->outlineWidth = 0.25f;
+  return t;
+}
+
+// Four walls lining the hole from `top` down `height` units (colliders only).
+GameObject* HoleWalls(const char* name, Transform* parent, float top, float height) {
+  GameObject* go = Child(name, parent, {0, top - 0.5f * height, 0});
+  const float h = kHoleHalf + 0.5f * kRim, len = 2 * (kHoleHalf + kRim);
+  Solid("N", go->transform(), {0, 0, h}, {len, height, kRim});
+  Solid("S", go->transform(), {0, 0, -h}, {len, height, kRim});
+  Solid("E", go->transform(), {h, 0, 0}, {kRim, height, 2 * kHoleHalf});
+  Solid("W", go->transform(), {-h, 0, 0}, {kRim, height, 2 * kHoleHalf});
+  return go;
+}
+
+// The ground around the hole: one framed slab (its look is the land's surface
+// material, set by the land) and four solid boxes to walk on.
+DigPlane* BuildGround(Transform* land) {
+  GameObject* go = Child("DigSurface", land, {0, kGroundTop, 0});
+  auto* surface = go->AddComponent<DigPlane>();
+  GameObject* slab = GameObject::Create("Ground", go->transform());
+  slab->AddComponent<MeshFilter>()->SetMesh(MakeHoleFrame(kHoleHalf, kGroundHalf - kHoleHalf, 1.f));
+  surface->planeBlock = slab->AddComponent<MeshRenderer>();
+  const float mid = 0.5f * (kGroundHalf + kHoleHalf), width = kGroundHalf - kHoleHalf;
+  Solid("GroundN", go->transform(), {0, -0.5f, mid}, {2 * kGroundHalf, 1, width});
+  Solid("GroundS", go->transform(), {0, -0.5f, -mid}, {2 * kGroundHalf, 1, width});
+  Solid("GroundE", go->transform(), {mid, -0.5f, 0}, {width, 1, 2 * kHoleHalf});
+  Solid("GroundW", go->transform(), {-mid, -0.5f, 0}, {width, 1, 2 * kHoleHalf});
+  return surface;
+}
+
+// A site standing in its place as scenery until the issue that makes it work:
+// a coloured pad on the ground with a sign.
+GameObject* Site(const char* name, Transform* land, Vector3 local, Color color, const std::string& sign) {
+  GameObject* go = Child(name, land, local);
+  Shape(PrimitiveType::Box, "Pad", go->transform(), color, {0, 0.03f, 0}, {3, 0.06f, 3});
+  Shape(PrimitiveType::Box, "Post", go->transform(), {0.45f, 0.32f, 0.2f, 1}, {0, 0.6f, 1.6f}, {0.12f, 1.2f, 0.12f});
+  Shape(PrimitiveType::Box, "Board", go->transform(), {0.95f, 0.92f, 0.85f, 1}, {0, 1.3f, 1.6f}, {2.4f, 0.6f, 0.08f});
+  Label(go->transform(), sign, {0, 1.3f, 1.54f}, 0.32f, {0.2f, 0.15f, 0.1f, 1});
+  return go;
+}
+
+// The depth sign: "DEPTH n" and one line per depth mark with its lock icons.
+DepthInfo* BuildDepthSign(Transform* land, Vector3 local) {
+  GameObject* go = Child("DepthInfo", land, local);
+  Shape(PrimitiveType::Box, "Post", go->transform(), {0.45f, 0.32f, 0.2f, 1}, {0, 0.8f, 0.05f}, {0.15f, 1.6f, 0.1f});
+  Shape(PrimitiveType::Box, "Board", go->transform(), {0.25f, 0.22f, 0.3f, 1}, {0, 1.9f, 0}, {2.6f, 1.7f, 0.08f});
+  auto* info = go->AddComponent<DepthInfo>();
+  info->depthTxt = Label(go->transform(), "DEPTH 0", {0, 2.45f, -0.06f}, 0.36f, {1, 0.9f, 0.4f, 1});
+  for (size_t i = 0; i < 3; ++i) {
+    const float y = 2.0f - 0.45f * static_cast<float>(i);
+    info->unlockTxtList[i] = Label(go->transform(), "", {0.2f, y, -0.06f}, 0.26f);
+    info->unlockIconList[i] = Shape(PrimitiveType::Sphere, "Unlocked", go->transform(), {0.3f, 0.9f, 0.35f, 1},
+                                    {-1.05f, y, -0.08f}, {0.22f, 0.22f, 0.05f});
+    info->lockedIconList[i] = Shape(PrimitiveType::Box, "Locked", go->transform(), {0.55f, 0.55f, 0.6f, 1},
+                                    {-1.05f, y, -0.08f}, {0.2f, 0.2f, 0.05f});
+  }
+  return info;
+}
+
+}  // namespace
+
+Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
+  const std::string n = std::to_string(landIdx + 1);
+  GameObject* root = Child(("Land" + n).c_str(), &parent, origin);
+  Transform* t = root->transform();
+  auto* land = root->AddComponent<Land>();
+  land->landIdx = landIdx;
+
+  // The hole: layer group with layer 0 (the surface layer, its tiles at the ground's height).
+  GameObject* group = Child("DigGroup", t, {0, 0, 0});
+  land->digGroup = group->transform();
+  GameObject* first = BuildFirstLayer();
+  first->transform()->SetParent(group->transform(), false);
+  first->transform()->SetLocalPosition({0, kGroundTop, 0});
+  land->firstDigPlane = first->GetComponent<DigPlane>();
+  land->digPlane = Resources::Load<GameObject>(kDigPlanePath);
+  land->digEmptyPlane = Resources::Load<GameObject>(kDigEmptyPlanePath);
+  land->depthShow = Resources::Load<GameObject>(kDepthShowPath);
+  land->digSurface = BuildGround(t);
+  land->meshGroup = Child("MeshGroup", t, {0, 0, 0})->transform();
+  land->digMesh = Resources::Load<GameObject>(kDigMeshPath);
+
+  // Colliders: the rim once the land is dug; walls and a safety floor that follow the current layer.
+  land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop, 2.f);
+  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, kGroundTop - 2.f, 2.f)->transform();
+  // Under the three layers whose tiles are out (current and two below).
+  land->dynamicCollide = Solid("DynamicCollide", t, {0, kGroundTop - 1.5f - 0.15f, 0}, {5, 0.3f, 5})->transform();
+
+  // "Depth n" on the far wall just above the current layer.
+  land->digDepthTxt = Label(group->transform(), "Depth 0", {0, 0.85f, kHoleHalf - 0.05f}, 0.35f);
+
+  // Ways in and out (the transit builders keep their own positions).
+  const LadderLinks ladder = BuildLadder(*group->transform());
+  land->ladderTop = ladder.ladderTop;
+  land->ladderBottom = ladder.ladderBottom;
+  land->elevator = BuildElevator(*group->transform());
+  land->enterCaveTrigger = BuildEnterCaveTrigger(*group->transform());
+  // The entrance spans the plot's near edge, where the path from the previous land arrives.
+  BuildEnterLand(*t, {0, kGroundTop + 1.f, 0}, {2 * kGroundHalf, 2.f, 2 * kGroundHalf}, *land);
+
+  // Items and treasures.
+  land->digMine = Resources::Load<GameObject>(kMinePath);
+  land->diamondStone = Resources::Load<GameObject>(kDiamondStonePath);
+  land->goldStone = Resources::Load<GameObject>(kGoldStonePath);
+  land->magnet = Resources::Load<GameObject>(kMagnetPath);
+  for (int k = 0; k < kTreasuresPerLand; ++k) land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
+
+  // Sites as scenery, the depth sign and the trees.
+  const float g = kGroundTop;
+  land->sellRegion = Site("SellRegion", t, {-6.5f, g, -5.5f}, {0.35f, 0.75f, 0.35f, 1}, "SELL");
+  land->blackRegion = Site("BlackRegion", t, {6.5f, g, -5.5f}, {0.2f, 0.2f, 0.25f, 1}, "BLACK MARKET");
+  land->monumentRegion = Site("MonumentRegion", t, {0, g, 8.5f}, {0.8f, 0.75f, 0.6f, 1}, "MONUMENT");
+  Shape(PrimitiveType::Cylinder, "Pedestal", land->monumentRegion->transform(), {0.75f, 0.72f, 0.68f, 1}, {0, 0.3f, 0},
+        {1.6f, 0.3f, 1.6f});
+  GameObject* workerShop = Site("WorkerShop", t, {-8.5f, g, 3.5f}, {0.35f, 0.55f, 0.9f, 1}, "WORKERS");
+  GameObject* petShop = Site("PetShop", t, {8.5f, g, 3.5f}, {0.95f, 0.55f, 0.75f, 1}, "PETS");
+  // Unlock pads in front of the worker shop, pet shop, monument site and the bridge (types 0..3).
+  const Vector3 padAt[4] = {{-8.5f, g, 0.8f}, {8.5f, g, 0.8f}, {0, g, 5.8f}, {11.5f, g, -1.5f}};
+  for (int type = 0; type < 4; ++type) {
+    GameObject* pad = Child(("UnlockRegion" + std::to_string(type)).c_str(), t, padAt[type]);
+    Shape(PrimitiveType::Cylinder, "Pad", pad->transform(), {1.0f, 0.85f, 0.3f, 1}, {0, 0.04f, 0}, {1.6f, 0.04f, 1.6f});
+    land->unlockRegionList.emplace_back(pad);
+  }
+  (void)workerShop;
+  (void)petShop;
+  // The bridge to the next land, spanning the gap along +x.
+  if (landIdx < 7) {
+    const float gap = kLandSpacing - 2 * kGroundHalf;
+    Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0}, {gap + 0.4f, 0.2f, 3});
+  }
+  land->depthInfo = BuildDepthSign(t, {-4.5f, g, 3.8f});
+  const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};
+  for (const Vector3& at : treeAt) land->treePosArray.emplace_back(Child("TreePos", t, at)->transform());
+
+  land->workerBornPos = Child("WorkerBornPos", t, {-3.5f, g, -4})->transform();
+  land->workerTarget1 = Child("WorkerTarget1", t, {0, g, -3.2f})->transform();
+  land->workerTarget2 = Child("WorkerTarget2", t, {0, g, 3.2f})->transform();
+  land->workerDrop1 = Child("WorkerDrop1", t, {-6.5f, g, -5.5f})->transform();
+  land->workerDrop2 = Child("WorkerDrop2", t, {0, g, 8.5f})->transform();
+  land->streetCenter = Child("StreetCenter", t, {0, g, -8})->transform();
+  return land;
+}
+
+}  // namespace zv::content
