@@ -19,7 +19,7 @@ void BuildGameScene() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition(kPlayerCameraOffset);
-  cam->transform()->LookAt({0, -1.5f, 1.0f});
+  cam->transform()->LookAt(kPlayerCameraTarget);
   cam->AddComponent<Camera>()->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
 
   // The eight lands along +x, each set up when the world wakes (all lands are

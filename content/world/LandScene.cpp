@@ -16,6 +16,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/ui/DepthInfo.h"
 #include "game/world/DigPlane.h"
+#include "game/world/DigTile.h"
 #include "game/world/Elevator.h"
 #include "game/world/EnterLand.h"
 #include "game/world/Land.h"
@@ -128,6 +129,10 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   first->transform()->SetParent(group->transform(), false);
   first->transform()->SetLocalPosition({0, kGroundTop, 0});
   land->firstDigPlane = first->GetComponent<DigPlane>();
+  // Layer 0 is authored: its tiles wear the land's light tile look (the land
+  // colours only the layers it makes).
+  if (Material* tileLook = Resources::Load<Material>("Entities/Materials/Land" + n + "/TileLight"))
+    for (DigTile* tile : first->GetComponentsInChildren<DigTile>(true)) tile->SetMat(tileLook->shared_from_this());
   land->digPlane = Resources::Load<GameObject>(kDigPlanePath);
   land->digEmptyPlane = Resources::Load<GameObject>(kDigEmptyPlanePath);
   land->depthShow = Resources::Load<GameObject>(kDepthShowPath);

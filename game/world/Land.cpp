@@ -169,7 +169,7 @@ void Land::updateCurrentPlane(bool inGame) {
   if (ladderBottom) ladderBottom->SetLocalPosition(ladderBottomPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth), 0});
   for (const Ref<Transform>& end : {ladderBottom, ladderTop})
     if (end)
-      if (auto* entry = end->gameObject()->GetComponent<LadderEntry>()) entry->depth = digDepth;
+      if (auto* entry = end->gameObject()->GetComponent<LadderEntry>()) entry->SetDepth(digDepth);
   createItems();
   setElevator();
 }
