@@ -37,6 +37,8 @@ void DigTile::SetMat(const std::shared_ptr<Material>& mat) {
   if (auto* trigger = gameObject()->GetComponentInChildren<DigTrigger>(true)) trigger->SetParticleMat(mat);
 }
 
+void DigTile::SetBlock(DigBlock& block) { digBlock = &block; }
+
 Transform* DigTile::ItemAnchor() const {
   Transform* t = transform();
   return t->childCount() > 0 ? t->GetChild(0) : t;

@@ -30,7 +30,7 @@ class DigTile : public Component {
 
   // The tile's look, and the dig effect's.
   void SetMat(const std::shared_ptr<Material>& mat);
-  void SetBlock(DigBlock& block) { digBlock = &block; }
+  void SetBlock(DigBlock& block);
 
   // Each replaces the tile's hidden items of that kind with `count` new ones.
   void GenerateMine(const GameObject& mineTemplate, const std::shared_ptr<Material>& dark,
