@@ -188,7 +188,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
     const float gap = kLandSpacing - 2 * kGroundHalf;
     Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0}, {gap + 0.4f, 0.2f, 3});
   }
-  land->depthInfo = BuildDepthSign(t, {-4.5f, g, 3.8f});
+  land->depthInfo = BuildDepthSign(t, {-3.6f, g, 4.4f});
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};
   for (const Vector3& at : treeAt) land->treePosArray.emplace_back(Child("TreePos", t, at)->transform());
 

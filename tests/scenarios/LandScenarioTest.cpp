@@ -1,0 +1,379 @@
+// The dig site played through: a test character walks onto the tiles of the
+// game scene's land 1, digs them through real trigger contacts, and the land
+// goes down layer by layer; restarts rebuild it from the saved record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/data/LandProfile.h"
+#include "game/ui/DepthInfo.h"
+#include "game/ui/TitleLabel.h"
+#include "game/world/DepthShow.h"
+#include "game/world/DigBlock.h"
+#include "game/world/DigPlane.h"
+#include "game/world/DigTile.h"
+#include "game/world/Elevator.h"
+#include "game/world/ElevatorBottom.h"
+#include "game/world/ElevatorStage.h"
+#include "game/world/Land.h"
+#include "game/world/Mine.h"
+#include "tests/support/SaveTestSupport.h"
+#include "tests/support/TestDigger.h"
+
+using namespace zv;
+
+namespace {
+
+// The game scene in a fresh runtime on the test's store.
+struct Game {
+  Runtime rt;
+  Game() {
+    content::RegisterContent();
+    SceneManager::LoadScene(content::kGameSceneIndex);
+    rt.RunFrames(2);
+  }
+  Land& land(int i = 0) { return *GameManager::Instance()->GetLand(i); }
+};
+
+// World position of the floor of tile `id` of land `l`'s layer `p`.
+Vector3 TileFloor(Land& l, int p, int id) {
+  const Vector3 local{static_cast<float>(id % 5) - 2.f, (1.f - static_cast<float>(p)) * Land::LAYER_HEIGHT,
+                      static_cast<float>(id / 5) - 2.f};
+  return l.digGroup->TransformPoint(local);
+}
+
+// Walks the digger onto tile `id` of the current layer (a little above its
+// floor, as a character standing on it) and lets physics see it.
+void StepOnto(Game& g, test::TestDigger& d, Land& l, int id) {
+  d.transform()->SetPosition(TileFloor(l, l.digDepth, id) + Vector3{0, 0.05f, 0});
+  g.rt.RunFrames(2);
+}
+
+// Finishes the current layer of `l` by recording its remaining tiles (the
+// path a tile takes once its trigger fired).
+void FinishLayerDirect(Land& l) {
+  for (int id = 0; id < 25; ++id)
+    if (!l.landData->IsTileIdExist(id)) {
+      l.DigTile(id);
+      if (l.landData->_tileIds.empty()) return;
+    }
+}
+
+int CountPlanes(Land& l) {
+  int n = 0;
+  for (const Ref<DigPlane>& p : l.digPlaneList) n += p ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSaving) {
+  test::ScopedMemoryPrefs prefs;
+  Game g;
+  Land& land = g.land(0);
+  ASSERT_EQ(land.digDepth, 0);
+  // A new land: 80 layers below layer 0, labels on every tenth, one wall piece.
+  EXPECT_EQ(land.PlaneCount(), 80);
+  EXPECT_EQ(land.digPlaneList.back()->gameObject()->name(), "DigPlane80");
+  EXPECT_EQ(land.meshGroup->childCount(), 1);
+  int labels = 0;
+  for (Transform* c : land.digGroup->children()) labels += c->gameObject()->GetComponent<DepthShow>() ? 1 : 0;
+  EXPECT_EQ(labels, 8);
+
+  auto* events = test::EventRecorder::Create();
+  events->Listen(GameEvent::OnDepthChange);
+  std::string savedAtPost;
+  events->onEvent = [&](const test::EventRecorder::Post&) { savedAtPost = PlayerPrefs::GetString(LandProfile::SAVE_NAME); };
+
+  test::TestDigger* digger = test::MakeDigger("Player", TileFloor(land, 0, 12) + Vector3{0, 3, 0}, true);
+  g.rt.RunFrames(2);
+  for (int id = 0; id < 25; ++id) {
+    StepOnto(g, *digger, land, id);
+    if (id < 24) {
+      EXPECT_EQ(land.landData->_tileIds.size(), static_cast<size_t>(id + 1)) << "tile " << id;
+    }
+  }
+  EXPECT_EQ(digger->digs, 25);
+  EXPECT_EQ(land.digDepth, 1);
+  EXPECT_EQ(land.landData->Depth(), 1);
+  EXPECT_TRUE(land.landData->_tileIds.empty());
+  ASSERT_EQ(events->Count(GameEvent::OnDepthChange), 1u);
+  EXPECT_EQ(std::any_cast<int>(events->posts[0].param), 0);
+  EXPECT_NE(savedAtPost.find("\"_depth\":1"), std::string::npos) << savedAtPost;
+  g.rt.RunFrames(1);
+  EXPECT_FALSE(land.firstDigPlane->digBlock) << "the finished layer's block is gone at the end of the frame";
+  // Mines released from layer 0 lie free and join the land's list a second later.
+  g.rt.RunSeconds(1.2f);
+  std::vector<Ref<Mine>> mines;
+  land.FindMines(mines);
+  for (const Ref<Mine>& m : mines) EXPECT_EQ(m->mineState, Mine::MineState::Normal);
+
+  // Layer 1 is dug through contacts too; the tile of layer 2 seen through the
+  // hole it leaves is not.
+  StepOnto(g, *digger, land, 0);
+  EXPECT_EQ(land.landData->_tileIds, std::vector<int>{0});
+  digger->transform()->SetPosition(TileFloor(land, 2, 0) + Vector3{0, 0.05f, 0});
+  g.rt.RunFrames(2);
+  EXPECT_EQ(land.landData->_tileIds, std::vector<int>{0});
+  EXPECT_EQ(digger->digs, 26);
+
+  // The stock is first topped up at depth 26: 26 layers more, up to DigPlane106.
+  while (land.digDepth < 25) FinishLayerDirect(land);
+  EXPECT_EQ(land.PlaneCount(), 80);
+  FinishLayerDirect(land);
+  EXPECT_EQ(land.digDepth, 26);
+  EXPECT_EQ(land.PlaneCount(), 106);
+  EXPECT_EQ(land.digPlaneList.back()->gameObject()->name(), "DigPlane106");
+  EXPECT_EQ(events->Count(GameEvent::OnDepthChange), 26u);
+}
+
+TEST(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    Land& land = g.land(0);
+    while (land.digDepth < 12) FinishLayerDirect(land);
+    land.DigTile(3);
+    land.DigTile(7);
+  }
+  Game g;
+  Land& land = g.land(0);
+  ASSERT_EQ(land.digDepth, 12);
+  EXPECT_FALSE(land.firstDigPlane->digBlock);
+  ASSERT_EQ(land.PlaneCount(), 92);
+  for (int p = 1; p <= 92; ++p) {
+    DigPlane* layer = land.GetPlane(p);
+    ASSERT_NE(layer, nullptr) << p;
+    EXPECT_EQ(layer->gameObject()->name(), "DigPlane" + std::to_string(p));
+    const bool tiled = layer->digBlock || layer->frontBlock;
+    EXPECT_EQ(tiled, p >= 12) << "layer " << p;
+  }
+  DigPlane* current = land.GetPlane(12);
+  ASSERT_TRUE(current->digBlock);
+  EXPECT_TRUE(current->digBlock->gameObject()->activeInHierarchy());
+  for (const Ref<DigTile>& tile : current->digBlock->digTileList)
+    EXPECT_EQ(tile->gameObject()->activeSelf(), tile->digTileId != 3 && tile->digTileId != 7) << tile->digTileId;
+  std::vector<DigTile*> undug;
+  land.FindDigTiles(undug);
+  EXPECT_EQ(undug.size(), 23u);
+  // The current layer and the two below have their tiles out; deeper layers only their slab.
+  EXPECT_TRUE(land.GetPlane(13)->digBlock && land.GetPlane(14)->digBlock);
+  EXPECT_FALSE(land.GetPlane(15)->digBlock);
+  EXPECT_EQ(land.digDepthTxt->text(), "Depth 12");
+}
+
+TEST(LandScenario, ItemsOfTheNextLayerFollowTheSeededGenerator) {
+  auto placement = [](uint64_t seed) {
+    test::ScopedMemoryPrefs prefs;
+    Random::InitState(seed);
+    Game g;
+    Land& land = g.land(0);
+    DigPlane* next = land.GetPlane(1);
+    std::vector<std::pair<int, Vector3>> mines;  // tile id, local position
+    int gems = 0;
+    for (const Ref<DigTile>& tile : next->digBlock->digTileList) {
+      EXPECT_TRUE(tile->diamondList.empty() && tile->goldList.empty()) << "no gems at depth 0";
+      for (const Ref<GameObject>& m : tile->mineList) {
+        const Mine* mine = m->GetComponent<Mine>();
+        EXPECT_EQ(mine->mineState, Mine::MineState::Create);
+        EXPECT_EQ(mine->landIdx, 0);
+        const Vector3 at = m->transform()->localPosition();
+        EXPECT_LE(std::abs(at.x), 0.45f);
+        EXPECT_LE(std::abs(at.z), 0.45f);
+        EXPECT_FLOAT_EQ(at.y, 0.24f);
+        EXPECT_FLOAT_EQ(m->transform()->localScale().x, 0.25f);
+        mines.push_back({tile->digTileId, at});
+      }
+      EXPECT_LE(tile->mineList.size(), 3u);
+      gems += static_cast<int>(tile->diamondList.size());
+    }
+    EXPECT_EQ(gems, 0);
+    return mines;
+  };
+  const auto a = placement(7), b = placement(7), c = placement(8);
+  EXPECT_EQ(a, b) << "one seed, one placement";
+  EXPECT_NE(a, c);
+  // 25 tiles at 0.6 with 1..3 mines each: far from none and far from all.
+  EXPECT_GT(a.size(), 15u);
+  EXPECT_LT(a.size(), 60u);
+}
+
+TEST(LandScenario, GemAndGoldLayersHoldOnlyTheirKind) {
+  test::ScopedMemoryPrefs prefs;
+  Random::InitState(3);
+  Game g;
+  Land& land = g.land(0);
+  struct Case {
+    const char* name;
+    bool gold;
+  };
+  for (Case c : {Case{"gem layer", false}, Case{"gold layer", true}}) {
+    SCOPED_TRACE(c.name);
+    DigPlane* layer = land.GetPlane(c.gold ? 3 : 2);
+    DigBlock* block = layer->EnsureDigBlock();
+    ASSERT_NE(block, nullptr);
+    if (c.gold) layer->GenerateGold(*land.goldStone);
+    else layer->GenerateDiamond(*land.diamondStone, true);
+    int filled = 0;
+    for (const Ref<DigTile>& tile : block->digTileList) {
+      EXPECT_TRUE(tile->mineList.empty());
+      const size_t n = c.gold ? tile->goldList.size() : tile->diamondList.size();
+      EXPECT_LE(n, c.gold ? 2u : 1u);
+      EXPECT_TRUE(c.gold ? tile->diamondList.empty() : tile->goldList.empty());
+      filled += n > 0;
+    }
+    EXPECT_GT(filled, 5);
+    EXPECT_LT(filled, 25);
+  }
+}
+
+TEST(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    LandData& record = g.land(0).landData[0];
+    // A new land places its first treasure 101..110 deep and stores it at once.
+    EXPECT_GE(record.TreasureDepth(), 101);
+    EXPECT_LE(record.TreasureDepth(), 110);
+    EXPECT_GE(record.TreasureIdx(), 0);
+    EXPECT_LT(record.TreasureIdx(), 3);
+    EXPECT_NE(PlayerPrefs::GetString(LandProfile::SAVE_NAME).find("\"treasureDepth\":" + std::to_string(record.TreasureDepth())),
+              std::string::npos);
+    record.SetTreasureDepth(3);
+  }
+  Game g;
+  Land& land = g.land(0);
+  ASSERT_EQ(land.landData->TreasureDepth(), 3);
+  auto* events = test::EventRecorder::Create();
+  events->Listen(GameEvent::OnFoundTreasure);
+
+  // On the surface: each finished layer pushes the treasure one deeper.
+  test::TestDigger* player = test::MakeDigger("Player", TileFloor(land, 0, 0) + Vector3{0, 5, -6}, true);
+  FinishLayerDirect(land);
+  FinishLayerDirect(land);
+  EXPECT_EQ(land.landData->TreasureDepth(), 5);
+  const float ty = land.treasureObjs[static_cast<size_t>(land.idx)]->transform()->localPosition().y;
+  EXPECT_FLOAT_EQ(land.treasure->transform()->localPosition().y, (1.f - 5.f) * Land::LAYER_HEIGHT + ty);
+
+  // In another land's hole it is still pushed down.
+  player->landIdx = 1;
+  player->transform()->SetPosition({0, -100, 0});
+  FinishLayerDirect(land);
+  EXPECT_EQ(land.landData->TreasureDepth(), 6);
+
+  // Down in this hole: nothing until the treasure's own layer is finished.
+  player->landIdx = 0;
+  while (land.digDepth < 6) {
+    FinishLayerDirect(land);
+    EXPECT_EQ(events->Count(GameEvent::OnFoundTreasure), 0u);
+  }
+  Ref<GameObject> found = land.treasure;
+  const GameObject* foundTemplate = land.treasureObjs[static_cast<size_t>(land.idx)].get();
+  FinishLayerDirect(land);
+  ASSERT_EQ(land.digDepth, 7);
+  ASSERT_EQ(events->Count(GameEvent::OnFoundTreasure), 1u);
+  EXPECT_EQ(events->posts[0].sender, &land);
+  EXPECT_EQ(std::any_cast<Ref<GameObject>>(events->posts[0].param).get(), foundTemplate);
+  EXPECT_FALSE(found->activeSelf()) << "the found copy is kept, switched off";
+  EXPECT_GE(land.landData->TreasureDepth(), 6 + 30);
+  EXPECT_LE(land.landData->TreasureDepth(), 6 + 60);
+  EXPECT_TRUE(land.treasure && land.treasure->activeSelf());
+}
+
+TEST(LandScenario, ALandRestoredAt150ShowsItsShaftDownToTheCurrentLayer) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    g.land(0).landData->_depth = 150;
+    LandProfile::Instance()->SaveData();
+  }
+  Game g;
+  Land& land = g.land(0);
+  ASSERT_EQ(land.digDepth, 150);
+  Elevator* elevator = land.GetElevator();
+  ASSERT_NE(elevator, nullptr);
+  EXPECT_TRUE(elevator->gameObject()->activeSelf());
+  ASSERT_TRUE(elevator->elevatorBottom);
+  EXPECT_EQ(elevator->elevatorBottom.get(), land.GetPlane(150)->elevatorBottom.get());
+  for (int p = 151 - Land::kKeptDugLayers; p <= 160; ++p) {
+    ElevatorBottom* stop = land.GetPlane(p)->elevatorBottom.get();
+    ASSERT_NE(stop, nullptr) << p;
+    EXPECT_EQ(stop->gameObject()->activeSelf(), p <= 150) << "stop of layer " << p;
+    EXPECT_EQ(stop->stageBottom->gameObject()->activeInHierarchy(), p == 150) << "stage of layer " << p;
+  }
+  // Layers far above are not made: a deep land costs what a new one costs.
+  EXPECT_EQ(CountPlanes(land), Land::kKeptDugLayers + 1 + 80);
+}
+
+TEST(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    while (g.land(0).digDepth < 9) FinishLayerDirect(g.land(0));
+  }
+  Game g;
+  Land& land = g.land(0);
+  auto* title = GameObject::FindObjectOfType<TitleLabel>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->titleTxt->text(), "HOLE #1");
+  EXPECT_EQ(title->depthTxt->text(), "9/10");
+  EXPECT_FLOAT_EQ(title->progressBar->fillAmount(), 0.9f);
+  EXPECT_TRUE(title->GiftIcon->activeSelf());
+  DepthInfo& sign = *land.depthInfo;
+  EXPECT_EQ(sign.depthTxt->text(), "DEPTH 9");
+  EXPECT_EQ(sign.unlockTxtList[0]->text(), "10 UNLOCK");
+  EXPECT_EQ(sign.unlockTxtList[2]->text(), "1000 UNLOCK");
+  EXPECT_TRUE(sign.lockedIconList[0]->activeSelf());
+
+  auto* events = test::EventRecorder::Create();
+  events->Listen(GameEvent::OnDepthUnlock);
+  FinishLayerDirect(land);
+  ASSERT_EQ(events->Count(GameEvent::OnDepthUnlock), 1u);
+  EXPECT_EQ(std::any_cast<int>(events->posts[0].param), 0);
+  EXPECT_EQ(title->depthTxt->text(), "10/100");
+  EXPECT_FLOAT_EQ(title->progressBar->fillAmount(), 0.1f);
+  EXPECT_EQ(sign.depthTxt->text(), "DEPTH 10");
+  EXPECT_EQ(sign.unlockTxtList[0]->text(), "GEM MINING");
+  EXPECT_FALSE(sign.lockedIconList[0]->activeSelf());
+  EXPECT_TRUE(sign.unlockIconList[0]->activeSelf());
+  FinishLayerDirect(land);
+  EXPECT_EQ(events->Count(GameEvent::OnDepthUnlock), 1u);
+
+  // Another land's depth change leaves the title alone.
+  FinishLayerDirect(g.land(1));
+  EXPECT_EQ(title->depthTxt->text(), "11/100");
+}
+
+TEST(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDepthOnly) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    g.land(0).landData->_depth = 10;
+    g.land(2).landData->_depth = 1000;
+    LandProfile::Instance()->SaveData();
+  }
+  auto* events = static_cast<test::EventRecorder*>(nullptr);
+  Runtime rt;
+  content::RegisterContent();
+  events = test::EventRecorder::Create();
+  events->Listen(GameEvent::OnDepthUnlock);
+  SceneManager::LoadScene(content::kGameSceneIndex);
+  rt.RunFrames(2);
+  EXPECT_EQ(events->Count(GameEvent::OnDepthUnlock), 0u);
+  Land& land2 = *GameManager::Instance()->GetLand(2);
+  EXPECT_EQ(land2.depthInfo->unlockTxtList[2]->text(), "PORTAL");
+  auto* title = GameObject::FindObjectOfType<TitleLabel>();
+  EventManager::Instance()->PostNotification(GameEvent::OnLandChange, nullptr, 2);
+  EXPECT_EQ(title->titleTxt->text(), "HOLE #3");
+  EXPECT_EQ(title->depthTxt->text(), "1000");
+  EXPECT_FLOAT_EQ(title->progressBar->fillAmount(), 1.f);
+  EXPECT_FALSE(title->GiftIcon->activeSelf());
+}
