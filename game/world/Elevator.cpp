@@ -1,7 +1,5 @@
 #include "game/world/Elevator.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "game/world/ElevatorBottom.h"
 #include "game/world/HangingPiece.h"
@@ -23,13 +21,17 @@ void Elevator::AddElevatorRoads(ElevatorBottom* stop, int depth) {
 void Elevator::UpdateDepth(ElevatorBottom* stop) {
   if (!gameObject()->activeSelf()) {
     gameObject()->SetActive(true);
-    // The shaft down to the current layer, without stages.
-    const size_t shown = land ? std::min(elevatorRoads.size(), size_t(std::max(land->digDepth, 0))) : 0;
-    for (size_t i = 0; i < shown; ++i)
-      if (ElevatorBottom* b = elevatorRoads[i].get()) {
-        b->Show();
-        b->HideStage();
-      }
+    // The shaft down to the current layer, without stages. The stops are in
+    // layer order; a deep land does not make its oldest layers, so a stop's
+    // own depth says how far down it is, not its place in the list.
+    const int depth = land ? land->digDepth : 0;
+    for (const Ref<ElevatorBottom>& ref : elevatorRoads) {
+      ElevatorBottom* b = ref.get();
+      if (!b) continue;
+      if (b->depth > depth) break;
+      b->Show();
+      b->HideStage();
+    }
   }
   if (ElevatorBottom* old = elevatorBottom.get()) old->HideStage();
   elevatorBottom = stop;

@@ -1,0 +1,64 @@
+// A frame of the game scene with many released mines lying in land 1's hole
+// and a character's scanner sweeping over them (its basket full, so it checks
+// every mine every frame and takes none). Arg: mines lying free.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "content/Content.h"
+#include "content/items/ItemTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/core/GameManager.h"
+#include "game/world/Land.h"
+#include "game/world/Mine.h"
+#include "tests/support/TestDigger.h"
+
+using namespace zv;
+
+static void BM_FrameWithFreeMines(benchmark::State& state) {
+  std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+  PlayerPrefs::Use(store);
+  {
+    Runtime rt;
+    content::RegisterContent();
+    SceneManager::LoadScene(content::kGameSceneIndex);
+    rt.RunFrame(1 / 60.f);
+    Land& land = *GameManager::Instance()->GetLand(0);
+    const Vector3 centre = land.digGroup->position() + Vector3{0, 0.5f, 0};
+    const GameObject* mineTemplate = Resources::Load<GameObject>(content::kMinePath);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+      // Spread over the 5 x 5 floor and dropped from a little height, as dug tiles leave them.
+      const float u = float(i % 20) / 19.f, v = float((i / 20) % 20) / 19.f;
+      GameObject* go = Instantiate(mineTemplate, land.digGroup.get());
+      go->transform()->SetPosition(centre + Vector3{4.6f * u - 2.3f, 0.3f + 0.25f * float(i / 400), 4.6f * v - 2.3f});
+      go->transform()->SetLocalScale(vec3::one * 0.25f);
+      go->GetComponent<SphereCollider>()->SetEnabled(true);
+      go->GetComponent<RigidBody>()->SetIsKinematic(false);
+      auto* mine = go->GetComponent<Mine>();
+      mine->SetMat(land.darkMineMat, land.lightMineMat, land.blinkMineMat);
+      mine->InitNormal();
+      mine->waiting = 1e9f;  // they would expire after 30 s of frames
+      land.RecordMine(*mine);
+    }
+    auto* digger = test::MakeDigger("Player", centre, true);
+    digger->capacity = 0;
+    rt.RunSeconds(5.f);  // let the mines land and fall asleep, as they do in play
+    float angle = 0;
+    for (auto _ : state) {
+      angle += 0.05f;
+      digger->transform()->SetPosition(centre + Vector3{2.f * std::cos(angle), 0, 2.f * std::sin(angle)});
+      rt.RunFrame(1 / 60.f);
+    }
+    state.counters["mines"] = float(count);
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_FrameWithFreeMines)->Arg(0)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
