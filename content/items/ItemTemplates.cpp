@@ -25,10 +25,12 @@ namespace {
 // a character standing on the neighbouring tile (one unit away) takes it, so a
 // piece never has to be chased into a corner.
 constexpr float kPickupDistance = 1.2f;
+constexpr float kItemMass = 0.6f;  // kg
 
 // A released item: hidden (no collider, kinematic body) until its tile is dug.
-// Light and bouncy enough that the tile's upward push of 150 for one physics
-// step throws it about a unit up; drag lets it settle and fall asleep soon.
+// The tile pushes with 150 N for one 0.02 s physics step: at 0.6 kg that is
+// 5 m/s, a hop of about a unit out of the tile; drag lets it settle and fall
+// asleep soon.
 void MakeLoose(GameObject& go, float mass) {
   go.SetLayer(WorldLayers::Item);
   auto* sphere = go.AddComponent<SphereCollider>();
@@ -73,7 +75,7 @@ GameObject* MakeMine() {
   GameObject* go = GameObject::CreateTemplate("Mine");
   // An ore chunk: a coarse twenty-faced rock. Its materials come from its land.
   SetMesh(*go, Primitives::MakeSphere(0.5f, 0), Material::DefaultLit());
-  MakeLoose(*go, 1.f);
+  MakeLoose(*go, kItemMass);
   auto* trail = go->AddComponent<TrailRenderer>();
   trail->time = 0.25f;
   trail->startWidth = 0.12f;
@@ -93,7 +95,7 @@ GameObject* MakeHolder(const char* name, const char* pieceName, std::shared_ptr<
   SetMesh(*holder, Primitives::MakeBox({0.7f, 0.5f, 0.7f}), Material::DefaultLit());
   GameObject* piece = GameObject::Create(pieceName, holder->transform());
   SetMesh(*piece, std::move(pieceMesh), Material::Create(ShaderKind::Lit, color));
-  MakeLoose(*piece, 0.8f);
+  MakeLoose(*piece, kItemMass);
   auto* p = piece->AddComponent<Piece>();
   p->pickupDistance = kPickupDistance;
   p->effect = AddSparkle(*piece, sparkle, {1, 1, 1, 1});
@@ -113,7 +115,7 @@ GameObject* MakeGoldStone() {
 
 GameObject* MakeMagnet() {
   GameObject* go = GameObject::CreateTemplate("Magnet");
-  MakeLoose(*go, 1.f);
+  MakeLoose(*go, kItemMass);
   auto* magnet = go->AddComponent<Magnet>();
   magnet->pickupDistance = kPickupDistance;
   // A red horseshoe with steel tips, spinning slowly to catch the eye. The

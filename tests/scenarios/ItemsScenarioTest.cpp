@@ -16,6 +16,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/data/Profile.h"
+#include "game/world/DigBlock.h"
+#include "game/world/DigPlane.h"
+#include "game/world/DigTile.h"
 #include "game/world/Diamond.h"
 #include "game/world/Gold.h"
 #include "game/world/Land.h"
@@ -103,14 +106,40 @@ class ItemsScenario : public ::testing::Test {
   }
 };
 
-TEST_F(ItemsScenario, AFreeMineNobodyApproachesIsGoneAfterThirtySeconds) {
-  Ref<Mine> mine = FreeMine(0, Floor(0, 0, 0));
-  Seconds(29.8f);
-  ASSERT_TRUE(mine);
-  EXPECT_EQ(mine->mineState, Mine::MineState::Normal);
-  EXPECT_EQ(MinesListed(0), 1u);
-  Seconds(0.3f);
-  EXPECT_FALSE(mine);
+TEST_F(ItemsScenario, MinesOfADugTileJumpOutLieFreeThirtySecondsAndVanish) {
+  Land& land = LandAt(0);
+  for (int id = 0; id < 25; ++id) land.DigTile(id);  // layer 0 done: layer 1, with its items, is current
+  ASSERT_EQ(land.digDepth, 1);
+  DigTile* full = nullptr;
+  for (const Ref<DigTile>& t : land.GetPlane(1)->digBlock->digTileList)
+    if (t && !t->mineList.empty()) full = t.get();
+  ASSERT_NE(full, nullptr);
+  std::vector<Ref<Mine>> released;
+  for (const Ref<GameObject>& m : full->mineList) released.emplace_back(m->GetComponent<Mine>());
+  const float floorY = Floor(0, 0, 0).y;
+  auto* worker = test::MakeDigger("Worker", Floor(0, 0, -6), false);
+  worker->capacity = 0;  // it digs but carries nothing
+  Frames(3);
+  worker->transform()->SetPosition(full->transform()->position() + Vector3{0, 0.3f, 0});
+  Frames(3);
+  ASSERT_EQ(worker->digs, 1);
+  float highest = -1e9f;
+  for (int f = 0; f < 30; ++f) {
+    Frames(1);
+    for (const Ref<Mine>& m : released) highest = std::max(highest, m->transform()->position().y);
+  }
+  EXPECT_GT(highest, floorY + 0.6f);  // the tile's push throws them up
+  EXPECT_EQ(MinesListed(0), 0u);      // registered one second after release
+  Seconds(1.f);
+  EXPECT_EQ(MinesListed(0), released.size());
+  for (const Ref<Mine>& m : released) {
+    EXPECT_EQ(m->mineState, Mine::MineState::Normal);
+    EXPECT_NEAR(m->transform()->position().y, floorY, 0.5f);  // landed on the layer, not through it
+  }
+  Seconds(28.f);  // 29.6 s after release
+  for (const Ref<Mine>& m : released) EXPECT_TRUE(m);
+  Seconds(0.6f);
+  for (const Ref<Mine>& m : released) EXPECT_FALSE(m);
   EXPECT_EQ(MinesListed(0), 0u);
 }
 
