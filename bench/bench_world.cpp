@@ -1,0 +1,77 @@
+// The world's cost: starting the game scene with all eight lands open at a
+// given depth (0, 1,000, 10,000), and one frame of that scene with every
+// land's current layers out (tiles, triggers, colliders), at depth 0 and 10,000.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/Content.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/core/GameManager.h"
+#include "game/data/LandProfile.h"
+#include "game/world/Land.h"
+
+namespace zv {
+namespace {
+
+// A saved game whose eight lands are all unlocked and dug to `depth`.
+std::shared_ptr<PreferenceStore> SavedWorld(int depth) {
+  std::shared_ptr<PreferenceStore> store(PreferenceStore::OpenInMemory());
+  PlayerPrefs::Use(store);
+  Runtime rt;
+  for (int land = 0; land < 8; ++land) {
+    LandData& record = LandProfile::Instance()->FindOrAddLandData(land);
+    record._depth = depth;
+    record.unlockRemain = {0, 0, 0, 0};
+    record.treasureDepth = depth + 50;
+    record.treasureIdx = 0;
+  }
+  LandProfile::Instance()->SaveData();
+  return store;
+}
+
+// Loads the game scene and runs the frames that set up and start the lands.
+void StartGame(Runtime& rt) {
+  content::RegisterContent();
+  SceneManager::LoadScene(content::kGameSceneIndex);
+  rt.RunFrames(2);
+}
+
+void BM_GameSceneStartup(benchmark::State& state) {
+  const int depth = static_cast<int>(state.range(0));
+  auto store = SavedWorld(depth);
+  for (auto _ : state) {
+    PlayerPrefs::Use(store);
+    auto rt = std::make_unique<Runtime>();
+    StartGame(*rt);
+    benchmark::DoNotOptimize(GameManager::Instance()->GetLand(7));
+    state.PauseTiming();  // tearing the scene down is not start-up
+    rt.reset();
+    state.ResumeTiming();
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_GameSceneStartup)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameAllLandsOpen(benchmark::State& state) {
+  const int depth = static_cast<int>(state.range(0));
+  auto store = SavedWorld(depth);
+  PlayerPrefs::Use(store);
+  {
+    Runtime rt;
+    StartGame(rt);
+    int open = 0;
+    for (int land = 0; land < 8; ++land) open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
+    if (open != 8) state.SkipWithError("not all lands are open");
+    rt.RunSeconds(1.f);  // settle the first frames' work
+    for (auto _ : state) rt.RunFrame(1.f / 60.f);
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_FrameAllLandsOpen)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zv
