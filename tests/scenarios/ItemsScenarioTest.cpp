@@ -24,6 +24,7 @@
 #include "game/world/Land.h"
 #include "game/world/Magnet.h"
 #include "game/world/Mine.h"
+#include "game/world/MineManager.h"
 #include "game/world/PickupHud.h"
 #include "support/SaveTestSupport.h"
 #include "support/TestDigger.h"
@@ -194,6 +195,7 @@ struct PieceCase {
   bool gem;
   int gems;
   float coins;
+  friend void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PiecePayment : public ItemsScenario, public ::testing::WithParamInterface<PieceCase> {
@@ -294,6 +296,18 @@ TEST_F(ItemsScenario, OnlyThePlayerInTheMagnetsLandTakesIt) {
   ASSERT_EQ(events->Count(GameEvent::OnMagnetPickup), 1u);
   EXPECT_EQ(std::any_cast<int>(events->posts[0].param), 0);
   EXPECT_EQ(LandAt(0).GetMagnetState(), Magnet::MagnetState::None);
+}
+
+TEST_F(ItemsScenario, TheMonumentMinePoolHandsOutIdleModelsAndGrowsOnlyWhenAllAreShown) {
+  MineManager* pool = MineManager::Instance();
+  GameObject* first = pool->GetMineInPool();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(pool->GetMineInPool(), first);  // still idle: handed out again
+  first->SetActive(true);                   // the statue shows it
+  GameObject* second = pool->GetMineInPool();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(pool->minePool.size(), 2u);
 }
 
 }  // namespace

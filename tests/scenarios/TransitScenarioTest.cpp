@@ -56,6 +56,7 @@ struct LadderCase {
   const char* name;
   bool top;
   float approachZ;  // the entry is touched from the rim behind it (top) or from the hole (bottom)
+  friend void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LadderEntries : public TransitScenario, public ::testing::WithParamInterface<LadderCase> {};
