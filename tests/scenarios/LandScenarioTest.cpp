@@ -9,11 +9,17 @@
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/ui/CoinLabel.h"
+#include "game/ui/GemLabel.h"
 #include "game/ui/DepthInfo.h"
 #include "game/ui/TitleLabel.h"
 #include "game/world/DepthShow.h"
@@ -376,4 +382,43 @@ TEST(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDe
   EXPECT_EQ(title->depthTxt->text(), "1000");
   EXPECT_FLOAT_EQ(title->progressBar->fillAmount(), 1.f);
   EXPECT_FALSE(title->GiftIcon->activeSelf());
+}
+
+TEST(LandScenario, CountersShowTheProfileTotalsAbbreviated) {
+  test::ScopedMemoryPrefs prefs;
+  Game g;
+  auto* coins = GameObject::FindObjectOfType<CoinLabel>();
+  auto* gems = GameObject::FindObjectOfType<GemLabel>();
+  ASSERT_TRUE(coins && gems);
+  EXPECT_EQ(coins->coinTxt->text(), "0");
+  Profile::Instance()->SetCoin(12345.f);
+  Profile::Instance()->SetGem(42);
+  EXPECT_EQ(coins->coinTxt->text(), "12.3k");
+  EXPECT_EQ(gems->gemText->text(), "42");
+}
+
+TEST(LandScenario, EachLandsOreHasItsOwnColourAndItsOwnMarking) {
+  Runtime rt;
+  content::RegisterContent();
+  std::vector<const Material*> ores;
+  for (int land = 1; land <= 8; ++land) {
+    const auto* m = Resources::Load<Material>("Entities/Materials/Land" + std::to_string(land) + "/MineLight");
+    ASSERT_NE(m, nullptr) << land;
+    ASSERT_TRUE(m->mainTexture()) << "land " << land << " has no marking";
+    ores.push_back(m);
+  }
+  // A marking told apart without colour: the dark/light pattern of the texture.
+  auto pattern = [](const Material& m) {
+    const auto* t = static_cast<const Texture2D*>(m.mainTexture().get());
+    std::vector<bool> dark;
+    for (int y = 0; y < 64; y += 4)
+      for (int x = 0; x < 64; x += 4) dark.push_back(t->GetPixel(x, y).r < 0.5f);
+    return dark;
+  };
+  for (size_t a = 0; a < ores.size(); ++a)
+    for (size_t b = a + 1; b < ores.size(); ++b) {
+      const Color ca = ores[a]->color(), cb = ores[b]->color();
+      EXPECT_GT(std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b), 0.3f) << a + 1 << " vs " << b + 1;
+      EXPECT_NE(pattern(*ores[a]), pattern(*ores[b])) << a + 1 << " vs " << b + 1;
+    }
 }
