@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture2D.h"
 #include "game/world/Elevator.h"
 #include "game/world/ElevatorBottom.h"
 #include "game/world/ElevatorStage.h"
@@ -29,6 +30,22 @@ std::shared_ptr<Material> Wood() {
   static std::weak_ptr<Material> cache;
   auto m = cache.lock();
   if (!m) cache = m = Material::Create(ShaderKind::Lit, {0.55f, 0.36f, 0.2f, 1});
+  return m;
+}
+
+// Dark wood with one light rung across it, repeated down the ladder.
+std::shared_ptr<Material> RungBoard() {
+  constexpr int kW = 8, kH = 16;
+  auto tex = Texture2D::Create(kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool rung = y >= 5 && y <= 8;
+      tex->SetPixel32(x, y, rung ? Color32{168, 112, 62, 255} : Color32{92, 58, 32, 255});
+    }
+  tex->wrapMode = TextureWrapMode::Repeat;
+  tex->Apply();
+  auto m = Material::Create(ShaderKind::Lit);
+  m->SetMainTexture(tex);
   return m;
 }
 
@@ -81,8 +98,10 @@ LadderLinks BuildLadder(Transform& parent, const Vector3& footLocal) {
   GameObject* rails = GameObject::Create("Rails", ladder->transform());
   rails->transform()->SetLocalPosition({0, 1.f, 0.25f});
   for (float x : {-0.35f, 0.35f}) Piece("Rail", rails->transform(), {x, -0.5f, 0}, {0.08f, 1.f, 0.08f}, Wood());
-  Piece("Board", rails->transform(), {0, -0.5f, 0.05f}, {0.7f, 1.f, 0.03f}, Wood());
+  GameObject* board = Piece("Board", rails->transform(), {0, -0.5f, 0.05f}, {0.7f, 1.f, 0.03f}, RungBoard());
   bottomEntry->rails = rails->transform();
+  bottomEntry->rungs = board->GetComponent<MeshRenderer>();
+  bottomEntry->rungsPerUnit = 3.f;  // a rung every third of a unit: six to a character's height
   bottomEntry->SetDepth(0);
   return {top->transform(), bottom->transform()};
 }

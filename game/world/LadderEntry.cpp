@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/world/HangingPiece.h"
 #include "game/world/WorldPawn.h"
 
@@ -13,7 +14,11 @@ void LadderEntry::OnTriggerExit(Collider& other) { Tell(other, ClimbState::Leave
 
 void LadderEntry::SetDepth(int d) {
   depth = d;
-  if (Transform* r = rails.get()) StretchDownTo(*r, transform()->position().y);
+  Transform* r = rails.get();
+  if (!r) return;
+  StretchDownTo(*r, transform()->position().y);
+  if (MeshRenderer* board = rungs.get(); board && rungsPerUnit > 0.f)
+    board->material()->SetMainTextureScale({1.f, r->lossyScale().y * rungsPerUnit});
 }
 
 void LadderEntry::Tell(Collider& other, ClimbState climb) {

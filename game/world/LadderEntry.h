@@ -8,6 +8,8 @@
 
 namespace zv {
 
+class MeshRenderer;
+
 class LadderEntry : public Component {
  public:
   ClimbState enterType = ClimbState::EnterBottom;  // authored: EnterBottom or EnterTop
@@ -17,6 +19,10 @@ class LadderEntry : public Component {
   // origin at the top, 1 unit long at y scale 1. One stretched piece: a deep
   // ladder costs no more than a short one.
   Ref<Transform> rails;
+  // Authored with the rails: the board whose texture shows one rung per repeat,
+  // and how many rungs a unit of ladder has (the texture repeats as it stretches).
+  Ref<MeshRenderer> rungs;
+  float rungsPerUnit = 0.f;
 
   // Stores the land's depth; the bottom entry (already moved down by the land)
   // stretches the rails down to itself.
