@@ -57,6 +57,11 @@ class Land : public Component {
   std::vector<Ref<GameObject>> treasureObjs;  // treasure templates (at least one)
   std::vector<Ref<Transform>> treePosArray;   // where trees are planted
   Ref<GameObject> digMine, diamondStone, goldStone, magnet;  // item templates
+  // The worker template and the workers' way points. The characters' issue
+  // makes the four workers from it at set-up (Worker.Init, at workerBornPos,
+  // inactive), starts the hired ones at Start and on OnHireWorker, and adds
+  // each with AddWorker.
+  Ref<GameObject> baseWorker;
   Ref<Transform> workerBornPos, workerTarget1, workerTarget2, workerDrop1, workerDrop2, streetCenter;
   Ref<GameObject> enterCaveTrigger;  // stretched down with the newest layer
 

@@ -366,10 +366,11 @@ TEST(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDe
     g.land(2).landData->_depth = 1000;
     LandProfile::Instance()->SaveData();
   }
-  auto* events = static_cast<test::EventRecorder*>(nullptr);
   Runtime rt;
   content::RegisterContent();
-  events = test::EventRecorder::Create();
+  // Listening from before the scene is built; it must outlive the scene change.
+  auto* events = test::EventRecorder::Create();
+  DontDestroyOnLoad(events->gameObject());
   events->Listen(GameEvent::OnDepthUnlock);
   SceneManager::LoadScene(content::kGameSceneIndex);
   rt.RunFrames(2);
@@ -421,4 +422,17 @@ TEST(LandScenario, EachLandsOreHasItsOwnColourAndItsOwnMarking) {
       EXPECT_GT(std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b), 0.3f) << a + 1 << " vs " << b + 1;
       EXPECT_NE(pattern(*ores[a]), pattern(*ores[b])) << a + 1 << " vs " << b + 1;
     }
+}
+
+TEST(LandScenario, ALandStaysHiddenWhileTheBridgeToItOwesCoins) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    EXPECT_TRUE(g.land(0).gameObject()->activeSelf());
+    EXPECT_FALSE(g.land(1).gameObject()->activeSelf()) << "land 1's bridge owes 300";
+    LandProfile::Instance()->SetUnlockRemain(0, 3, 0);
+  }
+  Game g;
+  EXPECT_TRUE(g.land(1).gameObject()->activeSelf());
+  EXPECT_FALSE(g.land(2).gameObject()->activeSelf());
 }
