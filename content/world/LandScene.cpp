@@ -74,7 +74,7 @@ DigPlane* BuildGround(Transform* land) {
   GameObject* go = Child("DigSurface", land, {0, kGroundTop, 0});
   auto* surface = go->AddComponent<DigPlane>();
   GameObject* slab = GameObject::Create("Ground", go->transform());
-  slab->AddComponent<MeshFilter>()->SetMesh(MakeHoleFrame(kHoleHalf, kGroundHalf - kHoleHalf, 1.f));
+  slab->AddComponent<MeshFilter>()->SetMesh(MakeHoleFrame(kHoleHalf, kGroundHalf - kHoleHalf, kGroundTop));
   surface->planeBlock = slab->AddComponent<MeshRenderer>();
   const float mid = 0.5f * (kGroundHalf + kHoleHalf), width = kGroundHalf - kHoleHalf;
   Solid("GroundN", go->transform(), {0, -0.5f, mid}, {2 * kGroundHalf, 1, width});
