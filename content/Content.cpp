@@ -4,11 +4,13 @@
 #include "content/Effects.h"
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
+#include "content/StartupScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
 
 void RegisterContent() {
+  SceneManager::AddToBuild(kStartupSceneIndex, "Startup", BuildStartupScene);
   SceneManager::AddToBuild(kGameSceneIndex, "Game", BuildGameScene);
   RegisterSoundClips();
   RegisterAnimators();

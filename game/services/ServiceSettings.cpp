@@ -24,6 +24,7 @@ constexpr TextSetting kTexts[] = {
     {"rewardedAppId", "ZORVALUNE_AD_UNIT_REWARDED", &ServiceSettings::rewardedAppId},
     {"velkAppKey", "ZORVALUNE_VELK_APP_KEY", &ServiceSettings::velkAppKey},
     {"velkAppSecret", "ZORVALUNE_VELK_APP_SECRET", &ServiceSettings::velkAppSecret},
+    {"reachabilityUrl", "ZORVALUNE_REACHABILITY_URL", &ServiceSettings::reachabilityUrl},
 };
 constexpr const char* kAppIdMember = "velkAppId";
 constexpr const char* kAppIdEnv = "ZORVALUNE_VELK_APP_ID";

@@ -13,6 +13,7 @@
 //   velkAppId              ZORVALUNE_VELK_APP_ID          (a whole number)
 //   velkAppKey             ZORVALUNE_VELK_APP_KEY         (secret)
 //   velkAppSecret          ZORVALUNE_VELK_APP_SECRET      (secret)
+//   reachabilityUrl        ZORVALUNE_REACHABILITY_URL     (the internet check's address)
 //
 // Secrets have no built-in value and are never logged.
 #include <cstdint>
@@ -29,6 +30,7 @@ struct ServiceSettings {
   int64_t velkAppId = 0;
   std::string velkAppKey;
   std::string velkAppSecret;
+  std::string reachabilityUrl;  // empty: the ads manager's own default
 
   static constexpr const char* kFileName = "services.json";
 
