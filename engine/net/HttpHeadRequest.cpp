@@ -40,6 +40,7 @@ HttpHeadRequest::Result HttpHeadRequest::Run(const std::string& url, double time
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM from a worker thread
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");  // loopback never goes through a proxy
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   const CURLcode rc = curl_easy_perform(curl);
   if (rc != CURLE_OK) {

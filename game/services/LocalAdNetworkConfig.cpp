@@ -32,6 +32,8 @@ std::optional<LocalAdNetworkConfig> LocalAdNetworkConfig::Parse(std::string_view
     const size_t comma = text.find(',');
     const std::string_view item = text.substr(0, comma);
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    if (item.empty() || (comma != std::string_view::npos && text.empty()))
+      return fail("an empty setting between commas");
     const size_t eq = item.find('=');
     if (eq == std::string_view::npos) return fail("expected name=value, not \"" + std::string(item) + "\"");
     const std::string_view name = item.substr(0, eq);
