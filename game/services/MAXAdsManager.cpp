@@ -330,11 +330,13 @@ void MAXAdsManager::CheckInternetConnection(std::function<void(bool)> syncResult
 }
 
 Routine MAXAdsManager::CheckInternetRoutine(std::function<void(bool)> syncResult) {
-  auto request = std::make_shared<HttpHeadRequest>(reachabilityUrl, kReachabilityTimeout);
-  co_await Wait::Until([request] { return request->isDone(); });
-  const HttpHeadRequest::Result& r = request->result();
-  const bool reachable = !r.networkError && r.responseCode == 200;
-  request.reset();
+  auto request = std::make_unique<HttpHeadRequest>(reachabilityUrl, kReachabilityTimeout);
+  // Capture a plain pointer: the request is owned by this frame, and a wait's
+  // condition must not own anything (it may outlive the co_await expression).
+  const HttpHeadRequest* pending = request.get();
+  co_await Wait::Until([pending] { return pending->isDone(); });
+  const bool reachable = !request->result().networkError && request->result().responseCode == 200;
+  request.reset();  // joins the finished worker
   if (syncResult) syncResult(reachable);
 }
 

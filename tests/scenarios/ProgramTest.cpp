@@ -53,7 +53,7 @@ TEST(Program, SecondsLimitTheRun) {
 TEST(Program, BadCommandLinesExitWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--no-such-option"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "1", "--frames", "2"},
-      {"--seed", "x"},      {"--remote-config", "/no/such/file.json"}};
+      {"--seed", "x"},      {"--remote-config", "/no/such/file.json"}, {"--ads", "fill=2"}, {"--ads", "often"}};
   for (const auto& c : cases) EXPECT_EQ(RunZorvalune(c), 2) << c[0];
   EXPECT_EQ(RunZorvalune({"--help"}), 0);
 }
