@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -122,7 +123,6 @@ void BaseAdsManager::OnDestroy() {
   std::lock_guard<std::mutex> lock(rewardLock_);
   rewardType_ = RewardType::Null;
   rewardCallback_ = nullptr;
-  audioPaused_ = false;
 }
 
 void BaseAdsManager::MyOnRemoteConfigsUpdateFunction() {
@@ -226,10 +226,9 @@ const char* BaseAdsManager::RewardTypeName(RewardType type) {
 
 // --- game clock --------------------------------------------------------------------------
 
-void BaseAdsManager::SetAudioPaused(bool paused) {
-  // The engine's global audio pause goes here once the audio system is in.
-  audioPaused_ = paused;
-}
+void BaseAdsManager::SetAudioPaused(bool paused) { AudioListener::SetPause(paused); }
+
+bool BaseAdsManager::audioPaused() { return AudioListener::pause(); }
 
 void BaseAdsManager::StopTime() {
   Time::SetTimeScale(0);

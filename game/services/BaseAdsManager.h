@@ -103,8 +103,8 @@ class BaseAdsManager : public Component {
   void StopTime();
   void ResetTime();
   void OnApplicationPauseOnAds(bool isPaused);
-  // All audio paused while an advertisement is on screen.
-  static bool audioPaused() { return audioPaused_; }
+  // All audio paused (the engine's global pause, held while an advertisement is on screen).
+  static bool audioPaused();
 
   // --- forced-interstitial timer -------------------------------------------------------
   void showForceInterstitial();
@@ -137,7 +137,6 @@ class BaseAdsManager : public Component {
   static inline std::mutex rewardLock_;
   static inline RewardType rewardType_ = RewardType::Null;  // guarded by rewardLock_
   static inline std::function<void()> rewardCallback_;      // guarded by rewardLock_
-  static inline bool audioPaused_ = false;
 };
 
 }  // namespace zv

@@ -10,6 +10,8 @@ class CloseInterAds : public Component {
  public:
   // An interstitial now, if one is loaded.
   void CloseAds();
+  // The same after the pet tutorial, once the player owns at least two pets.
+  void ClosePetTutorialAds();
 };
 
 }  // namespace zv

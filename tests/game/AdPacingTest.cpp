@@ -5,6 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/AdsRig.h"
+#include "engine/audio/AudioListener.h"
+#include "game/data/Profile.h"
+#include "game/pets/PetInventoryData.h"
 #include "game/services/CloseInterAds.h"
 
 using namespace zv;
@@ -73,14 +76,14 @@ TEST(AdPacing, AnAdvertisementOnScreenHoldsTheClockTheAudioAndTheCountdown) {
   rig.ads->ShowFalstInterstitial();
   rig.sdk->Display(Format::Interstitial);
   EXPECT_EQ(Time::timeScale(), 0.f);
-  EXPECT_TRUE(BaseAdsManager::audioPaused());
+  EXPECT_TRUE(AudioListener::pause());
   const float left = rig.countdown->Timer;
   rig.Frames(600);
   EXPECT_EQ(rig.countdown->Timer, left);
   const int loadsBefore = rig.sdk->LoadCount(Format::Interstitial);
   rig.sdk->Hide(Format::Interstitial);
   EXPECT_EQ(Time::timeScale(), 1.f);
-  EXPECT_FALSE(BaseAdsManager::audioPaused());
+  EXPECT_FALSE(AudioListener::pause());
   EXPECT_EQ(rig.sdk->LoadCount(Format::Interstitial), loadsBefore + 1) << "loads the next one";
   EXPECT_EQ(closed, 1);
 }
@@ -103,6 +106,26 @@ TEST(AdPacing, TheCountdownGapHoldsBackEarlyCountdownInterstitialsButNotCloseBut
   rig.ads->ShowNormalInterstitial();
   EXPECT_EQ(rig.sdk->ShowCount(Format::Interstitial), 2) << "past the gap of INTER_ADS = 120 s";
   EXPECT_LT(rig.ads->_loopInterstitialTimer, 0.01f);
+}
+
+TEST(AdPacing, ThePetTutorialsCloseButtonWantsTwoPets) {
+  AdsRig rig(AdsRig::LaunchesBefore(0));
+  rig.BringUpAds();
+  auto* closer = GameObject::Create("PetTutorialClose")->AddComponent<CloseInterAds>();
+  PetInventoryData* pets = Profile::Instance()->PetInInventory();
+  PetNewData pet;
+  pet.name = "first";
+  pets->AddPet(&pet);
+  closer->ClosePetTutorialAds();
+  EXPECT_EQ(rig.sdk->ShowCount(Format::Interstitial), 0) << "one pet";
+  pet.id = 1;
+  pet.name = "second";
+  pets->AddPet(&pet);
+  ASSERT_EQ(pets->petNewDatas.size(), 2u);
+  closer->ClosePetTutorialAds();
+  EXPECT_EQ(rig.sdk->ShowCount(Format::Interstitial), 1) << "two pets";
+  closer->ClosePetTutorialAds();
+  EXPECT_EQ(rig.sdk->ShowCount(Format::Interstitial), 1) << "nothing loaded any more";
 }
 
 TEST(AdPacing, ForcedInterstitialsRepeatEveryFORCE_ADSSecondsOfPlay) {

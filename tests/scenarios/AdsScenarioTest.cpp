@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Program.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@ struct TempDir {
 
 // Plays the player's part: taps the overlay's buttons and asks for rewards.
 struct Player {
+  int rewardsWanted = 2;  // rewarded requests to make; 0: only close what comes up
   TouchScript script;
   int requests = 0;
   int rewards = 0;
@@ -56,7 +58,7 @@ struct Player {
       }
       return;
     }
-    if (reachedGame && requests < 2 && ads->RewardedAdsIsReady()) {
+    if (reachedGame && requests < rewardsWanted && ads->RewardedAdsIsReady()) {
       ++requests;
       ads->ShowRewardAds(BaseAdsManager::RewardType::Test, [this] {
         ++rewards;
@@ -95,4 +97,28 @@ TEST(AdsScenario, ARewardedAdvertisementWatchedToTheEndPaysOnce) {
   EXPECT_EQ(counters["adsPaid"], 1);
   EXPECT_EQ(counters["appOpenAdsShown"], 1);
   EXPECT_TRUE(fs::exists(dir.path / "data" / "analytics.db"));
+}
+
+TEST(AdsScenario, LaunchesAreCountedAndTheCountdownInterstitialComesFromTheThird) {
+  TempDir dir;
+  app::Options o;
+  o.headless = true;
+  o.fast = true;
+  o.seconds = 135;  // the countdown asks at 125.5 s of game time, plus the app-open's hold
+  o.seed = 5;
+  o.dataDir = (dir.path / "data").string();
+  o.ads = "fill=1,delay=0.5";
+  o.report = (dir.path / "report.json").string();
+  for (int launch = 1; launch <= 3; ++launch) {
+    Player player;
+    player.rewardsWanted = 0;
+    ASSERT_EQ(app::RunGame(o, [&](uint64_t frame) { player.OnFrame(frame); }), 0);
+    std::ifstream in(o.report);
+    const auto counters = nlohmann::json::parse(in)["counters"];
+    EXPECT_EQ(counters["interstitialsShown"], launch >= 3 ? 1 : 0) << "launch " << launch;
+    EXPECT_EQ(player.closed.size(), launch >= 3 ? 2u : 1u) << "launch " << launch;
+  }
+  auto store = PreferenceStore::OpenDirectory(o.dataDir).store;
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("GameStartNum"), 3);
 }
