@@ -92,18 +92,6 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     ~ClosePrefs() { PlayerPrefs::Use(nullptr); }  // closes the store and frees the directory
   } closePrefs;
 
-  // The saved game: prefs.db in the data directory, refused while another copy
-  // of the game uses it. Closed (and the directory freed) when the run ends.
-  PreferenceStore::OpenResult prefs = PreferenceStore::OpenDirectory(dataDir);
-  if (!prefs.store) {
-    std::cerr << "zorvalune: " << prefs.error << "\n";
-    return 1;
-  }
-  PlayerPrefs::Use(std::move(prefs.store));
-  struct CloseStore {
-    ~CloseStore() { PlayerPrefs::Use(nullptr); }
-  } closeStore;
-
   const uint64_t seed =
       o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::InitState(seed);
