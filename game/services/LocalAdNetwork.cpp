@@ -162,6 +162,15 @@ void LocalAdNetwork::Click() {
 
 // --- banner ----------------------------------------------------------------------------------------
 
+void LocalAdNetwork::ClickBanner() {
+  for (const Unit& u : units_) {
+    if (u.format != Format::Banner || !u.visible || u.state != UnitState::Ready) continue;
+    const std::string id = u.id;
+    const AdInfo info = Info(id);
+    Post([this, id, info] { OnBannerAdClickedEvent.Invoke(id, info); });
+  }
+}
+
 void LocalAdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition) {
   if (!initialized_) return;
   Unit& u = Get(Format::Banner, adUnitId);

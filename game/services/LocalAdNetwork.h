@@ -79,6 +79,8 @@ class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_thi
   void Close();
   // A tap on the advertisement itself.
   void Click();
+  // A tap on the banner.
+  void ClickBanner();
   bool bannerShown() const;
   const LocalAdNetworkConfig& config() const { return config_; }
 

@@ -55,7 +55,7 @@ struct NetworkRig {
     Input::Current().SetScript(std::ref(script));
     rt.RunFrames(3, kFrame);
   }
-  Vector2 CloseButton() const { return TestAdScreen::CloseButtonRect(Input::screenSize()).center(); }
+  Vector2 CloseButton() const { return screen()->closeButtonRect().center(); }
   TestAdScreen* screen() const { return GameObject::FindObjectOfType<TestAdScreen>(); }
 
   Runtime rt;
@@ -190,4 +190,23 @@ TEST(LocalAdNetwork, ShowsThatCannotHappenFailToDisplay) {
   EXPECT_EQ(rig.displayFailed, 2);
   EXPECT_EQ(rig.lastError, AdMediationSdk::ErrorCode::AdDisplayFailed);
   EXPECT_FALSE(rig.screen()->isShowing());
+}
+
+TEST(LocalAdNetwork, ABannerShowsAlongTheBottomAndTakesTaps) {
+  NetworkRig rig("fill=1,delay=0.5");
+  int clicks = 0;
+  rig.net->OnBannerAdClickedEvent += [&](const std::string&, const AdMediationSdk::AdInfo&) { ++clicks; };
+  rig.net->CreateBanner("banner", AdMediationSdk::BannerPosition::BottomCenter);
+  rig.net->HideBanner("banner");
+  rig.Seconds(1);
+  EXPECT_FALSE(rig.screen()->bannerShown()) << "loaded but hidden";
+  rig.net->ShowBanner("banner");
+  rig.Seconds(kFrame);
+  ASSERT_TRUE(rig.screen()->bannerShown());
+  const TestAdScreen::PixelRect strip = rig.screen()->bannerRect();
+  EXPECT_EQ(strip.y, 0.f);
+  EXPECT_FLOAT_EQ(strip.width, Input::screenSize().x);
+  rig.Tap(strip.center());
+  rig.Seconds(0.1f);
+  EXPECT_EQ(clicks, 1);
 }

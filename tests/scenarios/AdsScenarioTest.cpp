@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "game/services/BaseAdsManager.h"
+#include "game/services/CountDownPanel.h"
 #include "game/services/TestAdScreen.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +37,7 @@ struct Player {
   bool rewardOnMainThread = true;
   bool reachedGame = false;
   std::vector<std::string> closed;  // what each tap on the close button closed
+  std::string countdownSeen;        // every seconds text the countdown panel showed, in order
   std::thread::id mainThread = std::this_thread::get_id();
 
   void Tap(Vector2 at) {
@@ -46,10 +49,16 @@ struct Player {
     if (frame == 0) Input::Current().SetScript(std::ref(script));
     if (!script.finished()) return;
     reachedGame |= SceneManager::GetActiveScene()->buildIndex() == 1;
+    // The countdown panel as the player sees it: its seconds text while it is up.
+    if (GameObject* panel = GameObject::Find("CountDown/CountDown"))
+      if (const Text* text = panel->GetComponent<CountDownPanel>()->TimerText.get()) {
+        const std::string& shown = text->text();
+        if (!shown.empty() && (countdownSeen.empty() || countdownSeen.back() != shown.back())) countdownSeen += shown;
+      }
     const TestAdScreen* screen = GameObject::FindObjectOfType<TestAdScreen>();
     BaseAdsManager* ads = BaseAdsManager::INSTANCE();
     if (!screen || !ads) return;
-    const Vector2 close = TestAdScreen::CloseButtonRect(Input::screenSize()).center();
+    const Vector2 close = screen->closeButtonRect().center();
     if (screen->isShowing()) {
       const bool skipNow = requests == 1 && screen->countdownText() == "8";  // two seconds into the first reward
       if (screen->closeButtonLabel() == "Close" || skipNow) {
@@ -117,6 +126,7 @@ TEST(AdsScenario, LaunchesAreCountedAndTheCountdownInterstitialComesFromTheThird
     const auto counters = nlohmann::json::parse(in)["counters"];
     EXPECT_EQ(counters["interstitialsShown"], launch >= 3 ? 1 : 0) << "launch " << launch;
     EXPECT_EQ(player.closed.size(), launch >= 3 ? 2u : 1u) << "launch " << launch;
+    EXPECT_EQ(player.countdownSeen, launch >= 3 ? "543210" : "") << "launch " << launch;
   }
   auto store = PreferenceStore::OpenDirectory(o.dataDir).store;
   ASSERT_NE(store, nullptr);
