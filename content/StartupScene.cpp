@@ -51,6 +51,7 @@ Text* Caption(const char* name, Transform* parent, Vector2 at, float size, const
   t->SetFontSize(size);
   t->SetFontStyle(Text::FontStyle::Bold);
   t->SetText(text);
+  t->raycastTarget = false;
   return t;
 }
 
