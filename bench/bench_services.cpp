@@ -3,9 +3,6 @@
 // empty frame; and handing a reward to the main thread.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "content/Content.h"
 #include "engine/core/Debug.h"
@@ -17,24 +14,12 @@
 #include "game/services/LocalGameAnalytics.h"
 #include "game/services/Services.h"
 #include "game/services/ThreadedCallbackManager.h"
+#include "tests/support/CountingNew.h"
 
 using namespace zv;
 
-// Counts allocations while a measured loop runs (benchmarks build without sanitizers).
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-void* operator new(std::size_t n) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+// Counts allocations while a measured loop runs.
+ZV_DEFINE_COUNTING_NEW()
 
 static void BM_EmptyFrame(benchmark::State& state) {
   Runtime rt;
@@ -58,12 +43,12 @@ static void BM_FrameWithAdServices(benchmark::State& state) {
     rt.RunSeconds(4.f);
     network->Close();
     rt.RunSeconds(8.f);
-    g_allocations = 0;
-    g_counting = true;
+    test::g_allocations = 0;
+    test::g_counting = true;
     for (auto _ : state) rt.RunFrame(1 / 60.f);
-    g_counting = false;
+    test::g_counting = false;
     state.counters["gameScene"] = SceneManager::GetActiveScene()->buildIndex();
-    state.counters["allocsPerFrame"] = double(g_allocations.load()) / double(state.iterations());
+    state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
   }
   Services::Clear();
 }
