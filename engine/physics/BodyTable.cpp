@@ -28,8 +28,7 @@ int32_t BodyTable::Hold(Collider& collider) {
   return slot;
 }
 
-void BodyTable::RemoveFrom(std::vector<int32_t>& list, int32_t& index, BodyTable& table,
-                           int32_t PhysicsBody::*field) {
+void BodyTable::RemoveFrom(std::vector<int32_t>& list, int32_t& index, BodyTable& table, int32_t PhysicsBody::*field) {
   if (index < 0) return;
   const int32_t moved = list.back();
   list[static_cast<size_t>(index)] = moved;

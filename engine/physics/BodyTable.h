@@ -34,8 +34,7 @@ class BodyTable {
   const std::vector<int32_t>& dynamicBodies() const { return dynamic_; }
 
  private:
-  static void RemoveFrom(std::vector<int32_t>& list, int32_t& index, BodyTable& table,
-                         int32_t PhysicsBody::*field);
+  static void RemoveFrom(std::vector<int32_t>& list, int32_t& index, BodyTable& table, int32_t PhysicsBody::*field);
 
   std::vector<PhysicsBody> bodies_;
   std::vector<int32_t> free_;

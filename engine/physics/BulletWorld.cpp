@@ -47,7 +47,8 @@ class BulletWorld::Filter : public btOverlapFilterCallback {
  public:
   explicit Filter(PairPolicy& policy) : policy_(policy) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
     return policy_.WantsPair(*static_cast<const btCollisionObject*>(p0->m_clientObject),
                              *static_cast<const btCollisionObject*>(p1->m_clientObject));
@@ -78,7 +79,7 @@ BulletWorld::BulletWorld(PairPolicy& policy)
       broadphase_(std::make_unique<btDbvtBroadphase>(pairCache_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                         config_.get())) {
+                                                       config_.get())) {
   pairCache_->setOverlapFilterCallback(filter_.get());
   world_->setForceUpdateAllAabbs(false);
   // Process-wide Bullet settings; every world sets them the same way.
@@ -98,8 +99,10 @@ BulletWorld::~BulletWorld() {
 void BulletWorld::Add(btCollisionObject& object, bool isStatic) {
   const int group = isStatic ? kStaticGroup : kMovingGroup;
   const int mask = isStatic ? (btBroadphaseProxy::AllFilter ^ kStaticGroup) : btBroadphaseProxy::AllFilter;
-  if (btRigidBody* body = btRigidBody::upcast(&object)) world_->addRigidBody(body, group, mask);
-  else world_->addCollisionObject(&object, group, mask);
+  if (btRigidBody* body = btRigidBody::upcast(&object))
+    world_->addRigidBody(body, group, mask);
+  else
+    world_->addCollisionObject(&object, group, mask);
 }
 
 void BulletWorld::Remove(const std::vector<btCollisionObject*>& objects) {

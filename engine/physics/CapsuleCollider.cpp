@@ -4,9 +4,7 @@
 
 namespace zv {
 
-void CapsuleCollider::SetDirection(int axis) {
-  SetShapeValue(direction_, std::clamp(axis, 0, 2));
-}
+void CapsuleCollider::SetDirection(int axis) { SetShapeValue(direction_, std::clamp(axis, 0, 2)); }
 
 ColliderShapeDesc CapsuleCollider::shapeDesc() const {
   ColliderShapeDesc d;

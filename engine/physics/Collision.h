@@ -20,10 +20,10 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
-  GameObject* gameObject = nullptr;  // its object
-  RigidBody* rigidbody = nullptr;  // its body, or null when it is static
-  Vector3 relativeVelocity{0, 0, 0};  // the other's velocity minus the receiver's, m/s
+  Collider* collider = nullptr;        // the other collider
+  GameObject* gameObject = nullptr;    // its object
+  RigidBody* rigidbody = nullptr;      // its body, or null when it is static
+  Vector3 relativeVelocity{0, 0, 0};   // the other's velocity minus the receiver's, m/s
   std::vector<ContactPoint> contacts;  // empty on exit
 
   int contactCount() const { return static_cast<int>(contacts.size()); }

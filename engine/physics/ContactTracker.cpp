@@ -99,8 +99,8 @@ void ContactTracker::AddExit(const Touch& t) {
 void ContactTracker::AddEnter(const Touch& t) {
   const PhysicsBody& a = bodies_.at(t.slotA);
   const PhysicsBody& b = bodies_.at(t.slotB);
-  PhysicsEvent e{t.kind == Kind::Trigger ? PhysicsEventType::TriggerEnter : PhysicsEventType::CollisionEnter,
-                 t.slotA, t.slotB, a.serial, b.serial};
+  PhysicsEvent e{t.kind == Kind::Trigger ? PhysicsEventType::TriggerEnter : PhysicsEventType::CollisionEnter, t.slotA,
+                 t.slotB, a.serial, b.serial};
   if (t.kind == Kind::Collision) {
     // Bullet's normal points from its body 1 towards its body 0; turn it towards A.
     const btPersistentManifold& m = *t.manifold;

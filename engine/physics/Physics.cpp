@@ -18,8 +18,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTr
   return PhysicsWorld::Current().Raycast(ray, maxDistance, mask, triggers, nullptr);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
-                                            QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
   PhysicsWorld::Current().RaycastAll(ray, maxDistance, mask, triggers, hits);
   return hits;

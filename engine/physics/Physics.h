@@ -22,9 +22,9 @@ using LayerMask = uint32_t;
 enum class QueryTriggers : uint8_t { Collide, Ignore };
 
 struct RaycastHit {
-  Vector3 point{0, 0, 0};   // world position of the hit
-  Vector3 normal{0, 1, 0};  // surface normal at the hit, facing the ray's origin side
-  float distance = 0.f;     // metres from the ray's origin
+  Vector3 point{0, 0, 0};        // world position of the hit
+  Vector3 normal{0, 1, 0};       // surface normal at the hit, facing the ray's origin side
+  float distance = 0.f;          // metres from the ray's origin
   Collider* collider = nullptr;  // valid during the frame of the query
 
   GameObject* gameObject() const;
@@ -45,8 +45,7 @@ class Physics {
   static bool Raycast(const Ray& ray, float maxDistance = kInfinity, LayerMask mask = kAllLayers,
                       QueryTriggers triggers = QueryTriggers::Collide);
   // Every collider along the ray, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                            LayerMask mask = kAllLayers,
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, LayerMask mask = kAllLayers,
                                             QueryTriggers triggers = QueryTriggers::Collide);
   // Every collider touching the sphere, in the order they joined the world.
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,

@@ -45,12 +45,12 @@ struct PhysicsBody {
   bool removing = false;    // queued for removal from Bullet
 
   // Shape in world units: what the exact overlap tests read.
-  Vector3 scale{1, 1, 1};      // the object's scale when the shape was made
-  Vector3 center{0, 0, 0};     // collider centre in the object's local units
-  Vector3 halfExtents{0, 0, 0};  // box
-  float radius = 0.f;          // sphere, capsule
-  float halfSegment = 0.f;     // capsule: half the distance between the cap centres
-  int axis = 1;                // capsule axis in the body's frame
+  Vector3 scale{1, 1, 1};                        // the object's scale when the shape was made
+  Vector3 center{0, 0, 0};                       // collider centre in the object's local units
+  Vector3 halfExtents{0, 0, 0};                  // box
+  float radius = 0.f;                            // sphere, capsule
+  float halfSegment = 0.f;                       // capsule: half the distance between the cap centres
+  int axis = 1;                                  // capsule axis in the body's frame
   btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // exact bounds (no Bullet margins)
 
   std::unique_ptr<btCollisionShape> shape;

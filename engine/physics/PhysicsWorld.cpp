@@ -136,8 +136,10 @@ void PhysicsWorld::Deliver() {
       Collider& other = *m.bodies.at(toA ? e.slotB : e.slotA).collider;
       if (!trigger) FillCollision(e, toA, other);
       auto call = [&](Component& comp) {
-        if (trigger) enter ? comp.OnTriggerEnter(other) : comp.OnTriggerExit(other);
-        else enter ? comp.OnCollisionEnter(m.collision) : comp.OnCollisionExit(m.collision);
+        if (trigger)
+          enter ? comp.OnTriggerEnter(other) : comp.OnTriggerExit(other);
+        else
+          enter ? comp.OnCollisionEnter(m.collision) : comp.OnCollisionExit(m.collision);
       };
       // The body's object hears about its colliders' contacts too.
       RigidBody* rb = receiver.attachedRigidbody();
@@ -164,8 +166,7 @@ void PhysicsWorld::FillCollision(const PhysicsEvent& e, bool toA, Collider& othe
 
 // --- queries and settings -----------------------------------------------------------------
 
-bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers,
-                           RaycastHit* hit) {
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers, RaycastHit* hit) {
   SyncTransforms();
   return impl_->queries.Raycast(ray, maxDistance, mask, triggers, hit);
 }

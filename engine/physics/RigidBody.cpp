@@ -42,9 +42,7 @@ void RigidBody::OnDisable() {
 
 // --- the Bullet body, when there is one -------------------------------------------
 
-PhysicsBody* RigidBody::record() const {
-  return world_ && slot_ >= 0 ? &world_->impl().bodies.at(slot_) : nullptr;
-}
+PhysicsBody* RigidBody::record() const { return world_ && slot_ >= 0 ? &world_->impl().bodies.at(slot_) : nullptr; }
 
 namespace {
 btRigidBody* BodyOf(const PhysicsBody* record) { return record ? record->body() : nullptr; }
@@ -106,10 +104,14 @@ Vector3 RigidBody::CenterOfMass() const {
 Vector3 RigidBody::ToImpulse(const Vector3& amount, ForceMode mode) const {
   const float dt = Time::fixedDeltaTime();
   switch (mode) {
-    case ForceMode::Force: return amount * dt;
-    case ForceMode::Acceleration: return amount * (dt * mass_);
-    case ForceMode::Impulse: return amount;
-    case ForceMode::VelocityChange: return amount * mass_;
+    case ForceMode::Force:
+      return amount * dt;
+    case ForceMode::Acceleration:
+      return amount * (dt * mass_);
+    case ForceMode::Impulse:
+      return amount;
+    case ForceMode::VelocityChange:
+      return amount * mass_;
   }
   return amount;
 }

@@ -225,7 +225,7 @@ void WorldSync::Build(int32_t slot, const Vector3& gravity) {
     b.object->setWorldTransform(placement);
     b.object->setInterpolationWorldTransform(placement);
     b.object->setCollisionFlags(b.kind == BodyKind::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                                            : btCollisionObject::CF_KINEMATIC_OBJECT);
+                                                           : btCollisionObject::CF_KINEMATIC_OBJECT);
   }
   btCollisionObject& o = *b.object;
   if (b.isTrigger) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);

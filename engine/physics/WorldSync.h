@@ -58,8 +58,8 @@ class WorldSync {
   BulletWorld& bullet_;
   PhysicsWorld& owner_;
   std::vector<int32_t> toBuild_;
-  std::vector<int32_t> toRemove_;  // slots whose Bullet objects must go (left or rebuilt)
-  std::vector<btCollisionObject*> removing_;  // scratch
+  std::vector<int32_t> toRemove_;                        // slots whose Bullet objects must go (left or rebuilt)
+  std::vector<btCollisionObject*> removing_;             // scratch
   std::vector<std::pair<btVector3, btVector3>> around_;  // scratch: bounds of what leaves
   std::vector<Ref<RigidBody>> impulses_;
 };

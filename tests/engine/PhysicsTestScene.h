@@ -32,8 +32,8 @@ struct Walker : Component {
   void Update() override { transform()->SetPosition(transform()->position() + velocity * Time::deltaTime()); }
 };
 
-inline GameObject* MakeBox(const std::string& name, const Vector3& position, const Vector3& size,
-                           bool trigger = false, int layer = 0) {
+inline GameObject* MakeBox(const std::string& name, const Vector3& position, const Vector3& size, bool trigger = false,
+                           int layer = 0) {
   GameObject* go = GameObject::Create(name);
   go->SetLayer(layer);
   go->transform()->SetPosition(position);

@@ -25,8 +25,7 @@ class TriggerTest : public ::testing::Test {
   }
   // A row of unit trigger boxes "T0".."Tn-1" along x, `spacing` apart, from x = 0.
   void MakeRow(int count, float spacing) {
-    for (int i = 0; i < count; ++i)
-      Logged(MakeBox("T" + std::to_string(i), {i * spacing, 0.5f, 0}, {1, 1, 1}, true));
+    for (int i = 0; i < count; ++i) Logged(MakeBox("T" + std::to_string(i), {i * spacing, 0.5f, 0}, {1, 1, 1}, true));
   }
   Runtime rt;
   Lines log;
@@ -42,9 +41,9 @@ TEST_F(TriggerTest, CharacterWalkingThroughARowEntersAndLeavesEachTriggerOnce) {
     GameObject* player = Logged(MakeCharacter("Player", {-2, 0, 0}, kinematic));
     player->AddComponent<Walker>()->velocity = {3, 0, 0};
     run.RunSeconds(3.f);  // x from -2 to 7: through all three
-    EXPECT_EQ(log, (Lines{"T0 enter Player", "Player enter T0", "T0 exit Player", "Player exit T0",
-                          "T1 enter Player", "Player enter T1", "T1 exit Player", "Player exit T1",
-                          "T2 enter Player", "Player enter T2", "T2 exit Player", "Player exit T2"}));
+    EXPECT_EQ(log, (Lines{"T0 enter Player", "Player enter T0", "T0 exit Player", "Player exit T0", "T1 enter Player",
+                          "Player enter T1", "T1 exit Player", "Player exit T1", "T2 enter Player", "Player enter T2",
+                          "T2 exit Player", "Player exit T2"}));
     EXPECT_NEAR(player->transform()->position().y, 0.f, 1e-4f);  // no gravity: it stays where it is put
   }
 }
@@ -53,8 +52,8 @@ TEST_F(TriggerTest, AdjacentTriggersOverlapForAMomentAtTheBorder) {
   MakeRow(2, 1.f);
   Logged(MakeCharacter("Player", {-1.5f, 0, 0}))->AddComponent<Walker>()->velocity = {2, 0, 0};
   rt.RunSeconds(2.f);
-  EXPECT_EQ(log, (Lines{"T0 enter Player", "Player enter T0", "T1 enter Player", "Player enter T1",
-                        "T0 exit Player", "Player exit T0", "T1 exit Player", "Player exit T1"}));
+  EXPECT_EQ(log, (Lines{"T0 enter Player", "Player enter T0", "T1 enter Player", "Player enter T1", "T0 exit Player",
+                        "Player exit T0", "T1 exit Player", "Player exit T1"}));
 }
 
 TEST_F(TriggerTest, StaticCollidersNeverReportEachOther) {
@@ -95,7 +94,7 @@ TEST_F(TriggerTest, RoundTriggersUseTheirRealShape) {
 namespace {
 struct LeaveCase {
   const char* name;
-  std::function<void(GameObject* player, GameObject* trigger)> leave, comeBack;
+  std::function<void(GameObject*player, GameObject*trigger)> leave, comeBack;
   bool comesBack = true;
 };
 }  // namespace
@@ -106,11 +105,14 @@ TEST_F(TriggerTest, LeavingTheWorldInsideATriggerEndsItSilentlyAndComingBackEnte
        [](GameObject* p, GameObject*) { p->SetActive(true); }},
       {"deactivate the trigger", [](GameObject*, GameObject* t) { t->SetActive(false); },
        [](GameObject*, GameObject* t) { t->SetActive(true); }},
-      {"deactivate the trigger's parent", [](GameObject*, GameObject* t) { t->transform()->parent()->gameObject()->SetActive(false); },
+      {"deactivate the trigger's parent",
+       [](GameObject*, GameObject* t) { t->transform()->parent()->gameObject()->SetActive(false); },
        [](GameObject*, GameObject* t) { t->transform()->parent()->gameObject()->SetActive(true); }},
-      {"disable the character's collider", [](GameObject* p, GameObject*) { p->GetComponent<Collider>()->SetEnabled(false); },
+      {"disable the character's collider",
+       [](GameObject* p, GameObject*) { p->GetComponent<Collider>()->SetEnabled(false); },
        [](GameObject* p, GameObject*) { p->GetComponent<Collider>()->SetEnabled(true); }},
-      {"disable the trigger's collider", [](GameObject*, GameObject* t) { t->GetComponent<Collider>()->SetEnabled(false); },
+      {"disable the trigger's collider",
+       [](GameObject*, GameObject* t) { t->GetComponent<Collider>()->SetEnabled(false); },
        [](GameObject*, GameObject* t) { t->GetComponent<Collider>()->SetEnabled(true); }},
       {"destroy the character", [](GameObject* p, GameObject*) { Destroy(p); }, nullptr, false},
       {"destroy the trigger's collider", [](GameObject*, GameObject* t) { Destroy(t->GetComponent<Collider>()); },
