@@ -1,5 +1,7 @@
 #include "engine/physics/BulletWorld.h"
 
+#include "engine/physics/RoundBoxAlgorithm.h"
+
 namespace zv {
 namespace {
 
@@ -18,6 +20,14 @@ btScalar LargerRollingFriction(const btCollisionObject* a, const btCollisionObje
 // A body that stays below the sleeping speeds this long falls asleep (Bullet's
 // own 2 s keeps dropped items awake and costly for too long).
 constexpr btScalar kTimeToSleep = 0.4f;
+
+// Contact solver passes per step (Bullet's 10 buys nothing visible for
+// characters, floors and loose items).
+constexpr int kSolverIterations = 6;
+// Bounds of moving objects reach this far ahead (a fraction of their size) in
+// the broadphase, so that a walking character is re-filed every few steps
+// rather than at each one.
+constexpr btScalar kBoundsPrediction = 0.5f;
 
 // Marks objects that are leaving (user index 3) during a batch removal.
 constexpr int kLeavingMark = 0x4c56;
@@ -71,17 +81,37 @@ class BulletWorld::PairCache : public btHashedOverlappingPairCache {
   }
 };
 
+// Bullet integrates sleeping bodies too (to where they already are), at a cost
+// that grows with every item lying on the ground; this world skips them.
+class BulletWorld::Dynamics : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+};
+
 BulletWorld::BulletWorld(PairPolicy& policy)
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      roundBox_(std::make_unique<RoundBoxAlgorithm::CreateFunc>()),
       dispatcher_(std::make_unique<Dispatcher>(config_.get(), policy)),
       filter_(std::make_unique<Filter>(policy)),
       pairCache_(std::make_unique<PairCache>()),
       broadphase_(std::make_unique<btDbvtBroadphase>(pairCache_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<Dynamics>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
+  RoundBoxAlgorithm::Register(*dispatcher_, *roundBox_);
   pairCache_->setOverlapFilterCallback(filter_.get());
   world_->setForceUpdateAllAabbs(false);
+  world_->getSolverInfo().m_numIterations = kSolverIterations;
+  broadphase_->setVelocityPrediction(kBoundsPrediction);
   // Process-wide Bullet settings; every world sets them the same way.
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
@@ -95,6 +125,11 @@ BulletWorld::~BulletWorld() {
   std::vector<btCollisionObject*> objects(&all[0], &all[0] + all.size());
   Remove(objects);
 }
+
+btDiscreteDynamicsWorld& BulletWorld::world() { return *world_; }
+const btDiscreteDynamicsWorld& BulletWorld::world() const { return *world_; }
+void BulletWorld::Step(float dt) { world_->stepSimulation(dt, 0); }
+void BulletWorld::UpdateBounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
 
 void BulletWorld::Add(btCollisionObject& object, bool isStatic) {
   const int group = isStatic ? kStaticGroup : kMovingGroup;

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/RoundBoxAlgorithm.h"
+
 namespace zv {
 
 class PairPolicy {
@@ -40,8 +42,8 @@ class BulletWorld {
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;
 
-  btDiscreteDynamicsWorld& world() { return *world_; }
-  const btDiscreteDynamicsWorld& world() const { return *world_; }
+  btDiscreteDynamicsWorld& world();
+  const btDiscreteDynamicsWorld& world() const;
 
   // Adds an object at the placement it already has (its bounds are made there).
   void Add(btCollisionObject& object, bool isStatic);
@@ -50,10 +52,10 @@ class BulletWorld {
   // Wakes the sleeping bodies whose bounds touch the box (something they rest on went away).
   void WakeAround(const btVector3& min, const btVector3& max);
   // Refreshes the bounds of an object that is not updated by the step (statics, sleepers).
-  void UpdateBounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+  void UpdateBounds(btCollisionObject& object);
 
   // One step of `dt` seconds.
-  void Step(float dt) { world_->stepSimulation(dt, 0); }
+  void Step(float dt);
 
   // Frees the pair's contact state when its narrowphase is skipped, so that old
   // contacts neither linger nor push.
@@ -65,14 +67,16 @@ class BulletWorld {
   class Dispatcher;
   class Filter;
   class PairCache;
+  class Dynamics;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<RoundBoxAlgorithm::CreateFunc> roundBox_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<Filter> filter_;
   std::unique_ptr<PairCache> pairCache_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<Dynamics> world_;
 };
 
 }  // namespace zv

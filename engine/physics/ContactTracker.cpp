@@ -1,6 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ShapeOverlap.h"
@@ -27,7 +27,9 @@ bool ContactTracker::WantsPair(const btCollisionObject& a, const btCollisionObje
 
 void ContactTracker::BeginStep() {
   ++step_;
-  current_.clear();
+  enters_.clear();
+  events_.clear();
+  contacts_.clear();
 }
 
 const PhysicsBody& ContactTracker::Bounds(PhysicsBody& b) {
@@ -57,53 +59,76 @@ void ContactTracker::ProcessPair(btBroadphasePair& pair, btCollisionDispatcher& 
     BulletWorld::DropContacts(pair, dispatcher);
     return;
   }
+  // Both asleep (statics sleep too, except in the step after they were made or
+  // moved): nothing can have changed, so whatever touched still touches.
+  if (!oa->isActive() && !ob->isActive()) {
+    Keep(slotA, slotB);
+    return;
+  }
   if (a.isTrigger || b.isTrigger) {
-    if (TriggerTouch(a, b)) Note(slotA, slotB, Kind::Trigger, nullptr);
+    if (TriggerTouch(a, b)) Note(slotA, slotB, kTrigger, nullptr);
     return;
   }
   if (a.kind != BodyKind::Dynamic && b.kind != BodyKind::Dynamic) {
     BulletWorld::DropContacts(pair, dispatcher);
     return;
   }
-  // Sleeping pairs skip the narrowphase inside but keep their contacts, so
-  // they still read as touching below.
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   if (!pair.m_algorithm) return;
   manifolds_.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds_);
   for (int i = 0; i < manifolds_.size(); ++i) {
     if (Touching(*manifolds_[i])) {
-      Note(slotA, slotB, Kind::Collision, manifolds_[i]);
+      Note(slotA, slotB, kCollision, manifolds_[i]);
       return;
     }
   }
 }
 
-void ContactTracker::Note(int32_t slot0, int32_t slot1, Kind kind, const btPersistentManifold* manifold) {
+uint64_t ContactTracker::KeyOf(int32_t& slot0, int32_t& slot1) const {
   uint32_t s0 = bodies_.at(slot0).serial, s1 = bodies_.at(slot1).serial;
   if (s0 > s1) {
     std::swap(s0, s1);
     std::swap(slot0, slot1);
   }
-  current_.push_back({(uint64_t{s0} << 32) | s1, kind, slot0, slot1, manifold});
+  return (uint64_t{s0} << 32) | s1;
 }
 
-void ContactTracker::AddExit(const Touch& t) {
+void ContactTracker::Keep(int32_t slot0, int32_t slot1) {
+  if (TouchTable::Entry* t = touching_.Find(KeyOf(slot0, slot1))) t->stamp = step_;
+}
+
+void ContactTracker::Note(int32_t slot0, int32_t slot1, Kind kind, const btPersistentManifold* manifold) {
+  bool inserted;
+  TouchTable::Entry& t = touching_.FindOrInsert(KeyOf(slot0, slot1), inserted);
+  if (!inserted && t.kind == kind) {
+    t.stamp = step_;
+    return;
+  }
+  if (!inserted) AddExit(t);  // a trigger became solid or the other way round
+  t.stamp = step_;
+  t.kind = kind;
+  t.slotA = slot0;
+  t.slotB = slot1;
+  AddEnter(t, manifold);
+}
+
+void ContactTracker::AddExit(const TouchTable::Entry& t) {
   const uint32_t serialA = static_cast<uint32_t>(t.key >> 32), serialB = static_cast<uint32_t>(t.key);
   // A partner that left the world ends its contacts silently.
   if (!bodies_.IsCurrent(t.slotA, serialA) || !bodies_.IsCurrent(t.slotB, serialB)) return;
-  const auto type = t.kind == Kind::Trigger ? PhysicsEventType::TriggerExit : PhysicsEventType::CollisionExit;
+  const auto type = t.kind == kTrigger ? PhysicsEventType::TriggerExit : PhysicsEventType::CollisionExit;
   events_.push_back({type, t.slotA, t.slotB, serialA, serialB});
 }
 
-void ContactTracker::AddEnter(const Touch& t) {
+void ContactTracker::AddEnter(const TouchTable::Entry& t, const btPersistentManifold* manifold) {
   const PhysicsBody& a = bodies_.at(t.slotA);
   const PhysicsBody& b = bodies_.at(t.slotB);
-  PhysicsEvent e{t.kind == Kind::Trigger ? PhysicsEventType::TriggerEnter : PhysicsEventType::CollisionEnter, t.slotA,
+  PhysicsEvent e{t.kind == kTrigger ? PhysicsEventType::TriggerEnter : PhysicsEventType::CollisionEnter, t.slotA,
                  t.slotB, a.serial, b.serial};
-  if (t.kind == Kind::Collision) {
+  if (manifold) {
     // Bullet's normal points from its body 1 towards its body 0; turn it towards A.
-    const btPersistentManifold& m = *t.manifold;
+    const btPersistentManifold& m = *manifold;
     const float towardsA = m.getBody0() == a.object.get() ? 1.f : -1.f;
     e.firstContact = static_cast<uint32_t>(contacts_.size());
     for (int i = 0; i < m.getNumContacts(); ++i) {
@@ -113,30 +138,20 @@ void ContactTracker::AddEnter(const Touch& t) {
                            ToVec(p.m_normalWorldOnB) * towardsA, p.getDistance()});
     }
     e.contactCount = static_cast<uint32_t>(contacts_.size()) - e.firstContact;
+    // Before the solver answers the contact: the speed of the impact.
     e.velocityOfBRelativeToA = VelocityOf(b) - VelocityOf(a);
   }
   enters_.push_back(e);
 }
 
 void ContactTracker::Resolve() {
-  events_.clear();
-  enters_.clear();
-  contacts_.clear();
-  std::sort(current_.begin(), current_.end());
-  size_t i = 0, j = 0;
-  while (i < previous_.size() || j < current_.size()) {
-    if (j == current_.size() || (i < previous_.size() && previous_[i] < current_[j])) {
-      AddExit(previous_[i++]);
-    } else if (i == previous_.size() || current_[j] < previous_[i]) {
-      AddEnter(current_[j++]);
-    } else {
-      ++i;
-      ++j;
-    }
-  }
+  // Exits (already holding those of pairs that changed kind), then enters.
+  touching_.RemoveIf([&](const TouchTable::Entry& t) {
+    if (t.stamp == step_) return false;
+    AddExit(t);
+    return true;
+  });
   events_.insert(events_.end(), enters_.begin(), enters_.end());
-  previous_.swap(current_);
-  for (Touch& t : previous_) t.manifold = nullptr;  // only this step's manifolds are safe to read
 }
 
 }  // namespace zv

@@ -18,6 +18,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/TouchTable.h"
 
 namespace zv {
 
@@ -45,34 +46,31 @@ class ContactTracker : public PairPolicy {
   // Call before each step.
   void BeginStep();
   // Call right after the step, before any game code runs: lists the exits, then
-  // the enters, with the contact points of each new collision copied out.
+  // the enters (whose contact points were copied out as they were found).
   void Resolve();
 
   const std::vector<PhysicsEvent>& events() const { return events_; }
   const std::vector<ContactPoint>& contacts() const { return contacts_; }
   // Pairs touching after the last step.
-  size_t touchingCount() const { return previous_.size(); }
+  size_t touchingCount() const { return touching_.size(); }
 
  private:
-  enum class Kind : uint8_t { Trigger, Collision };
-  struct Touch {
-    uint64_t key;  // older serial in the high half
-    Kind kind;
-    int32_t slotA, slotB;
-    const btPersistentManifold* manifold;  // collisions, valid during this step only
-    bool operator<(const Touch& o) const { return key != o.key ? key < o.key : kind < o.kind; }
-  };
+  enum Kind : uint8_t { kTrigger, kCollision };
 
   bool TriggerTouch(PhysicsBody& a, PhysicsBody& b);
   const PhysicsBody& Bounds(PhysicsBody& b);
+  // The pair's key; orders the slots so that slot0 holds the older stay.
+  uint64_t KeyOf(int32_t& slot0, int32_t& slot1) const;
   void Note(int32_t slot0, int32_t slot1, Kind kind, const btPersistentManifold* manifold);
-  void AddExit(const Touch& t);
-  void AddEnter(const Touch& t);
+  // A pair that cannot have changed keeps touching if it touched.
+  void Keep(int32_t slot0, int32_t slot1);
+  void AddExit(const TouchTable::Entry& t);
+  void AddEnter(const TouchTable::Entry& t, const btPersistentManifold* manifold);
 
   BodyTable& bodies_;
   const LayerMatrix& layers_;
   uint32_t step_ = 0;
-  std::vector<Touch> current_, previous_;
+  TouchTable touching_;
   std::vector<PhysicsEvent> events_, enters_;
   std::vector<ContactPoint> contacts_;
   btManifoldArray manifolds_;  // scratch, kept to avoid allocating per pair

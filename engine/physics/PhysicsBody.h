@@ -25,33 +25,35 @@ enum class BodyKind : uint8_t {
   Dynamic,    // body moved by the simulation; writes its placement back
 };
 
-struct PhysicsBody {
+// The first 64 bytes hold what every broadphase pair reads at every step.
+struct alignas(64) PhysicsBody {
+  btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // exact bounds (no Bullet margins), cached per step
+  uint32_t serial = 0;                           // 0 when the slot is not held by a collider
+  uint32_t aabbStep = 0;                         // step of the cached bounds
+  int layer = 0;
+  BodyKind kind = BodyKind::Static;
+  bool isTrigger = false;
+  bool alignedBox = false;  // a box turned only by quarter turns: its bounds are exact
+  ColliderShape type = ColliderShape::Box;
   Collider* collider = nullptr;  // null once the collider has left (the record then waits for removal)
+
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
   RigidBody* rigidBody = nullptr;  // the RigidBody this record is the body of (Kinematic, Dynamic)
-  uint32_t serial = 0;             // 0 when the slot is not held by a collider
   uint32_t lastChange = 0;         // transform->changeCount() when last synced
-  uint32_t aabbStep = 0;           // step of the cached exact bounds
   int32_t heldIndex = -1;          // position in BodyTable::held()
   int32_t dynamicIndex = -1;       // position in BodyTable::dynamicBodies()
-  int layer = 0;
-  BodyKind kind = BodyKind::Static;
-  ColliderShape type = ColliderShape::Box;
-  bool isTrigger = false;
-  bool alignedBox = false;  // a box turned only by quarter turns: its bounds are exact
   bool inBullet = false;
   bool needsBuild = false;  // (re)made at the next flush
   bool removing = false;    // queued for removal from Bullet
 
   // Shape in world units: what the exact overlap tests read.
-  Vector3 scale{1, 1, 1};                        // the object's scale when the shape was made
-  Vector3 center{0, 0, 0};                       // collider centre in the object's local units
-  Vector3 halfExtents{0, 0, 0};                  // box
-  float radius = 0.f;                            // sphere, capsule
-  float halfSegment = 0.f;                       // capsule: half the distance between the cap centres
-  int axis = 1;                                  // capsule axis in the body's frame
-  btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // exact bounds (no Bullet margins)
+  Vector3 scale{1, 1, 1};        // the object's scale when the shape was made
+  Vector3 center{0, 0, 0};       // collider centre in the object's local units
+  Vector3 halfExtents{0, 0, 0};  // box
+  float radius = 0.f;            // sphere, capsule
+  float halfSegment = 0.f;       // capsule: half the distance between the cap centres
+  int axis = 1;                  // capsule axis in the body's frame
 
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Kinematic and Dynamic

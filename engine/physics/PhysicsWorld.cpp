@@ -98,7 +98,7 @@ void PhysicsWorld::FixedStep(float dt) {
   m.tracker.BeginStep();
   m.bullet.Step(dt);
   m.tracker.Resolve();
-  m.sync.WriteBack();
+  m.sync.AfterStep();
   Deliver();
 }
 

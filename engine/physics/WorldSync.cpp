@@ -50,6 +50,8 @@ void ApplyBodySettings(btRigidBody& body, const RigidBody& rb, const PhysicsBody
   // fraction lost per second.
   body.setDamping(1.f - std::exp(-std::max(0.f, rb.drag())), 1.f - std::exp(-std::max(0.f, rb.angularDrag())));
   body.setAngularFactor(rb.freezeRotation() ? 0.f : 1.f);
+  // Only round bodies that can turn need it (it costs solver work per contact).
+  body.setRollingFriction(b.type != ColliderShape::Box && !rb.freezeRotation() ? kRollingFriction : 0.f);
   body.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
   body.setGravity(rb.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
   // Fast bodies sweep their path, so that thin floors stop them.
@@ -131,6 +133,7 @@ void WorldSync::Move(PhysicsBody& b) {
       bullet_.WakeAround(oldMin, oldMax);
       bullet_.WakeAround(newMin, newMax);
       if (b.type == ColliderShape::Box) b.alignedBox = IsQuarterTurn(b.transform->rotation());
+      if (b.kind == BodyKind::Static) Settle(slot);
       break;
     }
     case BodyKind::Kinematic:
@@ -231,7 +234,6 @@ void WorldSync::Build(int32_t slot, const Vector3& gravity) {
   if (b.isTrigger) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   o.setFriction(collider.friction());
   o.setRestitution(collider.bounciness());
-  if (b.type != ColliderShape::Box) o.setRollingFriction(kRollingFriction);
   o.setUserIndex(slot);
   o.setUserIndex2(b.layer);
   bullet_.Add(o, b.kind == BodyKind::Static);
@@ -242,10 +244,10 @@ void WorldSync::Build(int32_t slot, const Vector3& gravity) {
     body.setLinearVelocity(ToBt(rb->velocity_));
     body.setAngularVelocity(ToBt(rb->angularVelocity_));
     bodies_.AddDynamic(slot);
-  } else if (!b.isBody()) {
-    // Not stepped: Bullet neither moves these nor refreshes their bounds; a
-    // move does that by hand.
-    o.setActivationState(ISLAND_SLEEPING);
+  } else if (b.kind == BodyKind::Follower) {
+    o.setActivationState(DISABLE_DEACTIVATION);  // it moves whenever its body does
+  } else if (b.kind == BodyKind::Static) {
+    Settle(slot);
   }
 }
 
@@ -268,6 +270,23 @@ void WorldSync::ApplyImpulses() {
     body.activate(true);
   }
   impulses_.clear();
+}
+
+void WorldSync::Settle(int32_t slot) {
+  // Awake for one step, so that its pairs with sleeping bodies are looked at;
+  // then asleep: Bullet neither moves it nor refreshes its bounds (a move does
+  // that by hand).
+  bodies_.at(slot).object->setActivationState(ACTIVE_TAG);
+  settling_.emplace_back(slot, bodies_.at(slot).object.get());
+}
+
+void WorldSync::AfterStep() {
+  for (const auto& [slot, object] : settling_) {
+    const PhysicsBody& b = bodies_.at(slot);
+    if (b.inBullet && b.object.get() == object) object->setActivationState(ISLAND_SLEEPING);
+  }
+  settling_.clear();
+  WriteBack();
 }
 
 void WorldSync::WriteBack() {

@@ -40,8 +40,9 @@ class WorldSync {
 
   // Brings Bullet up to date: moves, removals, builds, then queued forces.
   void Flush(const Vector3& gravity);
-  // After a step: awake dynamic bodies write their placement to their transforms.
-  void WriteBack();
+  // After a step: awake dynamic bodies write their placement to their
+  // transforms; statics made or moved before the step fall asleep.
+  void AfterStep();
   // Gives every body the world's gravity (or none).
   void ApplyGravity(const Vector3& gravity);
 
@@ -53,6 +54,9 @@ class WorldSync {
   void DetachBody(PhysicsBody& b);
   void Build(int32_t slot, const Vector3& gravity);
   void ApplyImpulses();
+  void WriteBack();
+  // Keeps a static awake for the next step only.
+  void Settle(int32_t slot);
 
   BodyTable& bodies_;
   BulletWorld& bullet_;
@@ -62,6 +66,7 @@ class WorldSync {
   std::vector<btCollisionObject*> removing_;             // scratch
   std::vector<std::pair<btVector3, btVector3>> around_;  // scratch: bounds of what leaves
   std::vector<Ref<RigidBody>> impulses_;
+  std::vector<std::pair<int32_t, btCollisionObject*>> settling_;  // statics awake for one step
 };
 
 // Settings shared by every body from its RigidBody (damping, sleeping, spin, gravity).

@@ -2,6 +2,7 @@
 // wall (tag "Wall") can tell from the first contact's normal which side it is on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,4 +156,32 @@ TEST_F(CollisionTest, BecomingKinematicEndsContactsWithAnExitAndComingBackTouche
   rt.RunFrames(3);
   EXPECT_EQ(probe->enters, 2);
   EXPECT_GT(probe->floorTouches, floorTouches);
+}
+
+TEST_F(CollisionTest, RestingAndWalkingContactsHoldSteady) {
+  // A character walking on a floor, one standing, and items lying on it touch
+  // it once and stay touching: no flicker of exits and enters.
+  MakeFloor();
+  std::vector<std::string> log;
+  GameObject* walker = MakeCharacter("Walker", {-3, 0, 0}, false, true);
+  walker->AddComponent<Walker>()->velocity = {2, 0, 0};
+  GameObject* stander = MakeCharacter("Stander", {0, 0, 3}, false, true);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->SetPosition({2, 0.5f, -2});
+  ball->AddComponent<SphereCollider>()->SetRadius(0.15f);
+  ball->AddComponent<RigidBody>();
+  GameObject* stick = GameObject::Create("Stick");
+  stick->transform()->SetPosition({-2, 0.5f, -2});
+  auto* capsule = stick->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.1f);
+  capsule->SetHeight(0.6f);
+  capsule->SetDirection(2);
+  stick->AddComponent<RigidBody>();
+  for (GameObject* go : {walker, stander, ball, stick}) go->AddComponent<ContactLog>()->lines = &log;
+  rt.RunSeconds(3.f);
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"Ball touch Floor", "Stander touch Floor", "Stick touch Floor",
+                                           "Walker touch Floor"}));
+  EXPECT_NEAR(stick->transform()->position().y, 0.1f, 0.01f);
+  EXPECT_NEAR(walker->transform()->position().y, 0.f, 0.01f);
 }

@@ -66,13 +66,24 @@ TEST_F(TriggerTest, StaticCollidersNeverReportEachOther) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(TriggerTest, TriggerMovedOntoAStandingCharacterEntersIt) {
-  GameObject* trigger = Logged(MakeBox("Site", {10, 0.5f, 0}, {2, 1, 2}, true));
-  Logged(MakeCharacter("Player", {0, 0, 0}));
-  rt.RunFrames(3);
-  trigger->transform()->SetPosition({0, 0.5f, 0});
+TEST_F(TriggerTest, SleepingBodiesStillSeeTriggersThatMoveOrAppear) {
+  GameObject* site = Logged(MakeBox("Site", {10, 0.5f, 0}, {2, 1, 2}, true));
+  GameObject* player = Logged(MakeCharacter("Player", {0, 0, 0}));
+  GameObject* pad = Logged(MakeBox("Pad", {0, 0.5f, 0}, {1, 1, 1}, true));
+  pad->SetActive(false);
+  rt.RunSeconds(1.f);
+  ASSERT_TRUE(player->GetComponent<RigidBody>()->IsSleeping());
+  site->transform()->SetPosition({0, 0.5f, 0});  // moved onto the sleeping character
   rt.RunFrames(2);
   EXPECT_EQ(log, (Lines{"Site enter Player", "Player enter Site"}));
+  log.clear();
+  pad->SetActive(true);  // appears around it
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"Pad enter Player", "Player enter Pad"}));
+  log.clear();
+  site->transform()->SetPosition({10, 0.5f, 0});  // and goes again
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"Site exit Player", "Player exit Site"}));
 }
 
 TEST_F(TriggerTest, RoundTriggersUseTheirRealShape) {
