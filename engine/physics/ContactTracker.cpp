@@ -22,7 +22,7 @@ Vector3 VelocityOf(const PhysicsBody& b) {
 }  // namespace
 
 bool ContactTracker::WantsPair(const btCollisionObject& a, const btCollisionObject& b) const {
-  return layers_.Collide(a.getUserIndex2(), b.getUserIndex2());
+  return bodies_.at(a.getUserIndex()).MayMeet(bodies_.at(b.getUserIndex()), layers_);
 }
 
 void ContactTracker::BeginStep() {
@@ -55,7 +55,7 @@ void ContactTracker::ProcessPair(btBroadphasePair& pair, btCollisionDispatcher& 
   const int32_t slotA = oa->getUserIndex(), slotB = ob->getUserIndex();
   PhysicsBody& a = bodies_.at(slotA);
   PhysicsBody& b = bodies_.at(slotB);
-  if (!a.collider || !b.collider || !layers_.Collide(a.layer, b.layer)) {
+  if (!a.MayMeet(b, layers_)) {
     BulletWorld::DropContacts(pair, dispatcher);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/LayerMatrix.h"
 
 namespace zv {
 namespace {
@@ -14,6 +15,10 @@ constexpr float kMinExtent = 1e-3f;
 
 float MaxOf(const Vector3& v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace
+
+bool PhysicsBody::MayMeet(const PhysicsBody& o, const LayerMatrix& layers) const {
+  return collider && o.collider && layers.Collide(layer, o.layer) && (bodyGroup == 0 || bodyGroup != o.bodyGroup);
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShapeDesc& desc, const Vector3& scale, PhysicsBody& b) {
   const Vector3 s = glm::abs(scale);

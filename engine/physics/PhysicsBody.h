@@ -36,6 +36,7 @@ struct alignas(64) PhysicsBody {
   bool alignedBox = false;  // a box turned only by quarter turns: its bounds are exact
   ColliderShape type = ColliderShape::Box;
   Collider* collider = nullptr;  // null once the collider has left (the record then waits for removal)
+  uint64_t bodyGroup = 0;        // creation serial of the RigidBody that moves it; 0 for statics
 
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
@@ -59,6 +60,9 @@ struct alignas(64) PhysicsBody {
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Kinematic and Dynamic
 
   bool isBody() const { return kind == BodyKind::Kinematic || kind == BodyKind::Dynamic; }
+  // May these two records meet at all? Not once either has left, not across
+  // ignored layers, and never two colliders of the same body.
+  bool MayMeet(const PhysicsBody& o, const class LayerMatrix& layers) const;
   btRigidBody* body() const { return isBody() ? static_cast<btRigidBody*>(object.get()) : nullptr; }
 };
 

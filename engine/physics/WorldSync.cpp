@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/RigidBody.h"
 
 namespace zv {
@@ -41,6 +43,12 @@ const Collider* CarrierOf(const RigidBody& rb) {
     if (!firstTrigger) firstTrigger = c;
   }
   return firstTrigger;
+}
+
+// The object's layer; a layer outside 0..31 counts as 0.
+int SafeLayer(const GameObject& go) {
+  const int layer = go.layer();
+  return layer >= 0 && layer < LayerMatrix::kLayers ? layer : 0;
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ void WorldSync::SyncMoved() {
     PhysicsBody& b = bodies_.at(slot);
     if (!b.inBullet || b.needsBuild) continue;
     if (b.transform->changeCount() != b.lastChange) Move(b);
-    if (b.gameObject->layer() != b.layer) MarkBuild(slot);
+    if (SafeLayer(*b.gameObject) != b.layer) MarkBuild(slot);
   }
 }
 
@@ -198,8 +206,12 @@ void WorldSync::Build(int32_t slot, const Vector3& gravity) {
     else
       b.kind = BodyKind::Follower;
   }
+  b.bodyGroup = rb ? rb->creationSerial() : 0;
   b.isTrigger = collider.isTrigger();
-  b.layer = std::clamp(b.gameObject->layer(), 0, 31);
+  b.layer = SafeLayer(*b.gameObject);
+  if (b.layer != b.gameObject->layer())
+    Debug::LogError("Physics: ", b.gameObject->name(), " is on layer ", b.gameObject->layer(),
+                    ", outside 0..31; it collides as layer 0");
   const ColliderShapeDesc desc = collider.shapeDesc();
   b.shape = MakeShape(desc, b.transform->lossyScale(), b);
   const btTransform placement = ColliderPlacement(b);

@@ -185,3 +185,14 @@ TEST_F(CollisionTest, RestingAndWalkingContactsHoldSteady) {
   EXPECT_NEAR(stick->transform()->position().y, 0.1f, 0.01f);
   EXPECT_NEAR(walker->transform()->position().y, 0.f, 0.01f);
 }
+
+TEST_F(CollisionTest, CharacterPutDeepIntoAWallIsPushedOutOfTheNearerFace) {
+  MakeFloor();
+  MakeWall({0, 1, 0}, 0);                                                   // x from -0.5 to 0.5
+  GameObject* player = MakeCharacter("Player", {0.3f, 0, 0}, false, true);  // its core 0.2 inside the +x face
+  auto* probe = player->AddComponent<WallProbe>();
+  rt.RunSeconds(1.f);
+  ASSERT_EQ(probe->enters, 1);
+  EXPECT_GT(probe->firstNormal.x, 0.9f);
+  EXPECT_GT(player->transform()->position().x, 0.5f + 0.3f - 0.02f);  // out on the +x side
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PhysicsTestScene.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -226,4 +227,52 @@ TEST_F(TriggerTest, CopiesOfATemplateJoinTheWorldOnTheirOwn) {
   rt.RunFrames(2);
   EXPECT_EQ(log, (Lines{"Tile enter Player", "Player enter Tile"}));
   EXPECT_EQ(PhysicsWorld::Current().stats().colliders, 3);
+}
+
+TEST_F(TriggerTest, CollidersOfOneBodyNeverMeetEachOtherButAllReportToTheBody) {
+  // A character with its capsule, a solid box on itself and a trigger sphere on a child.
+  GameObject* player = Logged(MakeCharacter("Player", {0, 0, 0}));
+  player->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+  GameObject* reach = Logged(GameObject::Create("Reach", player->transform()));
+  reach->transform()->SetLocalPosition({0, 0.6f, 0});
+  auto* sphere = reach->AddComponent<SphereCollider>();
+  sphere->SetRadius(1.f);
+  sphere->SetIsTrigger(true);
+  rt.RunSeconds(0.5f);
+  EXPECT_TRUE(log.empty());
+  EXPECT_NEAR(glm::length(player->transform()->position()), 0.f, 1e-4f);  // its own box does not push it
+  // A site met by the child's trigger: the child and the body's object hear of
+  // it (two triggers: the older one first).
+  Logged(MakeBox("Site", {1.3f, 0.5f, 0}, {1, 1, 1}, true));
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"Reach enter Site", "Player enter Site", "Site enter Reach"}));
+}
+
+TEST_F(TriggerTest, LayersOutsideTheMatrixCountAsLayerZero) {
+  LogCapture capture;
+  Logged(MakeBox("Tile", {0, 0.5f, 0}, {1, 1, 1}, true));
+  GameObject* player = Logged(MakeCharacter("Player", {0, 0, 0}));
+  player->SetLayer(40);
+  rt.RunFrames(10);
+  EXPECT_EQ(log, (Lines{"Tile enter Player", "Player enter Tile"}));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);  // said once, not at every step
+}
+
+namespace {
+// A system whose stage makes the first collider of the run (a tween ending, say).
+struct Spawner : RuntimeSystem {
+  bool done = false;
+  void Animate() override {
+    if (!done) MakeBox("Late", {0, 0, 0}, {1, 1, 1});
+    done = true;
+  }
+};
+}  // namespace
+
+TEST(PhysicsWorldTest, WorldMadeDuringAnotherSystemsStageJoinsTheRun) {
+  Runtime rt;
+  for (int i = 0; i < 8; ++i) rt.AddSystem<Spawner>();  // fill the list up to its capacity
+  rt.RunFrames(3);
+  ASSERT_NE(rt.GetSystem<PhysicsWorld>(), nullptr);
+  EXPECT_EQ(rt.GetSystem<PhysicsWorld>()->stats().colliders, 8);
 }
