@@ -5,9 +5,11 @@
 //   BM_PhysicsStep/1   the same with every item kept awake (the worst case)
 //   BM_PhysicsStep/2   items at rest but allowed to touch the tile triggers
 //   BM_PhysicsStep/3   every tile layer active: 16,000 triggers in the world
-//   BM_TileBlockToggle one 25-tile layer activated and deactivated again
+//   BM_TileBlock       one 25-tile layer activated or deactivated, with its flush
+//   BM_SyncIdle        a flush that finds nothing to do
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,18 +153,36 @@ static void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-static void BM_TileBlockToggle(benchmark::State& state) {
+// Activating (arg 1) or deactivating (arg 0) one 25-tile layer, with the flush
+// that takes it into or out of the simulation (a fixed step does that flush).
+static void BM_TileBlock(benchmark::State& state) {
+  const bool activate = state.range(0) != 0;
   Runtime rt;
-  Lands scene = BuildLands(false, false);
+  Lands lands = BuildLands(false, false);
   rt.RunSeconds(6.f, 0.02f);
   PhysicsWorld& world = PhysicsWorld::Current();
-  GameObject* block = scene.layers[3 * kLayers + kActiveLayers];  // the next layer down in land 3
+  GameObject* block = lands.layers[3 * kLayers + kActiveLayers];  // the next layer down in land 3
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    block->SetActive(true);
+    const auto start = Clock::now();
+    block->SetActive(activate);
     world.SyncTransforms();
-    block->SetActive(false);
+    const auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    block->SetActive(!activate);  // back, untimed
     world.SyncTransforms();
   }
   ReportWorld(state);
 }
-BENCHMARK(BM_TileBlockToggle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TileBlock)->ArgName("activate")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The flush alone when nothing changed: the price of looking for moved transforms.
+static void BM_SyncIdle(benchmark::State& state) {
+  Runtime rt;
+  BuildLands(false, false);
+  rt.RunSeconds(6.f, 0.02f);
+  PhysicsWorld& world = PhysicsWorld::Current();
+  for (auto _ : state) world.SyncTransforms();
+  ReportWorld(state);
+}
+BENCHMARK(BM_SyncIdle)->Unit(benchmark::kMicrosecond);

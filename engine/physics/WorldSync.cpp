@@ -131,15 +131,19 @@ void WorldSync::Move(PhysicsBody& b) {
   switch (b.kind) {
     case BodyKind::Static:
     case BodyKind::Follower: {
-      // Whatever slept on it at the old place, or sleeps at the new one, must react.
+      // Whatever slept on it at the old place, or sleeps at the new one, must
+      // react (nothing rests on a trigger; its pairs are looked at anyway, as
+      // it stays awake for one step).
       btVector3 oldMin, oldMax;
       ProxyBounds(o, oldMin, oldMax);
       o.setWorldTransform(placement);
       bullet_.UpdateBounds(o);
-      btVector3 newMin, newMax;
-      ProxyBounds(o, newMin, newMax);
-      bullet_.WakeAround(oldMin, oldMax);
-      bullet_.WakeAround(newMin, newMax);
+      if (!b.isTrigger) {
+        btVector3 newMin, newMax;
+        ProxyBounds(o, newMin, newMax);
+        bullet_.WakeAround(oldMin, oldMax);
+        bullet_.WakeAround(newMin, newMax);
+      }
       if (b.type == ColliderShape::Box) b.alignedBox = IsQuarterTurn(b.transform->rotation());
       if (b.kind == BodyKind::Static) Settle(slot);
       break;
@@ -163,9 +167,11 @@ void WorldSync::RemoveQueued() {
   if (toRemove_.empty()) return;
   removing_.clear();
   for (int32_t slot : toRemove_) removing_.push_back(bodies_.at(slot).object.get());
-  // Bounds before removal: what rested on these objects must wake up.
+  // Bounds before removal: what rested on these objects must wake up (nothing
+  // rests on a trigger).
   around_.clear();
   for (btCollisionObject* o : removing_) {
+    if (!o->hasContactResponse()) continue;
     btVector3 min, max;
     ProxyBounds(*o, min, max);
     around_.emplace_back(min, max);
