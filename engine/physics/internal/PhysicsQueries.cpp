@@ -1,10 +1,10 @@
-#include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/internal/PhysicsQueries.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 
 namespace zv {
 namespace {

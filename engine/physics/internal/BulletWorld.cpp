@@ -1,6 +1,6 @@
-#include "engine/physics/BulletWorld.h"
+#include "engine/physics/internal/BulletWorld.h"
 
-#include "engine/physics/RoundBoxAlgorithm.h"
+#include "engine/physics/internal/RoundBoxAlgorithm.h"
 
 namespace zv {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/BodyTable.h"
+#include "engine/physics/internal/BodyTable.h"
 
 #include <cassert>
 

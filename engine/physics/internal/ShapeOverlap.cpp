@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/BodyTable.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/LayerMatrix.h"
-#include "engine/physics/TouchTable.h"
+#include "engine/physics/internal/BodyTable.h"
+#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/internal/LayerMatrix.h"
+#include "engine/physics/internal/TouchTable.h"
 
 namespace zv {
 

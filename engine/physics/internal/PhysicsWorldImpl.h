@@ -1,13 +1,13 @@
 #pragma once
 // The parts of PhysicsWorld (private to engine/physics).
-#include "engine/physics/BodyTable.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/LayerMatrix.h"
-#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/WorldSync.h"
+#include "engine/physics/internal/BodyTable.h"
+#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/LayerMatrix.h"
+#include "engine/physics/internal/PhysicsQueries.h"
+#include "engine/physics/internal/WorldSync.h"
 
 namespace zv {
 

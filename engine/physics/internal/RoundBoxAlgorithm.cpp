@@ -1,4 +1,4 @@
-#include "engine/physics/RoundBoxAlgorithm.h"
+#include "engine/physics/internal/RoundBoxAlgorithm.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>

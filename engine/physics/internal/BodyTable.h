@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsBody.h"
 
 namespace zv {
 

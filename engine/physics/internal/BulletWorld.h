@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/RoundBoxAlgorithm.h"
+#include "engine/physics/internal/RoundBoxAlgorithm.h"
 
 namespace zv {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/physics/BodyTable.h"
-#include "engine/physics/BulletWorld.h"
+#include "engine/physics/internal/BodyTable.h"
+#include "engine/physics/internal/BulletWorld.h"
 
 namespace zv {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/TouchTable.h"
+#include "engine/physics/internal/TouchTable.h"
 
 #include <algorithm>
 #include <bit>

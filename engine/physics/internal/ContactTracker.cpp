@@ -1,9 +1,9 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ContactTracker.h"
 
 #include <utility>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ShapeOverlap.h"
 
 namespace zv {
 namespace {

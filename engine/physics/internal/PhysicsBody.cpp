@@ -1,11 +1,11 @@
-#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsBody.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/LayerMatrix.h"
 
 namespace zv {
 namespace {

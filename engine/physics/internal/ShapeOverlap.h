@@ -1,7 +1,7 @@
 #pragma once
 // Exact overlap tests on world records (private to engine/physics): trigger
 // pairs that are not settled by bounds, and sphere queries.
-#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsBody.h"
 
 namespace zv {
 

@@ -1,13 +1,13 @@
-#include "engine/physics/WorldSync.h"
+#include "engine/physics/internal/WorldSync.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/LayerMatrix.h"
 
 namespace zv {
 namespace {

@@ -2,9 +2,9 @@
 // Rays and sphere overlap on the Bullet world (private to engine/physics).
 #include <vector>
 
-#include "engine/physics/BodyTable.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/internal/BodyTable.h"
+#include "engine/physics/internal/BulletWorld.h"
 
 namespace zv {
 
