@@ -142,11 +142,12 @@ static void BM_PhysicsStep(benchmark::State& state) {
   Lands scene = BuildLands(variant == 3, variant == 2);
   rt.RunSeconds(6.f, 0.02f);  // items land and fall asleep
   double events = 0;
+  const PhysicsWorld& world = PhysicsWorld::Current();
   for (auto _ : state) {
     if (variant == 1)
       for (RigidBody* rb : scene.items) rb->WakeUp();
     rt.RunFrame(0.02f);  // exactly one fixed step
-    events += PhysicsWorld::Current().stats().events;
+    events += world.eventsLastStep();
   }
   state.counters["events/step"] = events / static_cast<double>(state.iterations());
   ReportWorld(state);

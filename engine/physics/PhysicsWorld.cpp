@@ -207,6 +207,8 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
   impl_->sync.ApplyGravity(g);
 }
 
+int PhysicsWorld::eventsLastStep() const { return impl_->deliveredEvents; }
+
 PhysicsWorld::Stats PhysicsWorld::stats() const {
   Stats s;
   const Impl& m = *impl_;

@@ -1,5 +1,6 @@
 #include "engine/physics/internal/BulletWorld.h"
 
+#include "engine/physics/internal/BulletAllocator.h"
 #include "engine/physics/internal/RoundBoxAlgorithm.h"
 
 namespace zv {
@@ -99,7 +100,8 @@ class BulletWorld::Dynamics : public btDiscreteDynamicsWorld {
 };
 
 BulletWorld::BulletWorld(PairPolicy& policy)
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : allocatorInstalled_((InstallBulletAllocator(), true)),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
       roundBox_(std::make_unique<RoundBoxAlgorithm::CreateFunc>()),
       dispatcher_(std::make_unique<Dispatcher>(config_.get(), policy)),
       filter_(std::make_unique<Filter>(policy)),

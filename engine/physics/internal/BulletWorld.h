@@ -69,6 +69,7 @@ class BulletWorld {
   class PairCache;
   class Dynamics;
 
+  bool allocatorInstalled_;  // first member: Bullet's allocations go to the pools from the start
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<RoundBoxAlgorithm::CreateFunc> roundBox_;
   std::unique_ptr<Dispatcher> dispatcher_;
