@@ -301,7 +301,9 @@ void WorldSync::Settle(int32_t slot) {
 void WorldSync::AfterStep() {
   for (const auto& [slot, object] : settling_) {
     const PhysicsBody& b = bodies_.at(slot);
-    if (b.inBullet && b.object.get() == object) object->setActivationState(ISLAND_SLEEPING);
+    // The record may have been made again since (even at the same address).
+    if (b.inBullet && b.kind == BodyKind::Static && b.object.get() == object)
+      object->setActivationState(ISLAND_SLEEPING);
   }
   settling_.clear();
   WriteBack();
