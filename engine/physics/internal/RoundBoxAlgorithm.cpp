@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 
 #include <new>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -16,9 +17,6 @@ bool IsRound(const btCollisionObjectWrapper* w) {
 
 // Below this squared distance (m²) the core touches the box: GJK decides.
 constexpr btScalar kCoreTouch = btScalar(1e-10);
-// Golden-section steps along a capsule's core: its length times 0.618^24
-// (about 1e-5) is far below anything visible.
-constexpr int kSearchSteps = 24;
 // Ends of the core this close to the nearest point (as a fraction of its
 // length) add no contact of their own.
 constexpr btScalar kDistinctEnd = btScalar(1e-3);
@@ -29,6 +27,46 @@ btScalar BoxDistance2(const btVector3& p, const btVector3& he, btVector3& neares
   nearest.setMax(-he);
   nearest.setMin(he);
   return (p - nearest).length2();
+}
+
+// The point of segment p0..p1 nearest to the box, as a fraction of the way.
+// Between the places where the segment crosses the box's six face planes the
+// squared distance is a quadratic in t, so each piece has a closed-form minimum.
+btScalar NearestOnSegment(const btVector3& p0, const btVector3& p1, const btVector3& he) {
+  const btVector3 d = p1 - p0;
+  btScalar cuts[8] = {0, 1};
+  int n = 2;
+  for (int i = 0; i < 3; ++i) {
+    if (btFabs(d[i]) < SIMD_EPSILON) continue;
+    for (const btScalar plane : {-he[i], he[i]}) {
+      const btScalar c = (plane - p0[i]) / d[i];
+      if (c > 0 && c < 1) cuts[n++] = c;
+    }
+  }
+  for (int k = 1; k < n; ++k)  // at most eight: insertion sort
+    for (int j = k; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+  btScalar bestT = 0, best = BT_LARGE_FLOAT;
+  btVector3 unused;
+  for (int k = 0; k + 1 < n; ++k) {
+    const btScalar t0 = cuts[k], t1 = cuts[k + 1];
+    // On this piece each axis is below, inside or above the box throughout.
+    const btVector3 mid = p0 + d * ((t0 + t1) * btScalar(0.5));
+    btScalar a = 0, b = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (mid[i] > he[i] || mid[i] < -he[i]) {
+        const btScalar face = mid[i] > he[i] ? he[i] : -he[i];
+        a += d[i] * d[i];
+        b += d[i] * (p0[i] - face);
+      }
+    }
+    const btScalar t = a > 0 ? btMax(t0, btMin(t1, -b / a)) : t0;
+    const btScalar f = BoxDistance2(p0 + d * t, he, unused);
+    if (f < best) {
+      best = f;
+      bestT = t;
+    }
+  }
+  return bestT;
 }
 
 }  // namespace
@@ -76,30 +114,8 @@ void RoundBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0, 
     p1 = boxPlace.invXform(roundPlace.getOrigin() + half);
   }
 
-  // Nearest point of the core: the distance to a box is convex along a line.
+  const btScalar t = p0 == p1 ? btScalar(0) : NearestOnSegment(p0, p1, he);
   btVector3 nearest;
-  btScalar lo = 0, hi = 1, t = 0;
-  if (p0 != p1) {
-    const btScalar g = btScalar(0.6180339887);
-    btScalar a = hi - g * (hi - lo), b = lo + g * (hi - lo);
-    btScalar fa = BoxDistance2(p0.lerp(p1, a), he, nearest), fb = BoxDistance2(p0.lerp(p1, b), he, nearest);
-    for (int i = 0; i < kSearchSteps; ++i) {
-      if (fa <= fb) {
-        hi = b;
-        b = a;
-        fb = fa;
-        a = hi - g * (hi - lo);
-        fa = BoxDistance2(p0.lerp(p1, a), he, nearest);
-      } else {
-        lo = a;
-        a = b;
-        fa = fb;
-        b = lo + g * (hi - lo);
-        fb = BoxDistance2(p0.lerp(p1, b), he, nearest);
-      }
-    }
-    t = (lo + hi) * btScalar(0.5);
-  }
   const btVector3 core = p0.lerp(p1, t);
   if (BoxDistance2(core, he, nearest) < kCoreTouch) {
     ProcessDeep(round, box, info, result);
