@@ -60,7 +60,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   scenes_.Process();
 
   // 1. input
-  for (auto& [type, sys] : systems_) sys->PollInput();
+  ForEachSystem([&](RuntimeSystem& sys) { sys.PollInput(); });
 
   // 2. fixed steps
   FlushStarts();
@@ -72,7 +72,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     fixedUpdate_.Walk([](Component& comp) {
       if (comp.started_) comp.FixedUpdate();
     });
-    for (auto& [type, sys] : systems_) sys->FixedStep(c.fixedDeltaTime);
+    ForEachSystem([&](RuntimeSystem& sys) { sys.FixedStep(c.fixedDeltaTime); });
     c.inFixedStep = false;
   }
 
@@ -86,7 +86,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   RunRoutines();
   RunInvokes();
   RunTimedDestroys();
-  for (auto& [type, sys] : systems_) sys->Animate();
+  ForEachSystem([&](RuntimeSystem& sys) { sys.Animate(); });
 
   // 5. LateUpdate
   lateUpdate_.Walk([](Component& comp) {
@@ -97,7 +97,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   ProcessDestroyQueue();
 
   // 7. render
-  for (auto& [type, sys] : systems_) sys->Render();
+  ForEachSystem([&](RuntimeSystem& sys) { sys.Render(); });
 }
 
 void Runtime::RunFrames(int count, float realDeltaSeconds) {
@@ -124,7 +124,7 @@ void Runtime::FlushStarts() {
 
 void Runtime::NotifyApplicationPause(bool paused) {
   pauseHooks_.Walk([paused](Component& comp) { comp.OnApplicationPause(paused); });
-  for (auto& [type, sys] : systems_) sys->OnApplicationPause(paused);
+  ForEachSystem([&](RuntimeSystem& sys) { sys.OnApplicationPause(paused); });
 }
 
 void Runtime::NotifyQuit() {
@@ -132,7 +132,7 @@ void Runtime::NotifyQuit() {
   quitNoticeSent_ = true;
   Application::MarkQuitting();
   quitHooks_.Walk([](Component& comp) { comp.OnApplicationQuit(); });
-  for (auto& [type, sys] : systems_) sys->OnApplicationQuit();
+  ForEachSystem([&](RuntimeSystem& sys) { sys.OnApplicationQuit(); });
 }
 
 // --- objects ------------------------------------------------------------------------

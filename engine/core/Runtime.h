@@ -98,6 +98,12 @@ class Runtime {
     double due;
   };
 
+  // Calls `call` on every system; systems made on first use during the walk
+  // (Input::Current, PhysicsWorld::Current) join it without breaking it.
+  template <class F>
+  void ForEachSystem(F&& call) {
+    for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i].second);
+  }
   void FlushStarts();
   void RunRoutines();
   void RunInvokes();

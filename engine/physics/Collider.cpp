@@ -1,0 +1,40 @@
+#include "engine/physics/Collider.h"
+
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace zv {
+
+Collider::Collider(const Collider& other)
+    : Component(other),
+      center_(other.center_),
+      isTrigger_(other.isTrigger_),
+      friction_(other.friction_),
+      bounciness_(other.bounciness_) {}
+
+Collider::~Collider() {
+  // OnDisable always comes first; this only guards a path that skips it.
+  if (world_ && slot_ >= 0) world_->Leave(*this);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Current().Join(*this); }
+
+void Collider::OnDisable() {
+  if (world_ && slot_ >= 0) world_->Leave(*this);
+}
+
+void Collider::ShapeChanged() {
+  if (world_ && slot_ >= 0) world_->Rebuild(*this);
+}
+
+RigidBody* Collider::attachedRigidbody() const {
+  for (const Transform* t = transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject()->components())
+      if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+}  // namespace zv
