@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "game/services/LocalAdNetworkConfig.h"
+
 namespace zv::app {
 
 namespace {
@@ -20,6 +22,13 @@ const CLI::Validator kNonNegative(
       return "must be a number of zero or more, not \"" + value + "\"";
     },
     "NUMBER>=0");
+
+const CLI::Validator kAdsConfig(
+    [](std::string& value) -> std::string {
+      std::string why;
+      return LocalAdNetworkConfig::Parse(value, &why) ? std::string() : why;
+    },
+    "CONFIG");
 }  // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -36,7 +45,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG");
   cli.add_option("--report", o.report, "Write a JSON report at exit (- for standard output)");
-  cli.add_option("--ads", o.ads, "Local test ad network: fill=0.8,delay=1.5,fail=0.1 or none");
+  cli.add_option("--ads", o.ads,
+                 "Local test ad network: fill=0.8,delay=1.5,fail=0.1 (share of loads filled, seconds per load, "
+                 "share of shows that fail) or none; default: fill=1,delay=1.5,fail=0 with a window, none headless")
+      ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
   try {

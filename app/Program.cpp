@@ -9,6 +9,7 @@
 #include <vector>
 #include <thread>
 
+#include "app/DesktopServices.h"
 #include "app/Report.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -67,7 +68,7 @@ int RunProgram(int argc, const char* const* argv) {
   return RunGame(parsed.options);
 }
 
-int RunGame(const Options& o) {
+int RunGame(const Options& o, const FrameHook& onFrame) {
   const bool headless = o.headless || !HasDisplay();
   const bool wantScreenshot = !o.screenshot.empty();
 
@@ -91,8 +92,9 @@ int RunGame(const Options& o) {
     ~ClosePrefs() { PlayerPrefs::Use(nullptr); }  // closes the store and frees the directory
   } closePrefs;
 
-  Random::InitState(o.seed ? *o.seed
-                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const uint64_t seed =
+      o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(seed);
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
@@ -133,8 +135,10 @@ int RunGame(const Options& o) {
       }
     }
     if (exitCode) return exitCode;
+    InstallDesktopServices(o, dataDir, headless, seed);
     content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
+    // The start-up scene brings up the services and hands over to the game scene.
+    SceneManager::LoadScene(content::kStartupSceneIndex);
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto nextFrame = wallStart;
@@ -144,6 +148,7 @@ int RunGame(const Options& o) {
       if (o.frames && static_cast<int64_t>(stats.frames) >= *o.frames) break;
       if (o.seconds && runtime.clock().unscaledTime + 1e-9 >= *o.seconds) break;
       if (window) window->PumpEvents(runtime);
+      if (onFrame) onFrame(stats.frames);
       runtime.RunFrame(kFrameSeconds);
       if (windowed) window->SwapBuffers();
       ++stats.frames;
@@ -160,6 +165,7 @@ int RunGame(const Options& o) {
     report = BuildReport(stats);
     runtime.NotifyQuit();
   }
+  RemoveDesktopServices();
   window.reset();  // after the runtime: the renderer frees its GL objects first
   if (!o.report.empty() && !WriteReport(report, o.report)) return 1;
   return exitCode;

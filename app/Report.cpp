@@ -9,6 +9,7 @@
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/UserDataJson.h"
+#include "game/services/BaseAdsManager.h"
 
 namespace zv::app {
 namespace {
@@ -65,6 +66,12 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   nlohmann::ordered_json events = nlohmann::ordered_json::object();
   if (EventManager* bus = EventManager::Instance())
     for (const auto& [event, count] : bus->postCounts()) events[GameEventName(event)] = count;
+  const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
+  r["counters"]["adsRequested"] = ads.adsRequested;
+  r["counters"]["adsShown"] = ads.adsShown;
+  r["counters"]["adsPaid"] = ads.adsPaid;
+  r["counters"]["interstitialsShown"] = ads.interstitialsShown;
+  r["counters"]["appOpenAdsShown"] = ads.appOpenAdsShown;
   r["counters"]["events"] = events;
   return r;
 }

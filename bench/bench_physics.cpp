@@ -1,6 +1,9 @@
 // Costs of the physics world at the game's scale: eight lands of 80 layers of
 // 25 tile triggers (16,000), of which two layers per land are active (400);
-// 33 characters walking by setting their position; 500 loose items.
+// 33 characters (dynamic capsules standing on the floors, walking circles by
+// setting their position, bumping into each other); 500 loose items, which
+// ignore each other and the characters (as the content's layer matrix will
+// have it).
 //   BM_PhysicsStep/0   one fixed step with event delivery, items at rest
 //   BM_PhysicsStep/1   the same with every item kept awake (the worst case)
 //   BM_PhysicsStep/2   items at rest but allowed to touch the tile triggers
@@ -139,14 +142,15 @@ void ReportWorld(benchmark::State& state) {
 static void BM_PhysicsStep(benchmark::State& state) {
   const int variant = static_cast<int>(state.range(0));
   Runtime rt;
-  Lands scene = BuildLands(variant == 3, variant == 2);
+  Lands lands = BuildLands(variant == 3, variant == 2);
   rt.RunSeconds(6.f, 0.02f);  // items land and fall asleep
   double events = 0;
+  const PhysicsWorld& world = PhysicsWorld::Current();
   for (auto _ : state) {
     if (variant == 1)
-      for (RigidBody* rb : scene.items) rb->WakeUp();
+      for (RigidBody* rb : lands.items) rb->WakeUp();
     rt.RunFrame(0.02f);  // exactly one fixed step
-    events += PhysicsWorld::Current().stats().events;
+    events += world.eventsLastStep();
   }
   state.counters["events/step"] = events / static_cast<double>(state.iterations());
   ReportWorld(state);

@@ -4,6 +4,7 @@
 #include "content/Effects.h"
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
+#include "content/StartupScene.h"
 #include "content/items/ItemTemplates.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
@@ -12,6 +13,7 @@
 namespace zv::content {
 
 void RegisterContent() {
+  SceneManager::AddToBuild(kStartupSceneIndex, "Startup", BuildStartupScene);
   SceneManager::AddToBuild(kGameSceneIndex, "Game", BuildGameScene);
   RegisterSoundClips();
   RegisterAnimators();

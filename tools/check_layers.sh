@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers pointing one way: app -> content -> game -> engine.
-# Fails when a layer includes a header of a layer above it.
+# Fails when a layer includes a header of a layer above it, or when anything
+# outside engine/physics includes Bullet.
 set -u
 root=${1:-$(dirname "$0")/..}
 status=0
@@ -18,5 +19,15 @@ check() {  # layer, then the layers it must not include
 check engine game content app
 check game content app
 check content app
+# Bullet stays behind engine/physics: nothing else names its headers or the
+# physics' internal ones.
+hits=$(grep -rnE '#include\s+["<](engine/physics/internal/|bt[A-Za-z]+\.h|Bullet[A-Za-z]+/|LinearMath/)' \
+  "$root/game" "$root/content" "$root/app" "$root/tests" "$root/bench" \
+  $(find "$root/engine" -mindepth 1 -maxdepth 1 -type d ! -name physics) 2>/dev/null)
+if [ -n "$hits" ]; then
+  echo "only engine/physics may include Bullet or engine/physics/internal:"
+  echo "$hits"
+  status=1
+fi
 [ $status -eq 0 ] && echo "layers ok"
 exit $status

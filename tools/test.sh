@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once plainly, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, ending with ctest's summary.
+# Sets up, builds and runs every test: once plainly, the threaded ones under
+# ThreadSanitizer, then all under AddressSanitizer and UndefinedBehaviorSanitizer,
+# ending with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -15,6 +16,16 @@ if [ -x tools/fuzz.sh ]; then
   echo "== fuzzing"
   bash tools/fuzz.sh
 fi
+
+echo "== ThreadSanitizer: the tests whose code crosses threads"
+# Rewards reported on the ad SDK's thread, the main-thread queue, the test ad
+# network's reward thread, the reachability check's worker, and the whole
+# program paying a reward from the test ad network.
+bash tools/build.sh tsan game_tests scenario_tests
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+build-tsan/tests/game_tests --gtest_brief=1 \
+  --gtest_filter='RewardDispatch*:ThreadedCallbackManager*:LocalAdNetwork*:Reachability*'
+build-tsan/tests/scenario_tests --gtest_brief=1 --gtest_filter='AdsScenario*'
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 bash tools/build.sh asan

@@ -11,6 +11,10 @@
 //   StartRoutine(Blink());
 //
 // A wait never ends in the frame in which it began.
+//
+// Beware (GCC 12): a temporary with a destructor inside a co_await expression may
+// be destroyed twice, e.g. co_await Wait::Until([shared] {...}) drops a reference
+// too many. Name such a lambda first, or capture only plain pointers and values.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -10,7 +10,9 @@ class BoxCollider : public Collider {
   const Vector3& size() const { return size_; }
   void SetSize(const Vector3& size) { SetShapeValue(size_, size); }
 
-  ColliderShapeDesc shapeDesc() const override;
+  ColliderShapeDesc shapeDesc() const override {
+    return {.type = ColliderShape::Box, .center = center(), .size = size_};
+  }
 
  private:
   Vector3 size_{1, 1, 1};

@@ -7,13 +7,11 @@ namespace zv {
 void CapsuleCollider::SetDirection(int axis) { SetShapeValue(direction_, std::clamp(axis, 0, 2)); }
 
 ColliderShapeDesc CapsuleCollider::shapeDesc() const {
-  ColliderShapeDesc d;
-  d.type = ColliderShape::Capsule;
-  d.center = center();
-  d.radius = radius_;
-  d.height = std::max(height_, 2.f * radius_);
-  d.direction = direction_;
-  return d;
+  return {.type = ColliderShape::Capsule,
+          .center = center(),
+          .radius = radius_,
+          .height = std::max(height_, 2.f * radius_),
+          .direction = direction_};
 }
 
 }  // namespace zv

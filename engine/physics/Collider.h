@@ -8,6 +8,12 @@
 // Without a RigidBody on its object (or an ancestor) a collider is static: it
 // costs nothing per step until it moves. Trigger colliders report overlaps
 // (OnTriggerEnter/Exit) instead of blocking.
+//
+// Who hears of what: two static colliders never meet. A trigger reports any
+// collider with a body (or any trigger) it overlaps; solid colliders report
+// contacts (OnCollisionEnter/Exit) only when one side is a dynamic body. Both
+// objects involved hear of it, and so does the object of the RigidBody that
+// moves a collider, when it is another object.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -55,6 +61,7 @@ class Collider : public Component {
   // True while the collider takes part in the physics world.
   bool inWorld() const { return slot_ >= 0; }
 
+  // The shape this collider stands for.
   virtual ColliderShapeDesc shapeDesc() const = 0;
 
   void OnEnable() override;

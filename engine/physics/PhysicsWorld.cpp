@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace zv {
 
@@ -206,6 +206,8 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   impl_->sync.ApplyGravity(g);
 }
+
+int PhysicsWorld::eventsLastStep() const { return impl_->deliveredEvents; }
 
 PhysicsWorld::Stats PhysicsWorld::stats() const {
   Stats s;

@@ -56,6 +56,8 @@ class PhysicsWorld : public RuntimeSystem {
     int events = 0;        // callbacks delivered at the last step (per pair, not per component)
   };
   Stats stats() const;
+  // Pairs whose callbacks ran at the last step (cheap, unlike stats()).
+  int eventsLastStep() const;
 
  private:
   friend class Collider;

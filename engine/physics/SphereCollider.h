@@ -10,7 +10,9 @@ class SphereCollider : public Collider {
   float radius() const { return radius_; }
   void SetRadius(float radius) { SetShapeValue(radius_, radius); }
 
-  ColliderShapeDesc shapeDesc() const override;
+  ColliderShapeDesc shapeDesc() const override {
+    return {.type = ColliderShape::Sphere, .center = center(), .radius = radius_};
+  }
 
  private:
   float radius_ = 0.5f;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <ios>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@ struct GlRenderer::Impl {
   RenderStats stats;
   const gl::Program* current = nullptr;
   View view;
+  bool reportedError = false;
 
   Impl() {
     ok = programs.Build();
@@ -351,6 +353,11 @@ struct GlRenderer::Impl {
     DrawOverlays(*world);
     glBindVertexArray(0);
     world->stats = stats;
+    // A GL error means a fault of ours or a lost context: say so once, keep drawing.
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR && !reportedError) {
+      Debug::LogError("renderer: GL error 0x", std::hex, unsigned(e), " while drawing a frame");
+      reportedError = true;
+    }
   }
 };
 

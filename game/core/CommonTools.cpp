@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
 namespace zv {
@@ -96,6 +97,19 @@ Vector3 CommonTools::GetScreenPosition(const Vector3& position) {
 Vector3 CommonTools::CamWorldPosition(const Vector3& screenPos) {
   const Camera* cam = Camera::main();
   return cam ? cam->ScreenToWorldPoint(screenPos) : Vector3(0, 0, 0);
+}
+
+std::vector<RaycastHit> CommonTools::MainCamRayHit() {
+  const Camera* cam = Camera::main();
+  if (!cam) return {};
+  return Physics::RaycastAll(cam->ScreenPointToRay(Input::touchPosition()));
+}
+
+bool CommonTools::MainCamHitTar(const GameObject* tar) {
+  if (!tar) return false;
+  for (const RaycastHit& hit : MainCamRayHit())
+    if (hit.gameObject() == tar) return true;
+  return false;
 }
 
 }  // namespace zv

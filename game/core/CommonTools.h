@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "game/core/DateTime.h"
 
 namespace zv {
@@ -50,6 +51,11 @@ class CommonTools {
   static Vector3 CamWorldPosition(const Vector3& screenPos, float z) {
     return CamWorldPosition({screenPos.x, screenPos.y, z});
   }
+  // Every physics hit along the ray from the main camera through the pointer,
+  // nearest first; empty without a main camera.
+  static std::vector<RaycastHit> MainCamRayHit();
+  // True when one of those hits has a collider on `tar`.
+  static bool MainCamHitTar(const GameObject* tar);
 
   // --- numbers ---------------------------------------------------------------------
   // `max` if val > max, else `min` if val < min, else val (the upper bound is tested first).

@@ -21,32 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/CountingNew.h"
 
-// Counting allocations needs our own operator new, which the sanitizers
-// provide themselves: the test runs in plain builds only.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ZV_COUNT_ALLOCATIONS 0
-#else
-#define ZV_COUNT_ALLOCATIONS 1
-#endif
-
-#if ZV_COUNT_ALLOCATIONS
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-void* operator new(std::size_t n) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// The replacement pair is malloc and free underneath, which GCC cannot see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#endif
+ZV_DEFINE_COUNTING_NEW()
 
 namespace zv {
 namespace {
@@ -91,11 +68,11 @@ TEST(FrameAllocation, DrawingARunningSceneAllocatesNothing) {
     runtime.RunFrame(1 / 60.f);
   };
   for (int i = 0; i < 120; ++i) frame();  // buffers reach their working sizes
-  g_allocations = 0;
-  g_counting = true;
+  test::g_allocations = 0;
+  test::g_counting = true;
   for (int i = 0; i < 60; ++i) frame();
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  test::g_counting = false;
+  EXPECT_EQ(test::g_allocations.load(), 0);
   EXPECT_GT(renderer.stats().drawCalls, 3);
 #endif
 }

@@ -6,6 +6,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/core/Tags.h"
 #include "game/core/CommonTools.h"
 #include "game/core/DelayProcessor.h"
 
@@ -107,4 +112,34 @@ TEST(DelayProcessor, OneHostRunsEveryActionOnGameTime) {
   Time::SetTimeScale(1);
   rt.RunSeconds(5.1f);
   EXPECT_EQ(ran, 2);
+}
+
+TEST(CommonTools, MainCameraRayHitsWhatThePointerIsOver) {
+  Runtime rt;
+  Screen::SetSize(540, 960);
+  EXPECT_TRUE(CommonTools::MainCamRayHit().empty()) << "no main camera yet";
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag(Tags::MainCamera);
+  cam->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 0, -10});
+  GameObject* near = GameObject::Create("near");
+  near->AddComponent<BoxCollider>();
+  GameObject* far = GameObject::Create("far");
+  far->transform()->SetPosition({0, 0, 5});
+  far->AddComponent<BoxCollider>();
+  GameObject* aside = GameObject::Create("aside");
+  aside->transform()->SetPosition({4, 0, 0});
+  aside->AddComponent<BoxCollider>();
+  rt.RunFrame(1 / 60.f);
+
+  TouchScript touch;
+  touch.Press({270, 480});  // the middle of the screen looks along the camera's axis
+  Input::Current().SetScript(std::ref(touch));
+  rt.RunFrame(1 / 60.f);
+  const auto hits = CommonTools::MainCamRayHit();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].gameObject(), near);
+  EXPECT_TRUE(CommonTools::MainCamHitTar(far));
+  EXPECT_FALSE(CommonTools::MainCamHitTar(aside));
+  EXPECT_FALSE(CommonTools::MainCamHitTar(nullptr));
 }

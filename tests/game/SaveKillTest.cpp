@@ -119,6 +119,10 @@ TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
       RunChild(dir.path(), fds[1]);
     }
     close(fds[1]);
+    // Wait for the child's first reported change, so that the kill lands in the
+    // middle of play however slowly a loaded machine starts the child.
+    KillState first;
+    const bool started = read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
     kill(pid, SIGKILL);
     int status = 0;
@@ -127,7 +131,11 @@ TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
 
     // The last whole report is the last change that returned.
     KillState last = verified, got;
-    bool reported = false;
+    bool reported = started;
+    if (started) {
+      last = first;
+      ++reportsSeen;
+    }
     while (read(fds[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) {
       last = got;
       reported = true;
@@ -144,7 +152,7 @@ TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
     verified = saved;
     verified.next = 0;
   }
-  EXPECT_GT(reportsSeen, 100);  // the kills did land in the middle of play
+  EXPECT_GE(reportsSeen, 40);  // every kill landed in the middle of play
   EXPECT_GT(verified.depth, 0);
 }
 

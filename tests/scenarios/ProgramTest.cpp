@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Program.h"
+#include "engine/render/Png.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,36 @@ TEST(Program, SecondsLimitTheRun) {
 TEST(Program, BadCommandLinesExitWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--no-such-option"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "1", "--frames", "2"},
-      {"--seed", "x"},      {"--remote-config", "/no/such/file.json"}};
+      {"--seed", "x"},      {"--remote-config", "/no/such/file.json"}, {"--ads", "fill=2"}, {"--ads", "often"}};
   for (const auto& c : cases) EXPECT_EQ(RunZorvalune(c), 2) << c[0];
   EXPECT_EQ(RunZorvalune({"--help"}), 0);
+}
+
+TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
+  TempDir dir;
+  const fs::path shot = dir.path / "last.png", plain = dir.path / "plain.json", pictured = dir.path / "pictured.json";
+  const std::vector<std::string> common = {"--headless", "--fast", "--frames", "120", "--seed", "7"};
+  auto run = [&](const fs::path& data, const fs::path& report, bool picture) {
+    std::vector<std::string> args = common;
+    for (const std::string& a : {std::string("--data-dir"), data.string(), std::string("--report"), report.string()})
+      args.push_back(a);
+    if (picture) args.insert(args.end(), {"--screenshot", shot.string()});
+    return RunZorvalune(args);
+  };
+  ASSERT_EQ(run(dir.path / "a", plain, false), 0);
+  ASSERT_EQ(run(dir.path / "b", pictured, true), 0);
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(zv::ReadPng(shot.string(), w, h, rgba));
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+  // Drawing is an observer: the run itself is the same with or without a picture.
+  std::ifstream a(plain), b(pictured);
+  auto ra = nlohmann::json::parse(a), rb = nlohmann::json::parse(b);
+  ra.erase("wallSeconds");
+  rb.erase("wallSeconds");
+  EXPECT_EQ(ra, rb);
+  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir.path / "c").string(),
+                          "--screenshot", (dir.path / "no" / "such" / "dir.png").string()}),
+            1);
 }

@@ -1,0 +1,62 @@
+#include "game/services/LocalAdNetworkConfig.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace zv {
+namespace {
+bool ParseNumber(std::string_view text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+}  // namespace
+
+LocalAdNetworkConfig LocalAdNetworkConfig::None() {
+  LocalAdNetworkConfig c;
+  c.none = true;
+  c.fill = 0;
+  c.delay = 0;
+  return c;
+}
+
+std::optional<LocalAdNetworkConfig> LocalAdNetworkConfig::Parse(std::string_view text, std::string* error) {
+  auto fail = [&](std::string why) -> std::optional<LocalAdNetworkConfig> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (text == "none") return None();
+  LocalAdNetworkConfig c;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    if (item.empty() || (comma != std::string_view::npos && text.empty()))
+      return fail("an empty setting between commas");
+    const size_t eq = item.find('=');
+    if (eq == std::string_view::npos) return fail("expected name=value, not \"" + std::string(item) + "\"");
+    const std::string_view name = item.substr(0, eq);
+    float v = 0;
+    if (!ParseNumber(item.substr(eq + 1), v)) return fail("\"" + std::string(item) + "\" is not a number");
+    if (name == "fill" || name == "fail") {
+      if (v < 0 || v > 1) return fail(std::string(name) + " must lie between 0 and 1");
+      (name == "fill" ? c.fill : c.fail) = v;
+    } else if (name == "delay") {
+      if (v < 0) return fail("delay must not be negative");
+      c.delay = v;
+    } else {
+      return fail("unknown setting \"" + std::string(name) + "\" (fill, delay, fail or none)");
+    }
+  }
+  return c;
+}
+
+std::string LocalAdNetworkConfig::ToString() const {
+  if (none) return "none";
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "fill=%g,delay=%g,fail=%g", fill, delay, fail);
+  return buf;
+}
+
+}  // namespace zv

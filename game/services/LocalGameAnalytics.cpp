@@ -1,0 +1,61 @@
+#include "game/services/LocalGameAnalytics.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "game/services/AdMediationSdk.h"
+#include "game/services/AnalyticsDatabase.h"
+
+namespace zv {
+
+LocalGameAnalytics::LocalGameAnalytics(std::shared_ptr<AnalyticsDatabase> db, RemoteValues remote)
+    : db_(std::move(db)), remote_(std::move(remote)) {}
+
+LocalGameAnalytics::RemoteValues LocalGameAnalytics::ReadRemoteConfig(const std::string& path) {
+  RemoteValues out;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Debug::LogWarning("remote config: cannot read ", path);
+    return out;
+  }
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (!doc.is_object()) {
+    Debug::LogWarning("remote config: ", path, " is not a JSON object of key to string; using the defaults");
+    return out;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (value.is_string()) out[key] = value.get<std::string>();
+    else if (value.is_number()) out[key] = value.dump();  // tolerated: 90 reads as "90"
+    else Debug::LogWarning("remote config: \"", key, "\" is not a string; skipped");
+  }
+  return out;
+}
+
+void LocalGameAnalytics::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  if (db_) db_->AddSession();
+}
+
+std::string LocalGameAnalytics::GetRemoteConfigsValueAsString(const std::string& key,
+                                                              const std::string& defaultValue) {
+  auto it = remote_.find(key);
+  return it == remote_.end() ? defaultValue : it->second;
+}
+
+void LocalGameAnalytics::NewAdEvent(AdAction action, AdType adType, const std::string& adSdkName,
+                                    const std::string& adPlacement) {
+  if (db_) db_->AddAdEvent({AdActionName(action), AdTypeName(adType), adSdkName, adPlacement});
+}
+
+void LocalGameAnalytics::SubscribeMaxImpressions(AdMediationSdk& sdk) {
+  // Capture the database, not this object: the SDK may outlive the analytics.
+  auto record = [db = db_](const std::string& unit, const AdMediationSdk::AdInfo& info) {
+    if (db) db->AddRevenue({unit, info.networkName, info.placement, info.revenue});
+  };
+  sdk.OnRewardedAdRevenuePaidEvent += record;
+  sdk.OnBannerAdRevenuePaidEvent += record;
+}
+
+}  // namespace zv

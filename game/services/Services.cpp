@@ -1,0 +1,28 @@
+#include "game/services/Services.h"
+
+#include "game/services/AdMediationSdk.h"
+#include "game/services/GameAnalyticsSdk.h"
+#include "game/services/JavaBridge.h"
+
+namespace zv {
+namespace {
+struct Installed {
+  std::shared_ptr<AdMediationSdk> ads;
+  std::shared_ptr<GameAnalyticsSdk> analytics;
+  std::shared_ptr<JavaBridge> java;
+};
+Installed& S() {
+  static Installed s;
+  return s;
+}
+}  // namespace
+
+void Services::SetAds(std::shared_ptr<AdMediationSdk> sdk) { S().ads = std::move(sdk); }
+void Services::SetAnalytics(std::shared_ptr<GameAnalyticsSdk> sdk) { S().analytics = std::move(sdk); }
+void Services::SetJava(std::shared_ptr<JavaBridge> bridge) { S().java = std::move(bridge); }
+void Services::Clear() { S() = {}; }
+AdMediationSdk* Services::Ads() { return S().ads.get(); }
+GameAnalyticsSdk* Services::Analytics() { return S().analytics.get(); }
+JavaBridge* Services::Java() { return S().java.get(); }
+
+}  // namespace zv

@@ -1,0 +1,29 @@
+#pragma once
+// The outside services of this run: the ad mediation SDK, the game analytics SDK
+// and the Java bridge. The program installs the desktop implementations at
+// start-up and tests install their own. A service not installed is absent: the
+// ads never initialise, analytics calls go nowhere, and the maker's SDK has no
+// target, as on a platform without it.
+#include <memory>
+
+namespace zv {
+
+class AdMediationSdk;
+class GameAnalyticsSdk;
+class JavaBridge;
+
+class Services {
+ public:
+  static void SetAds(std::shared_ptr<AdMediationSdk> sdk);
+  static void SetAnalytics(std::shared_ptr<GameAnalyticsSdk> sdk);
+  static void SetJava(std::shared_ptr<JavaBridge> bridge);
+  // Drops all three (end of a run or of a test).
+  static void Clear();
+
+  // Null when absent.
+  static AdMediationSdk* Ads();
+  static GameAnalyticsSdk* Analytics();
+  static JavaBridge* Java();
+};
+
+}  // namespace zv
