@@ -34,6 +34,7 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
     const Vector3 centre = land.digGroup->position() + Vector3{0, 0.5f, 0};
     const GameObject* mineTemplate = Resources::Load<GameObject>(content::kMinePath);
     const int count = static_cast<int>(state.range(0));
+    std::vector<RigidBody*> bodies;
     for (int i = 0; i < count; ++i) {
       // Spread over the 5 x 5 floor and dropped from a little height, as dug tiles leave them.
       const float u = float(i % 20) / 19.f, v = float((i / 20) % 20) / 19.f;
@@ -47,6 +48,7 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
       mine->InitNormal();
       mine->waiting = 1e9f;  // they would expire after 30 s of frames
       land.RecordMine(*mine);
+      bodies.push_back(go->GetComponent<RigidBody>());
     }
     auto* digger = test::MakeDigger("Player", centre, true);
     digger->capacity = 0;
@@ -58,6 +60,9 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
       rt.RunFrame(1 / 60.f);
     }
     state.counters["mines"] = float(count);
+    int awake = 0;
+    for (RigidBody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
+    state.counters["awake"] = float(awake);  // mines still simulated after the sweep
   }
   PlayerPrefs::Use(nullptr);
 }
