@@ -6,6 +6,9 @@ namespace zv::WorldLayers {
 
 void ApplyCollisionMatrix() {
   Physics::IgnoreLayerCollision(Character, Item);
+  // Workers and the player walk through each other: four workers share a
+  // 5 x 5 hole with the player, and shoving would stall them on their paths.
+  Physics::IgnoreLayerCollision(Character, Character);
   Physics::IgnoreLayerCollision(Item, Item);
   Physics::IgnoreLayerCollision(Item, Trigger);
   Physics::IgnoreLayerCollision(Trigger, Trigger);

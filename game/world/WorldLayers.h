@@ -1,6 +1,6 @@
 #pragma once
 // The physics and camera layers of the game world, and which of them meet.
-// Characters walk among loose items without pushing them or being pushed; items
+// Characters walk among loose items and each other without pushing; items
 // rest on the tiles, walls and each other's floor but never on each other (an
 // awake item touching another costs a convex pair per step, and dozens lie in a
 // hole at once). Triggers meet characters only: a falling mine never digs a tile.
