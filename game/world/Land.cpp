@@ -1,9 +1,9 @@
 #include "game/world/Land.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -33,7 +33,9 @@ void MoveDown(Transform* t, float units) {
 }
 }  // namespace
 
-Land::Land() : rd(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+// The treasure generator takes its seed from the engine's generator, which is
+// seeded from the clock unless the run gives a seed: seeded runs repeat.
+Land::Land() : rd(Random::NextU32()) {}
 
 void Land::Awake() {
   landData = &LandProfile::Instance()->FindOrAddLandData(landIdx);
