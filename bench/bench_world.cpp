@@ -1,6 +1,7 @@
 // The world's cost: starting the game scene with all eight lands open at a
 // given depth (0, 1,000, 10,000), and one frame of that scene with every
-// land's current layers out (tiles, triggers, colliders), at depth 0 and 10,000.
+// land's current layers out (tiles, triggers, colliders), at depth 0 and 10,000,
+// idle and with a character digging a tile a frame in every land.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,7 +13,9 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandProfile.h"
+#include "game/world/DigTile.h"
 #include "game/world/Land.h"
+#include "tests/support/TestDigger.h"
 
 namespace zv {
 namespace {
@@ -72,6 +75,40 @@ void BM_FrameAllLandsOpen(benchmark::State& state) {
   PlayerPrefs::Use(nullptr);
 }
 BENCHMARK(BM_FrameAllLandsOpen)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same scene while a character digs in every land at a brisk player's
+// pace: every kFramesPerTile frames (lands staggered) it steps onto the next
+// undug tile of its land's current layer, so ore is released and collected,
+// layers are finished and the stock refills.
+constexpr int kFramesPerTile = 12;  // 0.2 s a tile
+void BM_FrameAllLandsDigging(benchmark::State& state) {
+  const int depth = static_cast<int>(state.range(0));
+  auto store = SavedWorld(depth);
+  PlayerPrefs::Use(store);
+  {
+    Runtime rt;
+    StartGame(rt);
+    std::vector<test::TestDigger*> diggers;
+    for (int land = 0; land < 8; ++land)
+      diggers.push_back(test::MakeDigger("Digger" + std::to_string(land), {0, 50, 0}, land == 0, land));
+    std::vector<DigTile*> undug;
+    int64_t dug = 0, frame = 0;
+    for (auto _ : state) {
+      ++frame;
+      for (int land = 0; land < 8; ++land) {
+        if ((frame + land) % kFramesPerTile) continue;
+        ++dug;
+        GameManager::Instance()->GetLand(land)->FindDigTiles(undug);
+        if (!undug.empty()) diggers[static_cast<size_t>(land)]->transform()->SetPosition(undug[0]->transform()->position() + Vector3{0, 0.3f, 0});
+      }
+      rt.RunFrame(1.f / 60.f);
+    }
+    state.counters["depthReached"] = GameManager::Instance()->GetLand(0)->digDepth;
+    state.SetItemsProcessed(dug);
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_FrameAllLandsDigging)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
 }  // namespace zv
