@@ -123,8 +123,11 @@ BulletWorld::BulletWorld(PairPolicy& policy)
 
 BulletWorld::~BulletWorld() {
   // Whatever is still in the world belongs to the owner; only let go of it here.
+  // (An empty world has no first element to take the address of.)
   const btCollisionObjectArray& all = world_->getCollisionObjectArray();
-  std::vector<btCollisionObject*> objects(&all[0], &all[0] + all.size());
+  std::vector<btCollisionObject*> objects;
+  objects.reserve(static_cast<size_t>(all.size()));
+  for (int i = 0; i < all.size(); ++i) objects.push_back(all[i]);
   Remove(objects);
 }
 
