@@ -13,16 +13,19 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
+#include "game/fx/EffectManager.h"
 #include "game/ui/CoinLabel.h"
 #include "game/ui/GemLabel.h"
 #include "game/ui/DepthInfo.h"
 #include "game/ui/TitleLabel.h"
 #include "game/world/DepthShow.h"
+#include "game/world/Diamond.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTile.h"
@@ -435,4 +438,45 @@ TEST(LandScenario, ALandStaysHiddenWhileTheBridgeToItOwesCoins) {
   Game g;
   EXPECT_TRUE(g.land(1).gameObject()->activeSelf());
   EXPECT_FALSE(g.land(2).gameObject()->activeSelf());
+}
+
+TEST(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutlivesItsBlock) {
+  test::ScopedMemoryPrefs prefs;
+  Random::InitState(11);
+  Game g;
+  Land& land = g.land(0);
+  DigPlane& layer0 = *land.firstDigPlane;
+  layer0.GenerateDiamond(*land.diamondStone, true);
+  DigTile* gemTile = nullptr;
+  for (const Ref<DigTile>& t : layer0.digBlock->digTileList)
+    if (!gemTile && !t->diamondList.empty()) gemTile = t.get();
+  ASSERT_NE(gemTile, nullptr);
+  Ref<Diamond> gem = gemTile->diamondList[0]->GetComponentInChildren<Diamond>(true);
+
+  test::TestDigger* digger = test::MakeDigger("Player", {0, 40, 0}, true);
+  StepOnto(g, *digger, land, gemTile->digTileId);
+  EffectManager& effects = *EffectManager::Instance();
+  auto playing = [&](const char* name) {
+    int n = 0;
+    for (const Ref<GameObject>& e : effects.effectInstanceDict[name])
+      if (e) n += e->GetComponent<ParticleSystem>()->isPlaying();
+    return n;
+  };
+  EXPECT_EQ(playing("Dig"), 1);
+  EXPECT_EQ(playing("Star_Big"), 1);
+  // Released, and taken at once by the player standing on it: it pays one gem.
+  ASSERT_TRUE(gem);
+  EXPECT_NE(gem->state, Pickup::State::Create);
+  EXPECT_GE(Profile::Instance()->Gem(), 1);
+
+  // The last tile: its block goes at the end of the frame, its dig effect plays on under the layer.
+  for (int id = 0; id < 25; ++id)
+    if (id != gemTile->digTileId) StepOnto(g, *digger, land, id);
+  ASSERT_EQ(land.digDepth, 1);
+  EXPECT_FALSE(layer0.digBlock);
+  int lastEffectsUnderLayer = 0;
+  for (const Ref<GameObject>& e : effects.effectInstanceDict["Dig"])
+    if (e && e->GetComponent<ParticleSystem>()->isPlaying() && e->transform()->IsChildOf(layer0.transform()))
+      ++lastEffectsUnderLayer;
+  EXPECT_GE(lastEffectsUnderLayer, 1);
 }
