@@ -480,3 +480,41 @@ TEST(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutl
       ++lastEffectsUnderLayer;
   EXPECT_GE(lastEffectsUnderLayer, 1);
 }
+
+TEST(LandScenario, GoldStreaksAndGemLayersComeOnlyWhileThePlayerIsInThisCave) {
+  test::ScopedMemoryPrefs prefs;
+  Random::InitState(5);
+  Game g;
+  Land& land = g.land(0);
+  test::TestDigger* player = test::MakeDigger("Player", {0, 40, 0}, true);
+  auto kindOf = [&](int p) {
+    int mines = 0, gold = 0, gems = 0;
+    for (const Ref<DigTile>& t : land.GetPlane(p)->digBlock->digTileList) {
+      mines += static_cast<int>(t->mineList.size());
+      gold += static_cast<int>(t->goldList.size());
+      gems += static_cast<int>(t->diamondList.size());
+    }
+    return gold > 0 && mines == 0 && gems == 0 ? 'G' : mines == 0 && gems > 0 ? 'D' : 'O';
+  };
+  // On the surface, or in another land's cave: always ordinary layers.
+  for (int inOther = 0; inOther < 2; ++inOther) {
+    player->inCave = inOther == 1;
+    player->landIdx = inOther;
+    for (int i = 0; i < 40; ++i) {
+      FinishLayerDirect(land);
+      EXPECT_EQ(kindOf(land.digDepth + 1), 'O') << "layer " << land.digDepth + 1;
+    }
+  }
+  EXPECT_EQ(player->goldTips + player->diamondTips, 0);
+  // Down in this cave: a gold streak gives the next two layers gold (unless a
+  // gem layer comes between them).
+  player->landIdx = 0;
+  player->inCave = true;
+  for (int i = 0; i < 400 && player->goldTips == 0; ++i) FinishLayerDirect(land);
+  ASSERT_EQ(player->goldTips, 1) << "a 5 % chance per layer comes within 400 layers";
+  EXPECT_EQ(kindOf(land.digDepth + 1), 'G');
+  const int gemTips = player->diamondTips;
+  FinishLayerDirect(land);
+  EXPECT_EQ(kindOf(land.digDepth + 1), player->diamondTips > gemTips ? 'D' : 'G');
+  EXPECT_EQ(land.goldPlaneCount, player->diamondTips > gemTips ? 1 : 0);
+}
