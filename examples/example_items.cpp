@@ -58,7 +58,8 @@ class Dropper : public Component {
     if (!land) return;
     for (int i = 0; i < 8; ++i) {
       const float a = float(i) * 0.8f;
-      GameObject* go = Drop(*land, content::kMinePath, {1.2f * std::cos(a) - 0.3f, 0, 1.2f * std::sin(a) - 0.8f}, 0.25f);
+      GameObject* go =
+          Drop(*land, content::kMinePath, {1.2f * std::cos(a) - 0.3f, 0, 1.2f * std::sin(a) - 0.8f}, 0.25f);
       go->GetComponent<SphereCollider>()->SetEnabled(true);
       go->GetComponent<RigidBody>()->SetIsKinematic(false);
       auto* mine = go->GetComponent<Mine>();
@@ -66,7 +67,8 @@ class Dropper : public Component {
       mine->InitNormal();
       mine->waiting = 1e6f;
     }
-    for (float x : {-1.4f, 1.3f}) Release<Diamond>(*Drop(*land, content::kDiamondStonePath, {x, 0, -1.5f}, 0.5f), *land);
+    for (float x : {-1.4f, 1.3f})
+      Release<Diamond>(*Drop(*land, content::kDiamondStonePath, {x, 0, -1.5f}, 0.5f), *land);
     for (float x : {-0.2f, 1.6f}) Release<Gold>(*Drop(*land, content::kGoldStonePath, {x, 0, 0.6f}, 0.5f), *land);
     GameObject* magnet = Drop(*land, content::kMagnetPath, {0.6f, 0, -1.9f}, 0.6f);
     magnet->GetComponent<SphereCollider>()->SetEnabled(true);
@@ -91,6 +93,7 @@ void Build() {
   dropper->AddComponent<Dropper>();
 }
 
+// Below the counters at the top (their icons are gold and cyan too).
 bool Cyan(const Color& c) { return c.b > 0.6f && c.g > 0.5f && c.r < 0.45f; }
 bool Golden(const Color& c) { return c.r > 0.7f && c.g > 0.5f && c.b < 0.3f; }
 
@@ -102,8 +105,9 @@ int main(int argc, char** argv) {
   ex.build = Build;
   ex.frames = 150;  // the items hop, land and settle
   ex.frameChecks = {
-      {"two cyan gems lie on the floor", [](const examples::Frame& f) { return f.Count(0, 0, 540, 960, Cyan) > 150; }},
-      {"two gold pieces lie on the floor", [](const examples::Frame& f) { return f.Count(0, 0, 540, 960, Golden) > 150; }},
+      {"two cyan gems lie on the floor", [](const examples::Frame& f) { return f.Count(0, 0, 540, 780, Cyan) > 150; }},
+      {"two gold pieces lie on the floor",
+       [](const examples::Frame& f) { return f.Count(0, 0, 540, 780, Golden) > 150; }},
   };
   return examples::RunExample(argc, argv, ex);
 }

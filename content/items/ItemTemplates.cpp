@@ -128,9 +128,10 @@ GameObject* MakeMagnet() {
     Vector3 pos, size;
     bool tip;
   };
-  for (const Part& part : {Part{{0, -0.3f, 0}, {0.8f, 0.2f, 0.25f}, false}, Part{{-0.3f, 0.05f, 0}, {0.2f, 0.5f, 0.25f}, false},
-                           Part{{0.3f, 0.05f, 0}, {0.2f, 0.5f, 0.25f}, false}, Part{{-0.3f, 0.38f, 0}, {0.2f, 0.16f, 0.25f}, true},
-                           Part{{0.3f, 0.38f, 0}, {0.2f, 0.16f, 0.25f}, true}}) {
+  for (const Part& part :
+       {Part{{0, -0.3f, 0}, {0.8f, 0.2f, 0.25f}, false}, Part{{-0.3f, 0.05f, 0}, {0.2f, 0.5f, 0.25f}, false},
+        Part{{0.3f, 0.05f, 0}, {0.2f, 0.5f, 0.25f}, false}, Part{{-0.3f, 0.38f, 0}, {0.2f, 0.16f, 0.25f}, true},
+        Part{{0.3f, 0.38f, 0}, {0.2f, 0.16f, 0.25f}, true}}) {
     GameObject* piece = GameObject::Create("Part", model->transform());
     piece->transform()->SetLocalPosition(part.pos);
     SetMesh(*piece, Primitives::MakeBox(part.size), part.tip ? steel : red);

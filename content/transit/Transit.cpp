@@ -20,11 +20,11 @@ namespace zv::content {
 namespace {
 
 // Sizes in units. A character's capsule is 0.6 wide and 1.2 tall (feet at its origin).
-constexpr Vector3 kEntrySize{0.9f, 1.2f, 0.6f};      // a ladder entry: the width of the ladder, a step deep
-constexpr Vector3 kStageSize{1.2f, 1.2f, 1.4f};      // an elevator stage: the platform and a step in front of it
+constexpr Vector3 kEntrySize{0.9f, 1.2f, 0.6f};  // a ladder entry: the width of the ladder, a step deep
+constexpr Vector3 kStageSize{1.2f, 1.2f, 1.4f};  // an elevator stage: the platform and a step in front of it
 constexpr Vector3 kPlatformSize{1.0f, 0.1f, 1.0f};
-constexpr float kLadderTopBack = 0.5f;               // the top entry stands this far behind the foot, on the rim
-constexpr float kHoleInner = 4.8f;                   // the cave trigger: the hole's 5 units less a rim, so the rim is outside
+constexpr float kLadderTopBack = 0.5f;  // the top entry stands this far behind the foot, on the rim
+constexpr float kHoleInner = 4.8f;      // the cave trigger: the hole's 5 units less a rim, so the rim is outside
 
 std::shared_ptr<Material> Wood() {
   static std::weak_ptr<Material> cache;

@@ -25,7 +25,7 @@ class Elevator : public Component {
   // scale 1; stretched down to the stop in use, so a deep shaft costs one draw.
   Ref<Transform> shaft;
   Ref<Land> land;
-  Ref<ElevatorBottom> elevatorBottom;          // the bottom stop in use, or null
+  Ref<ElevatorBottom> elevatorBottom;              // the bottom stop in use, or null
   std::vector<Ref<ElevatorBottom>> elevatorRoads;  // every layer's stop, in creation order (entry i: layer i + 1)
 
   // Joins its land and hides the top platform (the land also hides the elevator).

@@ -14,7 +14,7 @@ class LadderEntry : public Component {
  public:
   ClimbState enterType = ClimbState::EnterBottom;  // authored: EnterBottom or EnterTop
   static constexpr float LADDER_WIDTH = 0.3f;      // the hold point lies this much nearer in z, units
-  int depth = 0;  // the land's dig depth, written by the land at every layer change
+  int depth = 0;                                   // the land's dig depth, written by the land at every layer change
   // Authored on the bottom entry: the ladder's rails, hanging down from their
   // origin at the top, 1 unit long at y scale 1. One stretched piece: a deep
   // ladder costs no more than a short one.

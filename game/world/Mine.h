@@ -23,9 +23,9 @@ class Mine : public Component {
   enum class MineState : int { Create = -1, Normal = 0, collect = 2, Bag = 3, Exchange = 4, End = 5 };
 
   MineState mineState = MineState::Create;
-  int landIdx = 0;              // the land the mine came from (0..7)
-  Ref<Land> land;               // set when the land registers the mine, 1 s after release
-  Ref<WorldPawn> belongWorker;  // the worker heading for this mine, or null
+  int landIdx = 0;                     // the land the mine came from (0..7)
+  Ref<Land> land;                      // set when the land registers the mine, 1 s after release
+  Ref<WorldPawn> belongWorker;         // the worker heading for this mine, or null
   std::shared_ptr<Material> lightMat;  // carried look
   std::shared_ptr<Material> blinkMat;  // free look
   bool magnetic = false;               // drawn to the player by the magnet boost

@@ -14,9 +14,9 @@ class WorldPawn;
 
 class MineScanner : public Component {
  public:
-  Ref<WorldPawn> pawn;          // the character it belongs to (set in the template, or found in the parents)
-  float scannerRadius = 0.f;    // collect radius, horizontal (x and z), units; authored
-  float magneticRadius = 0.f;   // magnet radius, in space, units; authored
+  Ref<WorldPawn> pawn;         // the character it belongs to (set in the template, or found in the parents)
+  float scannerRadius = 0.f;   // collect radius, horizontal (x and z), units; authored
+  float magneticRadius = 0.f;  // magnet radius, in space, units; authored
   static constexpr float kMaxCollectHeight = 2.f;  // the collect reach up and down, units
 
   // The mine lies within collect reach: horizontally within the radius, at most 2 above or below.

@@ -17,7 +17,7 @@
 namespace zv {
 namespace {
 
-constexpr float kFlightSeconds = 0.8f;     // from the hole to the counter
+constexpr float kFlightSeconds = 0.8f;  // from the hole to the counter
 constexpr float kWorkerShrinkSeconds = 0.5f;
 
 void SetLayerRecursive(GameObject& go, int layer) {
@@ -47,8 +47,10 @@ void Pickup::Update() {
 void Pickup::PickUp(WorldPawn& by) {
   state = State::collect;
   SetEnabled(false);
-  if (by.IsPlayer()) FlyToCounter();
-  else ShrinkAway(kWorkerShrinkSeconds);
+  if (by.IsPlayer())
+    FlyToCounter();
+  else
+    ShrinkAway(kWorkerShrinkSeconds);
   Pay();
 }
 

@@ -7,8 +7,8 @@ namespace zv {
 
 class RotateItem : public Component {
  public:
-  float rotationSpeed = 0.f;          // degrees per second of game time; authored
-  Vector3 rotateAxis = vec3::up;      // in the object's own space
+  float rotationSpeed = 0.f;      // degrees per second of game time; authored
+  Vector3 rotateAxis = vec3::up;  // in the object's own space
 
   void LateUpdate() override;
 };

@@ -16,10 +16,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/data/Profile.h"
+#include "game/world/Diamond.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTile.h"
-#include "game/world/Diamond.h"
 #include "game/world/Gold.h"
 #include "game/world/Land.h"
 #include "game/world/Magnet.h"
@@ -240,7 +240,7 @@ TEST_P(PiecePayment, TwoCharactersReachingItInOneFramePayOnceAndTheWorkerTakesIt
   EXPECT_FLOAT_EQ(profile->Coin(), coins + c.coins) << c.name;
   EXPECT_EQ(piece->state, Pickup::State::collect);
   EXPECT_NE(piece->transform()->parent(), hud->group.get());  // the worker, first in the land's order, took it
-  Seconds(0.6f);  // the worker's piece shrinks away
+  Seconds(0.6f);                                              // the worker's piece shrinks away
   EXPECT_FALSE(piece);
   EXPECT_EQ(profile->Gem(), gems + c.gems);
   EXPECT_FLOAT_EQ(profile->Coin(), coins + c.coins);

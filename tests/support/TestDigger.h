@@ -26,10 +26,10 @@ namespace zv::test {
 class TestDigger : public WorldPawn {
  public:
   bool isPlayer = false;
-  int capacity = 1000;           // basket size; magnetic mines always fit
-  bool magnetBoost = false;      // the player's magnet boost
+  int capacity = 1000;       // basket size; magnetic mines always fit
+  bool magnetBoost = false;  // the player's magnet boost
   bool inCave = false;
-  int digs = 0;                  // Dig() calls
+  int digs = 0;  // Dig() calls
   int caveEnters = 0, caveExits = 0;
   int diamondTips = 0, goldTips = 0;
   std::vector<Ref<Mine>> basket;  // mines taken, in order
