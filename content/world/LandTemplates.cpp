@@ -226,7 +226,7 @@ GameObject* BuildFirstLayer() {
 void RegisterLandTemplates() {
   Resources::RegisterPrefab(kDigPlanePath, [] { return BuildLayer("DigPlane", false); });
   Resources::RegisterPrefab(kDigEmptyPlanePath, [] { return BuildLayer("DigEmptyPlane", true); });
-  Resources::RegisterPrefab(kDigBlockPath, [] {
+  Resources::RegisterPrefab(DigPlane::kBlockPath, [] {
     GameObject* go = BuildBlock(nullptr);
     // Copies start switched off: the layer shows them when they are reached.
     go->SetActive(false);

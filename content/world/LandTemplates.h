@@ -16,7 +16,6 @@ namespace zv::content {
 
 inline constexpr const char* kDigPlanePath = "Prefabs/Land/DigPlane";
 inline constexpr const char* kDigEmptyPlanePath = "Prefabs/Land/DigEmptyPlane";
-inline constexpr const char* kDigBlockPath = "Prefabs/Land/DigBlock";
 inline constexpr const char* kDepthShowPath = "Prefabs/Land/DepthShow";
 inline constexpr const char* kDigMeshPath = "Prefabs/Land/DigMesh";
 inline constexpr int kTreasuresPerLand = 3;
