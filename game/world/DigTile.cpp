@@ -6,14 +6,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "game/world/Diamond.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTrigger.h"
-#include "game/world/Gold.h"
 #include "game/world/Land.h"
 #include "game/world/Magnet.h"
 #include "game/world/Mine.h"
+#include "game/world/Pickup.h"
 #include "game/world/WorldPawn.h"
 
 namespace zv {
@@ -88,28 +87,22 @@ void DigTile::GenerateMine(const GameObject& mineTemplate, const std::shared_ptr
 }
 
 void DigTile::GenerateDiamond(const GameObject& diamondTemplate, int count) {
-  ClearHidden(diamondList);
-  const int land = LandIndexOf(*this);
-  for (int i = 0; i < count; ++i) {
-    GameObject* go = PlaceItem(diamondTemplate, 0.5f);
-    if (auto* gem = go->GetComponentInChildren<Diamond>(true)) {
-      gem->state = Diamond::DiamondState::Create;
-      gem->landIdx = land;
-    }
-    diamondList.emplace_back(go);
-  }
+  GeneratePickups(diamondList, diamondTemplate, count);
 }
 
-void DigTile::GenerateGold(const GameObject& goldTemplate, int count) {
-  ClearHidden(goldList);
+void DigTile::GenerateGold(const GameObject& goldTemplate, int count) { GeneratePickups(goldList, goldTemplate, count); }
+
+void DigTile::GeneratePickups(std::vector<Ref<GameObject>>& holders, const GameObject& holderTemplate, int count) {
+  ClearHidden(holders);
   const int land = LandIndexOf(*this);
   for (int i = 0; i < count; ++i) {
-    GameObject* go = PlaceItem(goldTemplate, 0.5f);
-    if (auto* gold = go->GetComponentInChildren<Gold>(true)) {
-      gold->state = Gold::GoldState::Create;
-      gold->landIdx = land;
+    GameObject* go = PlaceItem(holderTemplate, 0.5f);
+    // The gem or gold piece sits inside its holder.
+    if (auto* piece = go->GetComponentInChildren<Pickup>(true)) {
+      piece->state = Pickup::State::Create;
+      piece->landIdx = land;
     }
-    goldList.emplace_back(go);
+    holders.emplace_back(go);
   }
 }
 

@@ -54,6 +54,8 @@ class DigTile : public Component {
   Transform* LayerTransform() const;
   // A copy of `itemTemplate` under the anchor at a random spot of the tile.
   GameObject* PlaceItem(const GameObject& itemTemplate, float scale) const;
+  // Gem or gold holders: `count` new ones replace the hidden ones in `holders`.
+  void GeneratePickups(std::vector<Ref<GameObject>>& holders, const GameObject& holderTemplate, int count);
   void ReleaseMines(Transform* layer);
   void ReleasePickups(Transform* layer, std::vector<Ref<GameObject>>& holders, bool isGold);
   void ReleaseMagnet(Transform* layer);
