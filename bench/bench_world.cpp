@@ -57,7 +57,7 @@ void BM_GameSceneStartup(benchmark::State& state) {
   }
   PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_GameSceneStartup)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneStartup)->Arg(0)->Arg(1000)->Arg(10000)->Arg(LandData::kMaxDepth)->Unit(benchmark::kMillisecond);
 
 void BM_FrameAllLandsOpen(benchmark::State& state) {
   const int depth = static_cast<int>(state.range(0));
