@@ -33,6 +33,7 @@
 #include "game/world/ElevatorBottom.h"
 #include "game/world/ElevatorStage.h"
 #include "game/world/Land.h"
+#include "game/world/Magnet.h"
 #include "game/world/Mine.h"
 #include "tests/support/SaveTestSupport.h"
 #include "tests/support/TestDigger.h"
@@ -517,4 +518,28 @@ TEST(LandScenario, GoldStreaksAndGemLayersComeOnlyWhileThePlayerIsInThisCave) {
   FinishLayerDirect(land);
   EXPECT_EQ(kindOf(land.digDepth + 1), player->diamondTips > gemTips ? 'D' : 'G');
   EXPECT_EQ(land.goldPlaneCount, player->diamondTips > gemTips ? 1 : 0);
+}
+
+TEST(LandScenario, OneMagnetAtATimeAndNoneWhileTheMagnetBoostRuns) {
+  test::ScopedMemoryPrefs prefs;
+  Random::InitState(9);
+  Game g;
+  Land& land = g.land(0);
+  test::TestDigger* player = test::MakeDigger("Player", {0, 40, 0}, true);
+  DigPlane& layer = *land.GetPlane(1);
+  auto magnets = [&] {
+    int n = 0;
+    for (const Ref<DigTile>& t : layer.digBlock->digTileList) n += t->HasMagnet();
+    return n;
+  };
+  player->magnetBoost = true;
+  for (int i = 0; i < 200; ++i) layer.GenerateMagnet(*land.magnet);
+  EXPECT_EQ(magnets(), 0);
+  EXPECT_EQ(land.GetMagnetState(), Magnet::MagnetState::None);
+  player->magnetBoost = false;
+  for (int i = 0; i < 300 && land.GetMagnetState() == Magnet::MagnetState::None; ++i) layer.GenerateMagnet(*land.magnet);
+  ASSERT_EQ(land.GetMagnetState(), Magnet::MagnetState::Create) << "a 6 % chance per layer comes within 300";
+  for (int i = 0; i < 200; ++i) layer.GenerateMagnet(*land.magnet);
+  EXPECT_EQ(magnets(), 1);
+  EXPECT_FALSE(layer.digBlock->digTileList.back()->HasMagnet()) << "the last undug tile never gets it";
 }
