@@ -1,6 +1,7 @@
 // A frame of the game scene with many released mines lying in land 1's hole
 // and a character's scanner sweeping over them (its basket full, so it checks
-// every mine every frame and takes none). Arg: mines lying free.
+// every mine every frame and takes none). Arg: mines lying free. A running
+// frame should allocate nothing (allocsPerFrame).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,9 +19,13 @@
 #include "game/core/GameManager.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/TestDigger.h"
 
 using namespace zv;
+
+// Counts allocations while the measured frames run.
+ZV_DEFINE_COUNTING_NEW()
 
 static void BM_FrameWithFreeMines(benchmark::State& state) {
   std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
@@ -50,16 +55,24 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
       land.RecordMine(*mine);
       bodies.push_back(go->GetComponent<RigidBody>());
     }
-    auto* digger = test::MakeDigger("Player", centre, true);
+    // It sweeps 1.6 above the floor: the mines are within its reach (2 up or
+    // down) and its feet never touch a tile, so nothing is dug meanwhile.
+    const Vector3 sweep = centre + Vector3{0, 1.6f, 0};
+    auto* digger = test::MakeDigger("Player", sweep, true);
     digger->capacity = 0;
     rt.RunSeconds(5.f);  // let the mines land and fall asleep, as they do in play
     float angle = 0;
+    test::g_allocations = 0;
+    test::g_counting = true;
     for (auto _ : state) {
       angle += 0.05f;
-      digger->transform()->SetPosition(centre + Vector3{2.f * std::cos(angle), 0, 2.f * std::sin(angle)});
+      digger->transform()->SetPosition(sweep + Vector3{2.f * std::cos(angle), 0, 2.f * std::sin(angle)});
       rt.RunFrame(1 / 60.f);
     }
+    test::g_counting = false;
+    state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
     state.counters["mines"] = float(count);
+    state.counters["depth"] = float(land.digDepth);  // 0: the sweep dug nothing
     int awake = 0;
     for (RigidBody* b : bodies) awake += b->IsSleeping() ? 0 : 1;
     state.counters["awake"] = float(awake);  // mines still simulated after the sweep
