@@ -1,0 +1,344 @@
+#include "game/characters/Player.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collision.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Joystick.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/Profile.h"
+#include "game/fx/SoundManager.h"
+#include "game/world/Land.h"
+#include "game/world/Mine.h"
+
+namespace zv {
+
+namespace {
+// The wall slots: which way each blocks.
+enum WallSlot { kWallPlusZ = 0, kWallMinusZ = 1, kWallMinusX = 2, kWallPlusX = 3 };
+// A contact normal's component must pass this to count as facing a side, so
+// that rounding noise on a straight wall does not block a second direction.
+constexpr float kNormalSide = 1e-3f;
+constexpr float kMotorGrowTime = 0.5f;  // seconds the motorcycle takes to appear or vanish
+
+void Post(GameEvent e, Component* sender, const std::any& param = {}) {
+  if (EventManager* events = EventManager::Instance()) events->PostNotification(e, sender, param);
+}
+
+void SetShown(const Ref<GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+constexpr GameEvent kBoostEvents[] = {GameEvent::OnMagnetActive,    GameEvent::OnCapacityActive,
+                                      GameEvent::OnSpeedupActive,   GameEvent::OnMotorActive,
+                                      GameEvent::OnMagnetInactive,  GameEvent::OnCapacityInactive,
+                                      GameEvent::OnSpeedupInactive, GameEvent::OnMotorInactive};
+}  // namespace
+
+// --- Pawn ---------------------------------------------------------------------------
+
+int Player::GetMineMax() const {
+  const Profile* profile = Profile::Instance();
+  return GameFormula::GetLevelCapacity(profile ? profile->Level() : level_);
+}
+
+bool Player::CheckMineCapacity() const { return magnetic_ || capacityInfinite_ || Pawn::CheckMineCapacity(); }
+
+float Player::GetSpeed() const {
+  if (IsRiding()) return RIDE_SPEED;
+  return speedUp_ ? SPEEDUP_SPEED : MOVE_SPEED;
+}
+
+void Player::SetFull(bool full) {
+  if (mineTxt) mineTxt->gameObject()->SetActive(!full);
+  SetShown(fullTxt, full);
+}
+
+// --- start-up -----------------------------------------------------------------------
+
+void Player::Awake() {
+  Pawn::Awake();
+  if (GameManager* gm = GameManager::Instance()) gm->SetPlayer(Ref<Player>(this));
+  WorldPawn::SetThePlayer(this);
+  Idle();
+  if (const Profile* profile = Profile::Instance()) level_ = profile->Level();
+  expMax_ = GameFormula::GetLevelExpMax(level_);
+  SetShown(levelupTxt, false);
+}
+
+void Player::Start() {
+  Pawn::Start();
+  SetFull(false);
+  if (joystick) joystick->EndStick();
+  if (EventManager* events = EventManager::Instance())
+    for (GameEvent e : kBoostEvents) events->AddListener(e, EventManager::OnEvent(this, &Player::OnBoost));
+}
+
+void Player::OnDestroy() {
+  if (EventManager* events = EventManager::Instance())
+    for (GameEvent e : kBoostEvents) events->RemoveEvent(e, EventManager::OnEvent(this, &Player::OnBoost));
+  Pawn::OnDestroy();
+}
+
+// --- input --------------------------------------------------------------------------
+
+float Player::Heading(Vector2 d) {
+  const float len = glm::length(d);
+  const Vector2 n = len > 1e-5f ? d / len : Vector2{0, 0};
+  const float a = glm::degrees(std::acos(std::clamp(n.x, -1.f, 1.f)));
+  return n.y > 0.f ? 90.f - a : 90.f + a;
+}
+
+void Player::Update() {
+  // A touch that begins over the interface belongs to the interface.
+  const bool proceed = Input::GetTouchDown() ? !EventSystem::IsPointerOverGameObject()
+                                             : (Input::GetTouch() || Input::GetTouchUp()) && isPress_;
+  if (!proceed) return;
+  Control();
+  if (enableMove) Move();
+}
+
+void Player::Control() {
+  if (Input::GetTouchDown() && !isPress_) {
+    pressPos_ = Input::touchPosition();
+    if (enableMove && joystick) joystick->StartStick(pressPos_);
+    isPress_ = true;
+  }
+  const bool released = Input::GetTouchUp();
+  if (released || !enableMove) {
+    if (joystick) joystick->EndStick();
+    // The elevator walk-on and walk-off animate themselves.
+    if (elevatorState != ElevatorState::MoveIn && elevatorState != ElevatorState::MoveOut) {
+      if (playerState_ == PlayerState::Run || playerState_ == PlayerState::Ride)
+        Idle();
+      else if (playerState_ == PlayerState::Climb)
+        StopMoveLadder();
+    }
+    if (released) isPress_ = false;
+  }
+}
+
+void Player::Move() {
+  if (!isPress_) return;
+  const Vector2 pos = Input::touchPosition();
+  const Vector2 d = pos - pressPos_;
+  if (glm::length(d) <= MIN_DRAG) return;
+  if (joystick) joystick->MoveStick(pos);
+  const float h = Heading(d);
+
+  if (elevatorState == ElevatorState::Enter) {
+    const bool boards = isEnterTop() ? h >= 135.f : (h >= -45.f && h <= 45.f);
+    if (boards) {
+      EnterElevator();
+      Post(GameEvent::OnPlayerInElevator, this, std::any(true));
+      return;
+    }
+  }
+
+  if (playerState_ == PlayerState::Climb) {
+    if (h > -90.f && h < 90.f) {
+      if (climbState_ == ClimbState::EnterTop) {
+        ExitLadderTop();
+        Post(GameEvent::OnPlayerInLadder, this, std::any(false));
+      } else {
+        MoveLadder(1);
+      }
+    } else if (h > 90.f) {
+      if (climbState_ == ClimbState::EnterBottom) {
+        ExitLadderBottom();
+        Post(GameEvent::OnPlayerInLadder, this, std::any(false));
+      } else {
+        MoveLadder(-1);
+      }
+    }
+    return;  // exactly sideways holds still
+  }
+
+  if (IsRiding())
+    Ride();
+  else
+    Run();
+  const bool climbDown = climbState_ == ClimbState::EnterTop && h >= 135.f;
+  const bool climbUp = climbState_ == ClimbState::EnterBottom && h >= -45.f && h <= 45.f;
+  if (climbDown || climbUp) {
+    Climb();
+    Post(GameEvent::OnPlayerInLadder, this, std::any(true));
+    return;
+  }
+  Walk(h);
+}
+
+void Player::Walk(float heading) {
+  Transform* t = transform();
+  const Vector3 e = t->localEulerAngles();
+  t->SetLocalEulerAngles({e.x, heading, e.z});
+  Vector3 d = t->forward() * (GetSpeed() * Time::deltaTime());
+  if ((collideState_[kWallPlusZ] && d.z > 0.f) || (collideState_[kWallMinusZ] && d.z < 0.f)) d.z = 0.f;
+  if ((collideState_[kWallMinusX] && d.x < 0.f) || (collideState_[kWallPlusX] && d.x > 0.f)) d.x = 0.f;
+  t->SetLocalPosition(t->localPosition() + d);
+}
+
+// --- walls --------------------------------------------------------------------------
+
+void Player::OnCollisionEnter(Collision& c) {
+  if (!c.gameObject || !c.gameObject->CompareTag("Wall") || c.contacts.empty()) return;
+  const Vector3 n = c.contacts.front().normal;  // from the wall towards the character
+  const uint64_t id = c.gameObject->creationSerial();
+  auto hold = [&](int slot) {
+    collideState_[static_cast<size_t>(slot)] = true;
+    collideObject_[static_cast<size_t>(slot)] = id;
+  };
+  if (n.z > kNormalSide) hold(kWallMinusZ);
+  if (n.z < -kNormalSide) hold(kWallPlusZ);
+  if (n.x > kNormalSide) hold(kWallMinusX);
+  if (n.x < -kNormalSide) hold(kWallPlusX);
+}
+
+void Player::OnCollisionExit(Collision& c) {
+  if (!c.gameObject || !c.gameObject->CompareTag("Wall")) return;
+  const uint64_t id = c.gameObject->creationSerial();
+  for (size_t slot = 0; slot < 4; ++slot)
+    if (collideObject_[slot] == id) {
+      collideState_[slot] = false;
+      collideObject_[slot] = 0;
+    }
+}
+
+// --- after every per-frame step -------------------------------------------------------
+
+void Player::LateUpdate() {
+  Pawn::LateUpdate();
+  UpdateTag();
+}
+
+// --- levels, load and unloading ---------------------------------------------------------
+
+void Player::onDig() {
+  Profile* profile = Profile::Instance();
+  if (!profile) return;
+  int e = profile->Exp() + 1;
+  if (e >= expMax_) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX("levelup", 1.f);
+    ++level_;
+    expMax_ = GameFormula::GetLevelExpMax(level_);
+    SetShown(levelupTxt, true);
+    Ref<GameObject> text = levelupTxt;
+    Tweens::DelayedCall(TIP_TIME, [text] {
+      Post(GameEvent::OnLevelup, nullptr);
+      SetShown(text, false);
+    }).SetRealTime();
+    e = 0;  // experience restarts from zero
+  }
+  profile->SetLevel(level_);
+  profile->SetExp(e);
+}
+
+void Player::onCollectMine() {
+  if (!capacityInfinite_ && static_cast<int>(mineList.size()) >= GetMineMax()) {
+    SetFull(true);
+    Post(GameEvent::OnCapacityShow, this);
+  }
+  if (MineCount(landIdx) == 1) {
+    // The first mine of a land: the black market of wherever the player is then opens.
+    Ref<Player> self(this);
+    Tweens::DelayedCall(BLACK_SHOW_DELAY, [self] {
+      if (!self) return;
+      if (GameManager* gm = GameManager::Instance())
+        if (Land* land = gm->GetLand(self->landIdx)) land->ShowBlack(true);
+    }).SetRealTime();
+  }
+}
+
+void Player::onStopSell() {
+  if (!capacityInfinite_) Post(GameEvent::OnCapacityHide, this);
+  if (sellBlack) {
+    const int idx = landIdx;
+    Tweens::DelayedCall(BLACK_HIDE_DELAY, [idx] {
+      if (GameManager* gm = GameManager::Instance())
+        if (Land* land = gm->GetLand(idx)) land->ShowBlack(false);
+    }).SetRealTime();
+    sellBlack = false;
+  }
+}
+
+// --- boosts and the cave --------------------------------------------------------------
+
+void Player::SetRideLooks(bool riding) {
+  SetShown(trailRenderer, riding);
+  SetShown(basketNode, !riding);
+}
+
+void Player::OnBoost(GameEvent e, Component* /*sender*/, const std::any& /*param*/) {
+  switch (e) {
+    case GameEvent::OnMagnetActive: {
+      GameManager* gm = GameManager::Instance();
+      Land* land = gm ? gm->GetLand(landIdx) : nullptr;
+      if (!land) break;
+      magnetic_ = true;
+      std::vector<Ref<Mine>> mines;
+      land->FindMines(mines);
+      for (Ref<Mine>& m : mines)
+        if (m) m->SetMagnetic();
+      break;
+    }
+    case GameEvent::OnMagnetInactive:
+      magnetic_ = false;
+      break;
+    case GameEvent::OnCapacityActive:
+      capacityInfinite_ = true;
+      SetFull(false);
+      break;
+    case GameEvent::OnCapacityInactive:
+      capacityInfinite_ = false;
+      if (static_cast<int>(mineList.size()) >= GetMineMax() && !isSelling) SetFull(true);
+      break;
+    case GameEvent::OnSpeedupActive:
+      speedUp_ = true;
+      break;
+    case GameEvent::OnSpeedupInactive:
+      speedUp_ = false;
+      break;
+    case GameEvent::OnMotorActive:
+      rideMotor_ = true;
+      SetShown(motor, true);
+      SetRideLooks(true);
+      break;
+    case GameEvent::OnMotorInactive:
+      rideMotor_ = false;
+      if (motor) {
+        motor->SetActive(false);
+        motor->transform()->SetLocalScale(vec3::one);
+      }
+      SetRideLooks(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void Player::EnterCave() {
+  isInCave_ = true;
+  if (rideMotor_) {
+    if (motor) DOScale(motor->transform(), 0.f, kMotorGrowTime);
+    SetRideLooks(false);
+  }
+}
+
+void Player::OutCave() {
+  isInCave_ = false;
+  SetShown(basketNode, true);
+  if (rideMotor_) {
+    if (motor) DOScale(motor->transform(), 1.f, kMotorGrowTime);
+    SetRideLooks(true);
+  }
+}
+
+}  // namespace zv
