@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/characters/PlayerContent.h"
 #include "content/world/Hud.h"
 #include "content/world/LandScene.h"
 #include "engine/core/GameObject.h"
@@ -26,8 +27,13 @@ void BuildGameScene() {
   // set up before any of them starts).
   GameObject* world = GameObject::Create("World");
   world->SetActive(false);
-  for (int land = 0; land < 8; ++land) BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
+  for (int land = 0; land < 8; ++land) {
+    Land* built = BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
+    BuildLandWalls(*built, land == 0, land == 7);
+  }
   world->SetActive(true);
+  // The player on land 1's surface, followed by the main camera.
+  FollowWithMainCamera(*BuildPlayer(kPlayerStartLocal));
 
   BuildHud();
 }

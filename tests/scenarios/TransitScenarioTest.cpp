@@ -107,6 +107,7 @@ TEST_F(TransitScenario, ThePlayerWalkingIntoALandMakesItCurrentBeforeTheNewsGoes
   auto* player = test::MakeDigger("Player", At(0, 0, -40), true, 5);
   auto* worker = test::MakeDigger("Worker", At(2, 0, -40), false, 5);
   Frames(3);
+  events->posts.clear();  // the scene's own player arrived in land 1 at start-up
   int seenByHandler = -1;
   events->onEvent = [&](const test::EventRecorder::Post&) { seenByHandler = player->landIdx; };
   Place(*worker, At(2, 0, -6));

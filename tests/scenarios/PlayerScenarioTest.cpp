@@ -1,0 +1,296 @@
+// The player in the game scene, steered by scripted touches: drag headings,
+// walls, ladders, the elevator ride, the basket, levels and the camera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "content/Content.h"
+#include "content/characters/PlayerContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/CameraController.h"
+#include "game/characters/Joystick.h"
+#include "game/characters/Player.h"
+#include "game/core/GameManager.h"
+#include "game/data/LandData.h"
+#include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/world/Elevator.h"
+#include "game/world/ElevatorStage.h"
+#include "game/world/Land.h"
+#include "game/world/Mine.h"
+#include "support/SaveTestSupport.h"
+
+using namespace zv;
+
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+const Vector2 kCentre{540, 960};
+
+class PlayerScenario : public ::testing::Test {
+ protected:
+  test::ScopedMemoryPrefs prefs;
+  std::unique_ptr<Runtime> rt;
+  TouchScript touches;
+  test::EventRecorder* events = nullptr;
+
+  // Starts the game scene with land 1 restored at `depth`.
+  void Boot(int depth = 0) {
+    if (depth > 0) {
+      Runtime first;
+      LandProfile::Instance()->FindOrAddLandData(0).SetDepth(depth);
+    }
+    rt = std::make_unique<Runtime>();
+    content::RegisterContent();
+    SceneManager::LoadScene(content::kGameSceneIndex);
+    rt->RunFrame(kDt);
+    Input::Current().SetScript(std::ref(touches));
+    events = test::EventRecorder::Create();
+    for (GameEvent e : {GameEvent::OnPlayerInLadder, GameEvent::OnPlayerInElevator, GameEvent::OnLevelup,
+                        GameEvent::OnCapacityShow, GameEvent::OnCapacityHide})
+      events->Listen(e);
+  }
+  void Frames(int n) { rt->RunFrames(n, kDt); }
+  Player& P() { return *GameManager::Instance()->Player(); }
+  Land& Land0() { return *GameManager::Instance()->GetLand(0); }
+  // A point of land 1 relative to its hole's centre, `y` above the surface.
+  Vector3 At(float x, float y, float z) { return Land0().digGroup->position() + Vector3{x, 0.5f + y, z}; }
+  void Place(const Vector3& to) {
+    P().transform()->SetPosition(to);
+    Frames(3);
+  }
+  // Presses at the centre and drags by `d` pixels, then holds for `hold` frames.
+  void Drag(Vector2 d, int hold) {
+    touches.Press(kCentre).DragTo(kCentre + d, 2).Hold(hold);
+    Frames(hold + 4);
+  }
+  void Release() {
+    touches.Release().Wait(1);
+    Frames(2);
+  }
+  std::vector<bool> Flags(GameEvent e) const {
+    std::vector<bool> out;
+    for (const auto& p : events->posts)
+      if (p.event == e) out.push_back(std::any_cast<bool>(p.param));
+    return out;
+  }
+};
+
+// --- drag headings -------------------------------------------------------------------
+
+struct HeadingCase {
+  const char* name;
+  Vector2 drag;    // pixels, y up the screen
+  float heading;   // degrees
+};
+
+class DragHeadings : public PlayerScenario, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(DragHeadings, TheCharacterTurnsToTheDragAndWalksThatWay) {
+  const HeadingCase& c = GetParam();
+  EXPECT_NEAR(Player::Heading(c.drag), c.heading, 0.05f) << c.name;
+  Boot();
+  Place(At(-6, 0, -6));  // open ground beside the hole
+  const Vector3 from = P().transform()->position();
+  Drag(c.drag, 30);
+  const Vector3 moved = P().transform()->position() - from;
+  const float rad = glm::radians(c.heading);
+  const Vector3 way{std::sin(rad), 0, std::cos(rad)};
+  const float step = Pawn::MOVE_SPEED * kDt;
+  EXPECT_NEAR(glm::dot(moved, way) / step, 33.f, 1.01f) << c.name;  // every frame of the drag and hold, at full speed
+  EXPECT_LT(glm::length(moved - way * glm::dot(moved, way)), 0.02f) << c.name;  // straight along the heading
+  const float turn = std::fmod(P().transform()->eulerAngles().y - c.heading + 720.f + 180.f, 360.f) - 180.f;
+  EXPECT_NEAR(turn, 0.f, 0.05f) << c.name;  // facing the heading
+  EXPECT_EQ(P().playerState(), Pawn::PlayerState::Run) << c.name;
+  Release();
+  EXPECT_EQ(P().playerState(), Pawn::PlayerState::Idle) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, DragHeadings,
+                         ::testing::Values(HeadingCase{"up", {0, 100}, 0}, HeadingCase{"right", {100, 0}, 90},
+                                           HeadingCase{"down", {0, -100}, 180}, HeadingCase{"left", {-100, 0}, 270},
+                                           HeadingCase{"downRight", {100, -100}, 135},
+                                           HeadingCase{"leftSlightlyUp", {-100, 1}, -89.427f},
+                                           HeadingCase{"upRight", {100, 100}, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerScenario, ADragUnderATenthOfAPixelShowsTheStickButNeitherMovesNorTurns) {
+  Boot();
+  Place(At(-6, 0, -6));
+  const Vector3 from = P().transform()->position();
+  const float yaw = P().transform()->eulerAngles().y;
+  Drag({0.05f, 0}, 10);
+  EXPECT_TRUE(P().joystick->shown());
+  EXPECT_LT(glm::length(P().transform()->position() - from), 1e-3f);
+  EXPECT_NEAR(P().transform()->eulerAngles().y, yaw, 1e-3f);
+  Release();
+  EXPECT_FALSE(P().joystick->shown());
+}
+
+TEST_F(PlayerScenario, ATouchThatBeginsOverTheInterfaceNeitherSteersNorShowsTheStick) {
+  Boot();
+  Place(At(-6, 0, -6));
+  GameObject* overlay = GameObject::Create("AdOverlay");
+  overlay->AddComponent<Canvas>()->SetSortingOrder(100);
+  GameObject* cover = GameObject::Create("Cover", overlay->transform());
+  auto* rt = cover->AddComponent<RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  cover->AddComponent<Image>()->SetColor({0, 0, 0, 0.5f});
+  Frames(2);
+  const Vector3 from = P().transform()->position();
+  Drag({0, 100}, 20);
+  EXPECT_FALSE(P().joystick->shown());
+  EXPECT_LT(glm::length(P().transform()->position() - from), 1e-3f);
+}
+
+// --- walls ------------------------------------------------------------------------------
+
+struct WallCase {
+  const char* name;
+  Vector3 start;  // relative to land 1's hole centre, on the surface
+  Vector2 drag;
+  int slot;       // the wall slot that must hold
+};
+
+class Walls : public PlayerScenario, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(Walls, AWallStopsTheCharacterOnItsSide) {
+  const WallCase& c = GetParam();
+  Boot();
+  Place(At(c.start.x, 0, c.start.z));
+  Drag(c.drag, 60);
+  EXPECT_TRUE(P().collideState(c.slot)) << c.name;
+  const Vector3 at = P().transform()->position() - Land0().digGroup->position();
+  EXPECT_LT(std::fabs(at.x), 13.f) << c.name;
+  EXPECT_LT(std::fabs(at.z), 13.f) << c.name;
+  Release();
+  Drag(-c.drag, 20);  // walking away lets go of the wall
+  EXPECT_FALSE(P().collideState(c.slot)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, Walls,
+                         ::testing::Values(WallCase{"north", {4, 0, 11.5f}, {0, 100}, 0},
+                                           WallCase{"south", {4, 0, -11.5f}, {0, -100}, 1},
+                                           WallCase{"west", {-11.5f, 0, 6}, {-100, 0}, 2},
+                                           WallCase{"east", {11.5f, 0, 6}, {100, 0}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerScenario, DraggingDiagonallyIntoAWallSlidesAlongIt) {
+  Boot();
+  Place(At(11.5f, 0, 4));
+  Drag({100, 0}, 40);  // reach the east wall
+  ASSERT_TRUE(P().collideState(3));
+  const Vector3 before = P().transform()->position();
+  touches.DragTo(kCentre + Vector2{100, 100}, 1).Hold(30);
+  Frames(31);
+  const Vector3 after = P().transform()->position();
+  EXPECT_GT(after.z - before.z, 0.5f);  // along the wall
+  EXPECT_LT(after.x - before.x, 0.05f);  // not into it
+}
+
+// --- the camera ---------------------------------------------------------------------------
+
+TEST_F(PlayerScenario, TheCameraStartsAtItsOffsetAndNeverFollowsBelowZMinus8) {
+  Boot();
+  CameraController* cam = GameManager::Instance()->CameraController();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_LT(cam->transform()->position().z, CameraController::MIN_Z);  // the first placement is not limited
+  Drag({0, -100}, 150);  // south, to the plot's edge
+  EXPECT_GE(cam->targetPosition.z, CameraController::MIN_Z);
+  EXPECT_NEAR(cam->transform()->position().z, CameraController::MIN_Z, 0.05f);
+  EXPECT_NEAR(cam->transform()->position().x, P().transform()->position().x + cam->offset.x, 0.05f);
+}
+
+// --- levels -----------------------------------------------------------------------------
+
+TEST_F(PlayerScenario, FiftyDigsMakeLevel2AndTheNewsFollowsOneAndAHalfRealSecondsLater) {
+  Boot();
+  Profile& profile = *Profile::Instance();
+  ASSERT_EQ(profile.Level(), 1);
+  EXPECT_EQ(P().GetMineMax(), 30);
+  for (int i = 0; i < 49; ++i) P().Dig();
+  EXPECT_EQ(profile.Exp(), 49);
+  EXPECT_EQ(profile.Level(), 1);
+  P().Dig();
+  EXPECT_EQ(profile.Level(), 2);
+  EXPECT_EQ(profile.Exp(), 0);
+  EXPECT_EQ(P().GetMineMax(), 33);
+  EXPECT_TRUE(P().levelupTxt->activeSelf());
+  Time::SetTimeScale(0.f);  // an advertisement on screen does not hold the news back
+  Frames(88);
+  EXPECT_EQ(events->Count(GameEvent::OnLevelup), 0u);
+  Frames(4);
+  EXPECT_EQ(events->Count(GameEvent::OnLevelup), 1u);
+  EXPECT_FALSE(P().levelupTxt->activeSelf());
+  Time::SetTimeScale(1.f);
+}
+
+// --- the basket --------------------------------------------------------------------------
+
+TEST_F(PlayerScenario, SellingOneLandsMinesClosesTheGapsLeftBetweenTheOtherLandsMines) {
+  Boot();
+  Player& p = P();
+  // Slots 0..7 filled from lands 0 1 0 0 1 1 0 1.
+  for (int land : {0, 1, 0, 0, 1, 1, 0, 1}) {
+    p.landIdx = land;
+    p.AddMine(1);
+  }
+  p.landIdx = 0;
+  ASSERT_EQ(p.mineList.size(), 8u);
+  EXPECT_EQ(p.mineDict[0], (std::vector<int>{0, 2, 3, 6}));
+  EXPECT_EQ(p.mineDict[1], (std::vector<int>{1, 4, 5, 7}));
+  // Stacked six to a layer: three across, two deep, 0.2 apart.
+  const Vector3 layout[8] = {{0, 0, 0},      {0.2f, 0, 0},   {0.4f, 0, 0},    {0, 0, -0.2f},
+                             {0.2f, 0, -0.2f}, {0.4f, 0, -0.2f}, {0, 0.2f, 0}, {0.2f, 0.2f, 0}};
+  for (size_t i = 0; i < 8; ++i) EXPECT_LT(glm::length(p.mineList[i]->transform()->localPosition() - layout[i]), 1e-5f);
+  GameObject* drop = GameObject::Create("Drop");
+  drop->transform()->SetPosition(At(-6, 0, -6));
+  const float coins = Profile::Instance()->Coin();
+  p.StartSell(0, 2, *drop->transform());
+  EXPECT_TRUE(p.isSelling);
+  for (int sold = 1; sold <= 4; ++sold) {
+    rt->RunFrame(0.02f);
+    const auto& own = p.mineDict[0];
+    EXPECT_EQ(own.size(), static_cast<size_t>(4 - sold));
+    // Land 1's mines are packed down: the basket stays gapless and in order.
+    ASSERT_EQ(p.mineList.size(), static_cast<size_t>(8 - sold));
+    std::vector<int> all;
+    for (const auto& [land, slots] : p.mineDict) all.insert(all.end(), slots.begin(), slots.end());
+    std::sort(all.begin(), all.end());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], static_cast<int>(i));
+    for (size_t i = 0; i < p.mineList.size(); ++i)
+      EXPECT_LT(glm::length(p.mineList[i]->transform()->localPosition() - layout[i]), 1e-5f) << sold << " " << i;
+  }
+  EXPECT_EQ(p.mineDict[1], (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), coins + 8.f);
+  rt->RunFrame(0.02f);  // nothing of land 0 is left: the sale ends itself
+  EXPECT_FALSE(p.isSelling);
+  EXPECT_EQ(p.mineList.size(), 4u);
+  EXPECT_EQ(events->Count(GameEvent::OnCapacityHide), 1u);
+}
+
+TEST_F(PlayerScenario, AFullBasketRefusesFreeMinesButTakesMagneticOnes) {
+  Boot();
+  Player& p = P();
+  p.AddMine(p.GetMineMax());
+  GameObject* lying = Instantiate(Resources::Load<GameObject>("Prefabs/Common/Mine"));
+  auto* mine = lying->GetComponent<Mine>();
+  mine->mineState = Mine::MineState::Normal;
+  p.CollectMine(*mine);
+  EXPECT_EQ(p.mineList.size(), static_cast<size_t>(p.GetMineMax()));
+  mine->magnetic = true;
+  p.CollectMine(*mine);
+  EXPECT_EQ(p.mineList.size(), static_cast<size_t>(p.GetMineMax() + 1));
+}
+
+}  // namespace
