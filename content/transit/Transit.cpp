@@ -20,7 +20,10 @@ namespace zv::content {
 namespace {
 
 // Sizes in units. A character's capsule is 0.6 wide and 1.2 tall (feet at its origin).
-constexpr Vector3 kEntrySize{0.9f, 1.2f, 0.6f};  // a ladder entry: the width of the ladder, a step deep
+// A ladder entry: the width of the ladder, two steps deep, so that a character
+// climbing at the foot's hold point (0.3 in front of the foot) reaches the top
+// entry standing 0.5 behind the foot.
+constexpr Vector3 kEntrySize{0.9f, 1.2f, 1.2f};
 constexpr Vector3 kStageSize{1.2f, 1.2f, 1.4f};  // an elevator stage: the platform and a step in front of it
 constexpr Vector3 kPlatformSize{1.0f, 0.1f, 1.0f};
 constexpr float kLadderTopBack = 0.5f;  // the top entry stands this far behind the foot, on the rim

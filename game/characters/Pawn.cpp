@@ -111,8 +111,15 @@ void Pawn::ExitLadderBottom() {
 }
 
 void Pawn::ClimbTrigger(ClimbState climb, const Vector3& pos) {
-  climbState_ = climb;
-  ladderPos_ = pos;
+  // On a short ladder a character reaches one entry before it has left the
+  // other: leaving an entry other than the one last touched must not forget
+  // that one, or a climb up would never find the top.
+  const bool leftAnother = climb == ClimbState::Leave && climbState_ != ClimbState::Leave &&
+                           glm::length(pos - ladderPos_) > 1e-3f;
+  if (!leftAnother) {
+    climbState_ = climb;
+    ladderPos_ = pos;
+  }
   onClimbTrigger();
 }
 

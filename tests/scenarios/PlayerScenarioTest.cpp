@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@
 #include "game/data/Profile.h"
 #include "game/world/Elevator.h"
 #include "game/world/ElevatorStage.h"
+#include "game/world/LadderEntry.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 #include "support/SaveTestSupport.h"
@@ -196,6 +198,94 @@ TEST_F(PlayerScenario, DraggingDiagonallyIntoAWallSlidesAlongIt) {
   const Vector3 after = P().transform()->position();
   EXPECT_GT(after.z - before.z, 0.5f);  // along the wall
   EXPECT_LT(after.x - before.x, 0.05f);  // not into it
+}
+
+// --- ladders -------------------------------------------------------------------------------
+
+TEST_F(PlayerScenario, TheLadderTakesThePlayerDownIntoTheHoleAndBackUpOntoTheSurface) {
+  Boot(3);
+  Land& land = Land0();
+  const Vector3 top = land.ladderTop->position(), bottom = land.ladderBottom->position();
+  ASSERT_LT(bottom.y, top.y - 1.f);
+  Place(top + Vector3{0, 0, 0.2f});  // on the rim, in the top entry
+  ASSERT_EQ(P().climbState(), ClimbState::EnterTop);
+  Drag({0, -100}, 40);  // down the screen: onto the ladder, down it, off into the hole
+  EXPECT_EQ(Flags(GameEvent::OnPlayerInLadder), (std::vector<bool>{true, false}));
+  // The bottom exit: into the hole, facing it (the held drag walks on from there).
+  EXPECT_NE(P().playerState(), Pawn::PlayerState::Climb);
+  EXPECT_LT(P().transform()->position().z, bottom.z - LadderEntry::LADDER_WIDTH - 0.2f + 1e-3f);
+  EXPECT_LT(P().transform()->position().y, bottom.y + 0.3f);
+  EXPECT_FALSE(P().rigidBody->isKinematic());
+  Release();
+  Drag({0, 100}, 120);  // back to its foot, up it and off at the top
+  EXPECT_EQ(Flags(GameEvent::OnPlayerInLadder), (std::vector<bool>{true, false, true, false}));
+  EXPECT_NE(P().playerState(), Pawn::PlayerState::Climb);
+  EXPECT_GT(P().transform()->position().y, top.y - 0.3f);
+  EXPECT_GT(P().transform()->position().z, top.z - LadderEntry::LADDER_WIDTH);
+  EXPECT_FALSE(P().rigidBody->isKinematic());
+}
+
+struct LadderDragCase {
+  const char* name;
+  Vector2 drag;
+  int direction;  // +1 up, -1 down, 0 still
+};
+
+class LadderDrags : public PlayerScenario, public ::testing::WithParamInterface<LadderDragCase> {};
+
+TEST_P(LadderDrags, OnTheLadderTheDragHeadingChoosesUpDownOrStill) {
+  const LadderDragCase& c = GetParam();
+  Boot(10);
+  const Vector3 top = Land0().ladderTop->position();
+  Place(top + Vector3{0, 0, 0.2f});
+  Drag({0, -100}, 30);  // onto the ladder, past its top entry
+  Release();
+  ASSERT_EQ(P().playerState(), Pawn::PlayerState::Climb);
+  const float y = P().transform()->position().y;
+  Drag(c.drag, 6);
+  const float dy = P().transform()->position().y - y;
+  if (c.direction == 0) EXPECT_NEAR(dy, 0.f, 1e-4f) << c.name;
+  else EXPECT_GT(dy * static_cast<float>(c.direction), 0.3f) << c.name;
+  EXPECT_EQ(P().playerState(), Pawn::PlayerState::Climb) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, LadderDrags,
+                         ::testing::Values(LadderDragCase{"right", {100, 0}, 0}, LadderDragCase{"left", {-100, 0}, -1},
+                                           LadderDragCase{"leftSlightlyUp", {-100, 1}, 1},
+                                           LadderDragCase{"down", {0, -100}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the elevator -----------------------------------------------------------------------------
+
+TEST_F(PlayerScenario, ARideDownTheElevatorGoesThroughItsStatesAndLandsExactlyOnTheStop) {
+  Boot(120);
+  Elevator* elevator = Land0().GetElevator();
+  ASSERT_NE(elevator, nullptr);
+  Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
+  ASSERT_EQ(P().elevatorState, ElevatorState::Enter);
+  touches.Press(kCentre).DragTo(kCentre + Vector2{-100, 1}, 2).Hold(5);  // left, slightly up: does not board
+  Frames(8);
+  EXPECT_EQ(P().elevatorState, ElevatorState::Enter);
+  Release();
+  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Hold(400);  // down: boards and, once off, walks away
+  std::vector<ElevatorState> seen{P().elevatorState};
+  const float endY = elevator->GetEndPos(true).y;
+  bool snapped = false;
+  for (int f = 0; f < 400; ++f) {
+    rt->RunFrame(kDt);
+    if (P().elevatorState != seen.back()) {
+      seen.push_back(P().elevatorState);
+      if (P().elevatorState == ElevatorState::MoveOut && P().ridePlatform())
+        snapped = std::fabs(P().ridePlatform()->transform()->position().y - endY) < 1e-3f;
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<ElevatorState>{ElevatorState::Enter, ElevatorState::MoveIn, ElevatorState::Run,
+                                              ElevatorState::MoveOut, ElevatorState::Leave, ElevatorState::None}));
+  EXPECT_TRUE(snapped);  // the last step is shortened onto the stop's height
+  EXPECT_EQ(Flags(GameEvent::OnPlayerInElevator), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(P().enableMove);
+  EXPECT_LT(P().transform()->position().y, endY + 1.f);
+  EXPECT_EQ(P().ridePlatform(), nullptr);  // the ride platform shrank away
 }
 
 // --- the camera ---------------------------------------------------------------------------
