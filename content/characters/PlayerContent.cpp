@@ -1,5 +1,7 @@
 #include "content/characters/PlayerContent.h"
 
+#include "content/GameScene.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -301,9 +303,15 @@ void FollowWithMainCamera(Player& player) {
   if (!cam) return;
   const bool wasActive = cam->activeSelf();
   cam->SetActive(false);  // the controller jumps to the player when it wakes
+  // The scene's view of the hole, turned onto the player: high behind it,
+  // looking down at it, so the player stays in the middle of the screen.
+  const Vector3 offset = kPlayerCameraOffset - kPlayerCameraTarget;
+  const Vector3 at = player.transform()->position();
+  cam->transform()->SetPosition(at + offset);
+  cam->transform()->LookAt(at);
   auto* follow = cam->AddComponent<CameraController>();
   follow->target = Ref<Transform>(player.transform());
-  follow->targetInitOffset = cam->transform()->position() - player.transform()->position();
+  follow->targetInitOffset = offset;
   cam->SetActive(wasActive);
 }
 

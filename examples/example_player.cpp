@@ -1,0 +1,66 @@
+// The player down land 1's hole at depth 4, with a part-full basket on its back,
+// seen from the game camera that follows it: the figure in its orange shirt and
+// yellow helmet, the shovel, the mines stacked in the basket, the overhead tag
+// with the load, level and experience bar.
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "examples/ExampleRunner.h"
+#include "game/characters/Player.h"
+#include "game/core/GameManager.h"
+#include "game/data/LandData.h"
+#include "game/data/LandProfile.h"
+#include "game/world/Land.h"
+
+using namespace zv;
+
+namespace {
+
+constexpr int kDepth = 4;
+
+class Setup : public Component {
+ public:
+  int frame = 0;
+  void Update() override {
+    if (++frame != 2) return;
+    Player* player = GameManager::Instance()->Player();
+    Land* land = GameManager::Instance()->GetLand(0);
+    if (!player || !land) return;
+    // On the current layer's floor, in the middle, its back (and basket) to the camera.
+    player->transform()->SetPosition(land->digGroup->TransformPoint({0.4f, (1.f - kDepth) * Land::LAYER_HEIGHT, 0.6f}));
+    player->transform()->SetEulerAngles({0, 20, 0});
+    player->AddMine(14);
+    player->Dig();
+  }
+};
+
+void Build() {
+  PlayerPrefs::Use(std::shared_ptr<PreferenceStore>(PreferenceStore::OpenInMemory()));
+  LandProfile::Instance()->FindOrAddLandData(0).SetDepth(kDepth);
+  content::RegisterContent();
+  SceneManager::LoadScene(content::kGameSceneIndex);
+  GameObject* setup = GameObject::Create("Setup");
+  DontDestroyOnLoad(setup);
+  setup->AddComponent<Setup>();
+}
+
+bool Red(const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }
+bool Helmet(const Color& c) { return c.r > 0.85f && c.g > 0.75f && c.b < 0.3f; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  examples::Example ex;
+  ex.name = "player";
+  ex.build = Build;
+  ex.frames = 40;  // the camera settles on the player
+  ex.frameChecks = {
+      {"the carried mines stand out red in the basket on the player's back",
+       [](const examples::Frame& f) { return f.Count(170, 350, 370, 600, Red) > 150; }},
+      {"the player's yellow helmet shows above the basket",
+       [](const examples::Frame& f) { return f.Count(170, 350, 370, 600, Helmet) > 60; }},
+  };
+  return examples::RunExample(argc, argv, ex);
+}
