@@ -140,9 +140,12 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->meshGroup = Child("MeshGroup", t, {0, 0, 0})->transform();
   land->digMesh = Resources::Load<GameObject>(kDigMeshPath);
 
-  // Colliders: the rim once the land is dug; walls and a safety floor that follow the current layer.
-  land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop, 2.f);
-  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, kGroundTop - 2.f, 2.f)->transform();
+  // Colliders. Once the land is dug its rim stands 1.5 above the ground (so
+  // walkers keep out of the hole; the ladder and the elevator take them in)
+  // and 2 below it. The walls that follow the current layer stand from half a
+  // layer under its floor to 2 above it (the land lowers them from depth 3 on).
+  land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop + 1.5f, 3.5f);
+  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, 1.f, 2.5f)->transform();
   // Under the three layers whose tiles are out (current and two below).
   land->dynamicCollide = Solid("DynamicCollide", t, {0, kGroundTop - 1.5f - 0.15f, 0}, {5, 0.3f, 5})->transform();
 
