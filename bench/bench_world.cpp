@@ -4,6 +4,7 @@
 // idle and with a character digging a tile a frame in every land.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/Content.h"
@@ -15,7 +16,10 @@
 #include "game/data/LandProfile.h"
 #include "game/world/DigTile.h"
 #include "game/world/Land.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/TestDigger.h"
+
+ZV_DEFINE_COUNTING_NEW()
 
 namespace zv {
 namespace {
@@ -70,7 +74,13 @@ void BM_FrameAllLandsOpen(benchmark::State& state) {
     for (int land = 0; land < 8; ++land) open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
     if (open != 8) state.SkipWithError("not all lands are open");
     rt.RunSeconds(1.f);  // settle the first frames' work
+    test::g_allocations = 0;
+    test::g_counting = true;
     for (auto _ : state) rt.RunFrame(1.f / 60.f);
+    test::g_counting = false;
+    // An idle frame of the open world should allocate nothing.
+    state.counters["allocsPerFrame"] =
+        static_cast<double>(test::g_allocations.load()) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   }
   PlayerPrefs::Use(nullptr);
 }
