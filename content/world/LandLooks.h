@@ -10,7 +10,6 @@ struct LandPalette {
   Color ground;   // the surface around the hole
   Color light;    // odd layers
   Color dark;     // even layers
-  Color wall;     // the hole's wall pieces
   Color mine;     // the land's ore: carried and blinking look (the hidden look is darker)
 };
 const LandPalette& PaletteOf(int landIdx);

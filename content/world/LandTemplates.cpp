@@ -123,9 +123,16 @@ GameObject* BuildDepthShow() {
 GameObject* BuildDigMesh() {
   GameObject* go = GameObject::CreateTemplate("DigMesh");
   static const std::shared_ptr<const Mesh> mesh = [] {
-    auto m = MakeHoleFrame(kHoleHalf + 0.3f, 0.4f, 100.f);
-    // Centred on the object (the land places it by its centre).
-    for (MeshVertex& v : m->vertices) v.position.y += 50.f;
+    // Flush with the layers' own walls, so made and unmade finished layers meet without a step.
+    auto m = MakeHoleFrame(kHoleHalf, 0.4f, 100.f);
+    for (MeshVertex& v : m->vertices) {
+      // Centred on the object (the land places it by its centre).
+      v.position.y += 50.f;
+      // The land puts piece centres at -49.75 - 100 i: so this v makes each
+      // unit of world height one repeat of the stripes, light over dark,
+      // matching odd and even layers.
+      if (v.normal.y == 0.f) v.uv.y = v.position.y + 0.25f;
+    }
     m->RecalculateBounds();
     return m;
   }();
