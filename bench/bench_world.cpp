@@ -71,7 +71,8 @@ void BM_FrameAllLandsOpen(benchmark::State& state) {
     Runtime rt;
     StartGame(rt);
     int open = 0;
-    for (int land = 0; land < 8; ++land) open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
+    for (int land = 0; land < 8; ++land)
+      open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
     if (open != 8) state.SkipWithError("not all lands are open");
     rt.RunSeconds(1.f);  // settle the first frames' work
     test::g_allocations = 0;
@@ -109,7 +110,9 @@ void BM_FrameAllLandsDigging(benchmark::State& state) {
         if ((frame + land) % kFramesPerTile) continue;
         ++dug;
         GameManager::Instance()->GetLand(land)->FindDigTiles(undug);
-        if (!undug.empty()) diggers[static_cast<size_t>(land)]->transform()->SetPosition(undug[0]->transform()->position() + Vector3{0, 0.3f, 0});
+        if (!undug.empty())
+          diggers[static_cast<size_t>(land)]->transform()->SetPosition(undug[0]->transform()->position() +
+                                                                       Vector3{0, 0.3f, 0});
       }
       rt.RunFrame(1.f / 60.f);
     }

@@ -26,7 +26,8 @@ void BuildGameScene() {
   // set up before any of them starts).
   GameObject* world = GameObject::Create("World");
   world->SetActive(false);
-  for (int land = 0; land < 8; ++land) BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
+  for (int land = 0; land < 8; ++land)
+    BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
   world->SetActive(true);
 
   BuildHud();

@@ -35,14 +35,22 @@ bool Marked(int land, float u, float v) {
   constexpr float kPi = 3.14159265f;
   const float cu = u - 0.5f, cv = v - 0.5f;
   switch (land) {
-    case 0: return std::fmod(v * 4.f, 1.f) < 0.35f;
-    case 1: return std::hypot(std::fmod(u * 3.f, 1.f) - 0.5f, std::fmod(v * 3.f, 1.f) - 0.5f) < 0.22f;
-    case 2: return (static_cast<int>(u * 4.f) + static_cast<int>(v * 4.f)) % 2 == 0;
-    case 3: return std::fmod((u + v) * 3.f, 1.f) < 0.35f;
-    case 4: return std::fmod(std::hypot(cu, cv) * 6.f, 1.f) < 0.35f;
-    case 5: return std::abs(cu) < 0.1f || std::abs(cv) < 0.1f;
-    case 6: return std::abs(std::fmod(v * 3.f + 0.15f * std::sin(u * 6.f * kPi), 1.f)) < 0.3f;
-    default: return std::fmod(u * 4.f, 1.f) < 0.2f || std::fmod(v * 4.f, 1.f) < 0.2f;
+    case 0:
+      return std::fmod(v * 4.f, 1.f) < 0.35f;
+    case 1:
+      return std::hypot(std::fmod(u * 3.f, 1.f) - 0.5f, std::fmod(v * 3.f, 1.f) - 0.5f) < 0.22f;
+    case 2:
+      return (static_cast<int>(u * 4.f) + static_cast<int>(v * 4.f)) % 2 == 0;
+    case 3:
+      return std::fmod((u + v) * 3.f, 1.f) < 0.35f;
+    case 4:
+      return std::fmod(std::hypot(cu, cv) * 6.f, 1.f) < 0.35f;
+    case 5:
+      return std::abs(cu) < 0.1f || std::abs(cv) < 0.1f;
+    case 6:
+      return std::abs(std::fmod(v * 3.f + 0.15f * std::sin(u * 6.f * kPi), 1.f)) < 0.3f;
+    default:
+      return std::fmod(u * 4.f, 1.f) < 0.2f || std::fmod(v * 4.f, 1.f) < 0.2f;
   }
 }
 

@@ -25,9 +25,9 @@
 namespace zv::content {
 namespace {
 
-constexpr float kGroundTop = 0.5f;    // layer 0's floor: the surface characters walk on
-constexpr float kGroundHalf = 13.f;   // the land's plot is 26 x 26
-constexpr float kRim = 0.3f;          // wall thickness of the hole's colliders
+constexpr float kGroundTop = 0.5f;   // layer 0's floor: the surface characters walk on
+constexpr float kGroundHalf = 13.f;  // the land's plot is 26 x 26
+constexpr float kRim = 0.3f;         // wall thickness of the hole's colliders
 
 GameObject* Child(const char* name, Transform* parent, Vector3 local) {
   GameObject* go = GameObject::Create(name, parent);
@@ -166,7 +166,8 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->diamondStone = Resources::Load<GameObject>(kDiamondStonePath);
   land->goldStone = Resources::Load<GameObject>(kGoldStonePath);
   land->magnet = Resources::Load<GameObject>(kMagnetPath);
-  for (int k = 0; k < kTreasuresPerLand; ++k) land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
+  for (int k = 0; k < kTreasuresPerLand; ++k)
+    land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
 
   // Sites as scenery, the depth sign and the trees.
   const float g = kGroundTop;
@@ -189,7 +190,8 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   // The bridge to the next land, spanning the gap along +x.
   if (landIdx < 7) {
     const float gap = kLandSpacing - 2 * kGroundHalf;
-    Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0}, {gap + 0.4f, 0.2f, 3});
+    Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0},
+          {gap + 0.4f, 0.2f, 3});
   }
   land->depthInfo = BuildDepthSign(t, {-3.6f, g, 4.4f});
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};

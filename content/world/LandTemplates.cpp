@@ -148,9 +148,14 @@ GameObject* BuildTree(int land) {
   GameObject* trunk = Primitives::Create(PrimitiveType::Cylinder, "Trunk", go->transform(), trunkMat);
   trunk->transform()->SetLocalScale({0.25f, 0.5f, 0.25f});
   trunk->transform()->SetLocalPosition({0, 0.5f, 0});
-  constexpr std::array<Color, 8> leaves = {{{0.30f, 0.65f, 0.25f, 1}, {0.45f, 0.70f, 0.20f, 1}, {0.55f, 0.65f, 0.25f, 1},
-                                            {0.20f, 0.50f, 0.30f, 1}, {0.75f, 0.85f, 0.90f, 1}, {0.85f, 0.45f, 0.20f, 1},
-                                            {0.55f, 0.35f, 0.65f, 1}, {0.35f, 0.35f, 0.40f, 1}}};
+  constexpr std::array<Color, 8> leaves = {{{0.30f, 0.65f, 0.25f, 1},
+                                            {0.45f, 0.70f, 0.20f, 1},
+                                            {0.55f, 0.65f, 0.25f, 1},
+                                            {0.20f, 0.50f, 0.30f, 1},
+                                            {0.75f, 0.85f, 0.90f, 1},
+                                            {0.85f, 0.45f, 0.20f, 1},
+                                            {0.55f, 0.35f, 0.65f, 1},
+                                            {0.35f, 0.35f, 0.40f, 1}}};
   const auto leafMat = Material::Create(ShaderKind::Lit, leaves[static_cast<size_t>(land)]);
   const int crowns = 2 + land % 2;
   for (int i = 0; i < crowns; ++i) {
@@ -242,7 +247,8 @@ void RegisterLandTemplates() {
   Resources::RegisterPrefab(kDepthShowPath, BuildDepthShow);
   Resources::RegisterPrefab(kDigMeshPath, BuildDigMesh);
   for (int land = 0; land < 8; ++land) {
-    Resources::RegisterPrefab("Prefabs/Common/Trees/Tree" + std::to_string(land + 1), [land] { return BuildTree(land); });
+    Resources::RegisterPrefab("Prefabs/Common/Trees/Tree" + std::to_string(land + 1),
+                              [land] { return BuildTree(land); });
     for (int k = 0; k < kTreasuresPerLand; ++k)
       Resources::RegisterPrefab(TreasurePath(land, k), [land, k] { return BuildTreasure(land, k); });
   }

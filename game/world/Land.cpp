@@ -80,8 +80,10 @@ void Land::Start() {
   digPlaneList.reserve(static_cast<size_t>(digDepth + maxRemainDepth));
   const int firstKept = std::max(1, digDepth - kKeptDugLayers);
   for (int p = 1; p < digDepth; ++p) {
-    if (p < firstKept) skipPlane();
-    else creatPlane(true);
+    if (p < firstKept)
+      skipPlane();
+    else
+      creatPlane(true);
   }
   createDigMesh(digDepth);
   updateCurrentPlane(false);
@@ -167,8 +169,10 @@ void Land::updateCurrentPlane(bool inGame) {
   if (digDepthTxt) digDepthTxt->SetText("Depth " + std::to_string(digDepth));
   if (depthInfo) depthInfo->SetDepth(digDepth, inGame);
   if (digDepthTxt)
-    digDepthTxt->transform()->SetLocalPosition(depthTxtPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth - 1), 0});
-  if (ladderBottom) ladderBottom->SetLocalPosition(ladderBottomPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth), 0});
+    digDepthTxt->transform()->SetLocalPosition(depthTxtPos -
+                                               Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth - 1), 0});
+  if (ladderBottom)
+    ladderBottom->SetLocalPosition(ladderBottomPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth), 0});
   for (const Ref<Transform>& end : {ladderBottom, ladderTop})
     if (end)
       if (auto* entry = end->gameObject()->GetComponent<LadderEntry>()) entry->SetDepth(digDepth);
@@ -209,7 +213,8 @@ void Land::FinishPlane() {
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT);
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT);
   // Finished layers far above stop costing anything (they are never destroyed).
-  if (DigPlane* old = GetPlane(digDepth - kKeptDugLayers - 1); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  if (DigPlane* old = GetPlane(digDepth - kKeptDugLayers - 1); old && old->planeIdx > 0)
+    old->gameObject()->SetActive(false);
   treasureStep();
 }
 
