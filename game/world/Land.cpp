@@ -132,6 +132,7 @@ void Land::creatPlane(bool isEmpty) {
     GameObject* label = Instantiate(depthShow.get(), digGroup.get());
     if (auto* show = label->GetComponent<DepthShow>(); show && show->depth) show->depth->SetText(std::to_string(p));
     label->transform()->SetLocalPosition({0, y, 0});
+    depthLabels_.push_back({p, label});
   }
   const bool odd = p % 2 == 1;
   layer->SetMat(odd ? lightBlockMat : darkBlockMat, odd ? lightTileMat : darkTileMat, isEmpty);
@@ -212,10 +213,16 @@ void Land::FinishPlane() {
   if (innerCollide) innerCollide->SetActive(true);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT);
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT);
-  // Finished layers far above stop costing anything (they are never destroyed).
-  if (DigPlane* old = GetPlane(digDepth - kKeptDugLayers - 1); old && old->planeIdx > 0)
-    old->gameObject()->SetActive(false);
+  RetireLayersAbove();
   treasureStep();
+}
+
+void Land::RetireLayersAbove() {
+  // Finished layers far above stop costing anything (they are never destroyed).
+  const int retired = digDepth - kKeptDugLayers - 1;
+  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  for (; firstShownLabel_ < depthLabels_.size() && depthLabels_[firstShownLabel_].layer <= retired; ++firstShownLabel_)
+    if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) label->SetActive(false);
 }
 
 bool Land::IsTileDigged(int planeIdx, int tileId) const {

@@ -132,8 +132,18 @@ class Land : public Component {
   void ActivateBlock(int p);
   void createItems();
   void treasureStep();
+  // Switches off finished layers (and their labels) more than kKeptDugLayers up.
+  void RetireLayersAbove();
   void PlantTrees();
 
+  // Depth labels in layer order, with their layer index; labels far above the
+  // current layer are switched off with their layers.
+  struct DepthLabel {
+    int layer;
+    Ref<GameObject> label;
+  };
+  std::vector<DepthLabel> depthLabels_;
+  size_t firstShownLabel_ = 0;
   std::vector<Ref<Mine>> mines;
   Magnet::MagnetState magnetState = Magnet::MagnetState::None;
 };

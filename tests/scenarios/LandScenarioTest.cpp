@@ -145,6 +145,18 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   EXPECT_EQ(land.PlaneCount(), 106);
   EXPECT_EQ(land.digPlaneList.back()->gameObject()->name(), "DigPlane106");
   EXPECT_EQ(events->Count(GameEvent::OnDepthChange), 26u);
+
+  // Finished layers far above are switched off with their labels (never destroyed).
+  while (land.digDepth < 45) FinishLayerDirect(land);
+  EXPECT_FALSE(land.GetPlane(14)->gameObject()->activeSelf());
+  EXPECT_TRUE(land.GetPlane(15)->gameObject()->activeSelf());
+  std::vector<std::pair<std::string, bool>> shownLabels;
+  for (Transform* c : land.digGroup->children())
+    if (auto* show = c->gameObject()->GetComponent<DepthShow>())
+      shownLabels.push_back({show->depth->text(), c->gameObject()->activeSelf()});
+  ASSERT_GE(shownLabels.size(), 2u);
+  EXPECT_EQ(shownLabels[0], (std::pair<std::string, bool>{"10", false}));
+  EXPECT_EQ(shownLabels[1], (std::pair<std::string, bool>{"20", true}));
 }
 
 TEST(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {
