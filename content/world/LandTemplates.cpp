@@ -111,8 +111,8 @@ GameObject* BuildDepthShow() {
   GameObject* label = GameObject::Create("Depth", go->transform());
   label->transform()->SetLocalPosition({0, -0.25f, kHoleHalf - 0.02f});
   auto* text = label->AddComponent<TextMesh>();
-  text->SetFontSize(0.4f);
-  text->color = {1, 1, 1, 0.9f};
+  text->SetFontSize(0.45f);
+  text->color = {1, 0.95f, 0.7f, 1};
   text->outlineWidth = 0.2f;
   show->depth = text;
   return go;
