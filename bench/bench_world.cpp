@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/GameManager.h"
@@ -117,6 +118,14 @@ void BM_FrameAllLandsDigging(benchmark::State& state) {
       rt.RunFrame(1.f / 60.f);
     }
     state.counters["depthReached"] = GameManager::Instance()->GetLand(0)->digDepth;
+    int awake = 0, bodies = 0;
+    for (RigidBody* rb : GameObject::FindObjectsOfType<RigidBody>()) {
+      if (rb->isKinematic()) continue;
+      ++bodies;
+      awake += !rb->IsSleeping();
+    }
+    state.counters["freeBodies"] = bodies;
+    state.counters["awakeBodies"] = awake;
     state.SetItemsProcessed(dug);
   }
   PlayerPrefs::Use(nullptr);
