@@ -1,7 +1,7 @@
 // A frame of the game scene with many released mines lying in land 1's hole
-// and a character's scanner sweeping over them (its basket full, so it checks
-// every mine every frame and takes none). Arg: mines lying free. A running
-// frame should allocate nothing (allocsPerFrame).
+// and characters' scanners sweeping over them (their baskets full, so each
+// checks every mine every frame and takes none). A running frame should
+// allocate nothing (allocsPerFrame).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -58,15 +58,24 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
     // It sweeps 1.6 above the floor: the mines are within its reach (2 up or
     // down) and its feet never touch a tile, so nothing is dug meanwhile.
     const Vector3 sweep = centre + Vector3{0, 1.6f, 0};
-    auto* digger = test::MakeDigger("Player", sweep, true);
-    digger->capacity = 0;
+    const int sweepers = static_cast<int>(state.range(1));
+    std::vector<test::TestDigger*> diggers;
+    for (int k = 0; k < sweepers; ++k) {
+      auto* d = test::MakeDigger(k == 0 ? "Player" : "Worker", sweep, k == 0);
+      d->capacity = 0;
+      if (k > 0) land.AddWorker(*d);
+      diggers.push_back(d);
+    }
     rt.RunSeconds(5.f);  // let the mines land and fall asleep, as they do in play
     float angle = 0;
     test::g_allocations = 0;
     test::g_counting = true;
     for (auto _ : state) {
       angle += 0.05f;
-      digger->transform()->SetPosition(sweep + Vector3{2.f * std::cos(angle), 0, 2.f * std::sin(angle)});
+      for (size_t k = 0; k < diggers.size(); ++k) {
+        const float a = angle + 1.3f * float(k);
+        diggers[k]->transform()->SetPosition(sweep + Vector3{2.f * std::cos(a), 0, 2.f * std::sin(a)});
+      }
       rt.RunFrame(1 / 60.f);
     }
     test::g_counting = false;
@@ -79,4 +88,11 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
   }
   PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_FrameWithFreeMines)->Arg(0)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Args: mines lying free, characters sweeping (the player, then workers).
+BENCHMARK(BM_FrameWithFreeMines)
+    ->Args({0, 1})
+    ->Args({100, 1})
+    ->Args({400, 1})
+    ->Args({1000, 1})
+    ->Args({400, 5})
+    ->Unit(benchmark::kMicrosecond);

@@ -4,18 +4,23 @@
 // idle and with a character digging a tile a frame in every land.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/Content.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandProfile.h"
 #include "game/world/DigTile.h"
 #include "game/world/Land.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/TestDigger.h"
+
+ZV_DEFINE_COUNTING_NEW()
 
 namespace zv {
 namespace {
@@ -67,10 +72,17 @@ void BM_FrameAllLandsOpen(benchmark::State& state) {
     Runtime rt;
     StartGame(rt);
     int open = 0;
-    for (int land = 0; land < 8; ++land) open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
+    for (int land = 0; land < 8; ++land)
+      open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
     if (open != 8) state.SkipWithError("not all lands are open");
     rt.RunSeconds(1.f);  // settle the first frames' work
+    test::g_allocations = 0;
+    test::g_counting = true;
     for (auto _ : state) rt.RunFrame(1.f / 60.f);
+    test::g_counting = false;
+    // An idle frame of the open world should allocate nothing.
+    state.counters["allocsPerFrame"] =
+        static_cast<double>(test::g_allocations.load()) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   }
   PlayerPrefs::Use(nullptr);
 }
@@ -99,11 +111,21 @@ void BM_FrameAllLandsDigging(benchmark::State& state) {
         if ((frame + land) % kFramesPerTile) continue;
         ++dug;
         GameManager::Instance()->GetLand(land)->FindDigTiles(undug);
-        if (!undug.empty()) diggers[static_cast<size_t>(land)]->transform()->SetPosition(undug[0]->transform()->position() + Vector3{0, 0.3f, 0});
+        if (!undug.empty())
+          diggers[static_cast<size_t>(land)]->transform()->SetPosition(undug[0]->transform()->position() +
+                                                                       Vector3{0, 0.3f, 0});
       }
       rt.RunFrame(1.f / 60.f);
     }
     state.counters["depthReached"] = GameManager::Instance()->GetLand(0)->digDepth;
+    int awake = 0, bodies = 0;
+    for (RigidBody* rb : GameObject::FindObjectsOfType<RigidBody>()) {
+      if (rb->isKinematic()) continue;
+      ++bodies;
+      awake += !rb->IsSleeping();
+    }
+    state.counters["freeBodies"] = bodies;
+    state.counters["awakeBodies"] = awake;
     state.SetItemsProcessed(dug);
   }
   PlayerPrefs::Use(nullptr);

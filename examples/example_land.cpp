@@ -48,14 +48,16 @@ class Excavator : public Component {
     // The last layer is dug in a ring from its near edge, leaving its far tiles.
     const int layerTile = done % 25;
     const int id = done >= kLayersDug * 25 ? kFarLast[layerTile] : layerTile;
-    const Vector3 floor{static_cast<float>(id % 5) - 2.f, (1.f - static_cast<float>(land->digDepth)) * Land::LAYER_HEIGHT,
+    const Vector3 floor{static_cast<float>(id % 5) - 2.f,
+                        (1.f - static_cast<float>(land->digDepth)) * Land::LAYER_HEIGHT,
                         static_cast<float>(id / 5) - 2.f};
     digger->transform()->SetPosition(land->digGroup->TransformPoint(floor) + Vector3{0, 0.05f, 0});
     ++done;
   }
 
  private:
-  static constexpr int kFarLast[25] = {0, 1, 2, 3, 4, 5, 9, 10, 14, 6, 7, 8, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+  static constexpr int kFarLast[25] = {0,  1,  2,  3,  4,  5,  9,  10, 14, 6,  7,  8, 11,
+                                       12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 };
 
 void Build() {
@@ -79,11 +81,13 @@ int main(int argc, char** argv) {
   ex.frameChecks = {
       {"the ore of land 1 (red) lies in the hole",
        [](const examples::Frame& f) {
-         return f.Count(100, 300, 440, 640, [](const Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; }) > 60;
+         return f.Count(100, 300, 440, 640, [](const Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; }) >
+                60;
        }},
       {"the hole's layers show their earth colours",
        [](const examples::Frame& f) {
-         return f.Count(100, 300, 440, 640, [](const Color& c) { return c.r > 0.45f && c.r > c.g && c.g > c.b && c.b < 0.45f; }) > 5000;
+         return f.Count(100, 300, 440, 640,
+                        [](const Color& c) { return c.r > 0.45f && c.r > c.g && c.g > c.b && c.b < 0.45f; }) > 5000;
        }},
   };
   return examples::RunExample(argc, argv, ex);

@@ -29,11 +29,27 @@ constexpr Vector3 kPlatformSize{1.0f, 0.1f, 1.0f};
 constexpr float kLadderTopBack = 0.5f;  // the top entry stands this far behind the foot, on the rim
 constexpr float kHoleInner = 4.8f;      // the cave trigger: the hole's 5 units less a rim, so the rim is outside
 
+// A flat colour shared by every land's pieces while any of them lives (a new
+// run makes it again).
+std::shared_ptr<Material> Shared(std::weak_ptr<Material>& cache, Color color) {
+  auto m = cache.lock();
+  if (!m) cache = m = Material::Create(ShaderKind::Lit, color);
+  return m;
+}
+
 std::shared_ptr<Material> Wood() {
   static std::weak_ptr<Material> cache;
-  auto m = cache.lock();
-  if (!m) cache = m = Material::Create(ShaderKind::Lit, {0.55f, 0.36f, 0.2f, 1});
-  return m;
+  return Shared(cache, {0.55f, 0.36f, 0.2f, 1});
+}
+
+std::shared_ptr<Material> Steel() {
+  static std::weak_ptr<Material> cache;
+  return Shared(cache, {0.62f, 0.66f, 0.72f, 1});
+}
+
+std::shared_ptr<Material> MarkYellow() {
+  static std::weak_ptr<Material> cache;
+  return Shared(cache, {0.95f, 0.78f, 0.18f, 1});
 }
 
 // Dark wood with one light rung across it, repeated down the ladder.
@@ -49,13 +65,6 @@ std::shared_ptr<Material> RungBoard() {
   tex->Apply();
   auto m = Material::Create(ShaderKind::Lit);
   m->SetMainTexture(tex);
-  return m;
-}
-
-std::shared_ptr<Material> Steel() {
-  static std::weak_ptr<Material> cache;
-  auto m = cache.lock();
-  if (!m) cache = m = Material::Create(ShaderKind::Lit, {0.62f, 0.66f, 0.72f, 1});
   return m;
 }
 
@@ -79,6 +88,12 @@ GameObject* TriggerBox(const char* name, Transform* parent, const Vector3& local
   box->SetCenter(offset + Vector3{0, size.y / 2, 0});
   box->SetIsTrigger(true);
   return go;
+}
+
+// The marking on the ground where a stage greets riders: a child of the stage,
+// so it shows exactly while the stage is open.
+void StageMark(GameObject& stage, float z) {
+  Piece("Mark", stage.transform(), {0, 0.012f, z}, {1.0f, 0.02f, 0.45f}, MarkYellow());
 }
 
 GameObject* Platform(Transform* parent) {
@@ -115,6 +130,7 @@ Elevator* BuildElevator(Transform& parent, const Vector3& local) {
   auto* elevator = go->AddComponent<Elevator>();
 
   GameObject* stage = TriggerBox("StageTop", go->transform(), {0, 0, 0}, kStageSize, {0, 0, 0.3f});
+  StageMark(*stage, 0.85f);  // on the rim behind the shaft
   auto* stageTop = stage->AddComponent<ElevatorStage>();
   stageTop->stageType = ElevatorStage::StageType::Top;
   stageTop->elevator = elevator;
@@ -138,6 +154,7 @@ ElevatorBottom* AddElevatorStop(GameObject& layer) {
   auto* stop = go->AddComponent<ElevatorBottom>();
   // The stage reaches out in front of the platform (-z, into the hole), where riders come from.
   GameObject* stage = TriggerBox("StageBottom", go->transform(), {0, 0, 0}, kStageSize, {0, 0, -0.3f});
+  StageMark(*stage, -0.85f);  // on the floor in front of the platform
   auto* stageBottom = stage->AddComponent<ElevatorStage>();
   stageBottom->stageType = ElevatorStage::StageType::Bottom;
   stop->stageBottom = stageBottom;

@@ -15,14 +15,14 @@ namespace {
 // Earthy layers and a bright ore of its own per land; the ore colours are
 // spread around the colour wheel so neighbouring lands never look alike.
 constexpr std::array<LandPalette, 8> kPalettes = {{
-    {{0.46f, 0.74f, 0.36f, 1}, {0.80f, 0.62f, 0.42f, 1}, {0.66f, 0.48f, 0.31f, 1}, {0.52f, 0.38f, 0.25f, 1}, {0.95f, 0.25f, 0.22f, 1}},
-    {{0.62f, 0.80f, 0.38f, 1}, {0.86f, 0.74f, 0.50f, 1}, {0.72f, 0.58f, 0.36f, 1}, {0.58f, 0.46f, 0.29f, 1}, {1.00f, 0.60f, 0.10f, 1}},
-    {{0.90f, 0.82f, 0.56f, 1}, {0.93f, 0.80f, 0.55f, 1}, {0.82f, 0.66f, 0.40f, 1}, {0.66f, 0.52f, 0.30f, 1}, {0.98f, 0.90f, 0.15f, 1}},
-    {{0.36f, 0.62f, 0.40f, 1}, {0.62f, 0.58f, 0.52f, 1}, {0.48f, 0.45f, 0.40f, 1}, {0.38f, 0.36f, 0.32f, 1}, {0.25f, 0.90f, 0.35f, 1}},
-    {{0.88f, 0.92f, 0.96f, 1}, {0.70f, 0.78f, 0.86f, 1}, {0.55f, 0.63f, 0.72f, 1}, {0.44f, 0.50f, 0.58f, 1}, {0.15f, 0.85f, 0.95f, 1}},
-    {{0.76f, 0.48f, 0.32f, 1}, {0.80f, 0.46f, 0.32f, 1}, {0.64f, 0.34f, 0.24f, 1}, {0.50f, 0.26f, 0.18f, 1}, {0.25f, 0.45f, 1.00f, 1}},
-    {{0.48f, 0.42f, 0.62f, 1}, {0.56f, 0.50f, 0.64f, 1}, {0.42f, 0.37f, 0.50f, 1}, {0.33f, 0.29f, 0.40f, 1}, {0.70f, 0.30f, 0.95f, 1}},
-    {{0.30f, 0.30f, 0.34f, 1}, {0.42f, 0.40f, 0.44f, 1}, {0.30f, 0.29f, 0.33f, 1}, {0.22f, 0.21f, 0.25f, 1}, {1.00f, 0.40f, 0.75f, 1}},
+    {{0.46f, 0.74f, 0.36f, 1}, {0.80f, 0.62f, 0.42f, 1}, {0.66f, 0.48f, 0.31f, 1}, {0.95f, 0.25f, 0.22f, 1}},
+    {{0.62f, 0.80f, 0.38f, 1}, {0.86f, 0.74f, 0.50f, 1}, {0.72f, 0.58f, 0.36f, 1}, {1.00f, 0.60f, 0.10f, 1}},
+    {{0.90f, 0.82f, 0.56f, 1}, {0.93f, 0.80f, 0.55f, 1}, {0.82f, 0.66f, 0.40f, 1}, {0.98f, 0.90f, 0.15f, 1}},
+    {{0.36f, 0.62f, 0.40f, 1}, {0.62f, 0.58f, 0.52f, 1}, {0.48f, 0.45f, 0.40f, 1}, {0.25f, 0.90f, 0.35f, 1}},
+    {{0.88f, 0.92f, 0.96f, 1}, {0.70f, 0.78f, 0.86f, 1}, {0.55f, 0.63f, 0.72f, 1}, {0.15f, 0.85f, 0.95f, 1}},
+    {{0.76f, 0.48f, 0.32f, 1}, {0.80f, 0.46f, 0.32f, 1}, {0.64f, 0.34f, 0.24f, 1}, {0.25f, 0.45f, 1.00f, 1}},
+    {{0.48f, 0.42f, 0.62f, 1}, {0.56f, 0.50f, 0.64f, 1}, {0.42f, 0.37f, 0.50f, 1}, {0.70f, 0.30f, 0.95f, 1}},
+    {{0.30f, 0.30f, 0.34f, 1}, {0.42f, 0.40f, 0.44f, 1}, {0.30f, 0.29f, 0.33f, 1}, {1.00f, 0.40f, 0.75f, 1}},
 }};
 
 Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -35,14 +35,22 @@ bool Marked(int land, float u, float v) {
   constexpr float kPi = 3.14159265f;
   const float cu = u - 0.5f, cv = v - 0.5f;
   switch (land) {
-    case 0: return std::fmod(v * 4.f, 1.f) < 0.35f;
-    case 1: return std::hypot(std::fmod(u * 3.f, 1.f) - 0.5f, std::fmod(v * 3.f, 1.f) - 0.5f) < 0.22f;
-    case 2: return (static_cast<int>(u * 4.f) + static_cast<int>(v * 4.f)) % 2 == 0;
-    case 3: return std::fmod((u + v) * 3.f, 1.f) < 0.35f;
-    case 4: return std::fmod(std::hypot(cu, cv) * 6.f, 1.f) < 0.35f;
-    case 5: return std::abs(cu) < 0.1f || std::abs(cv) < 0.1f;
-    case 6: return std::abs(std::fmod(v * 3.f + 0.15f * std::sin(u * 6.f * kPi), 1.f)) < 0.3f;
-    default: return std::fmod(u * 4.f, 1.f) < 0.2f || std::fmod(v * 4.f, 1.f) < 0.2f;
+    case 0:
+      return std::fmod(v * 4.f, 1.f) < 0.35f;
+    case 1:
+      return std::hypot(std::fmod(u * 3.f, 1.f) - 0.5f, std::fmod(v * 3.f, 1.f) - 0.5f) < 0.22f;
+    case 2:
+      return (static_cast<int>(u * 4.f) + static_cast<int>(v * 4.f)) % 2 == 0;
+    case 3:
+      return std::fmod((u + v) * 3.f, 1.f) < 0.35f;
+    case 4:
+      return std::fmod(std::hypot(cu, cv) * 6.f, 1.f) < 0.35f;
+    case 5:
+      return std::abs(cu) < 0.1f || std::abs(cv) < 0.1f;
+    case 6:
+      return std::abs(std::fmod(v * 3.f + 0.15f * std::sin(u * 6.f * kPi), 1.f)) < 0.3f;
+    default:
+      return std::fmod(u * 4.f, 1.f) < 0.2f || std::fmod(v * 4.f, 1.f) < 0.2f;
   }
 }
 
@@ -55,6 +63,18 @@ std::shared_ptr<Texture2D> MarkingTexture(int land) {
       const uint8_t c = Marked(land, u, v) ? 70 : 255;
       t->SetPixel32(x, y, {c, c, c, 255});
     }
+  t->Apply();
+  return t;
+}
+
+// Two layers' bands, dark (the even layer below) under light (the odd one),
+// repeated up the wall pieces, one repeat per unit of height.
+std::shared_ptr<Texture2D> LayerStripes(const LandPalette& p) {
+  auto t = Texture2D::Create(1, 2);
+  t->SetPixel(0, 0, p.dark);
+  t->SetPixel(0, 1, p.light);
+  t->wrapMode = TextureWrapMode::Repeat;
+  t->filterMode = FilterMode::Point;
   t->Apply();
   return t;
 }
@@ -88,7 +108,9 @@ void RegisterLandLooks() {
     const std::string root = "Entities/Materials/Land" + std::to_string(land + 1) + "/";
     RegisterMaterial(root + "PlaneLight", p.light);
     RegisterMaterial(root + "PlaneDark", p.dark);
-    RegisterMaterial(root + "Plane", p.wall);
+    // The wall pieces stand for finished layers that are not made: their
+    // stripes continue the layers' own light and dark bands.
+    RegisterMaterial(root + "Plane", {1, 1, 1, 1}, LayerStripes(p));
     // Tiles a little brighter than the layer's side walls, so the 5 x 5 grid reads.
     RegisterMaterial(root + "TileLight", Scaled(p.light, 1.08f));
     RegisterMaterial(root + "TileDark", Scaled(p.dark, 1.1f));

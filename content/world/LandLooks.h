@@ -7,11 +7,10 @@ namespace zv::content {
 
 // The colours of one land (n = 1..8 in resource paths, index 0..7 here).
 struct LandPalette {
-  Color ground;   // the surface around the hole
-  Color light;    // odd layers
-  Color dark;     // even layers
-  Color wall;     // the hole's wall pieces
-  Color mine;     // the land's ore: carried and blinking look (the hidden look is darker)
+  Color ground;  // the surface around the hole
+  Color light;   // odd layers
+  Color dark;    // even layers
+  Color mine;    // the land's ore: carried and blinking look (the hidden look is darker)
 };
 const LandPalette& PaletteOf(int landIdx);
 

@@ -25,9 +25,9 @@
 namespace zv::content {
 namespace {
 
-constexpr float kGroundTop = 0.5f;    // layer 0's floor: the surface characters walk on
-constexpr float kGroundHalf = 13.f;   // the land's plot is 26 x 26
-constexpr float kRim = 0.3f;          // wall thickness of the hole's colliders
+constexpr float kGroundTop = 0.5f;   // layer 0's floor: the surface characters walk on
+constexpr float kGroundHalf = 13.f;  // the land's plot is 26 x 26
+constexpr float kRim = 0.3f;         // wall thickness of the hole's colliders
 
 GameObject* Child(const char* name, Transform* parent, Vector3 local) {
   GameObject* go = GameObject::Create(name, parent);
@@ -140,9 +140,12 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->meshGroup = Child("MeshGroup", t, {0, 0, 0})->transform();
   land->digMesh = Resources::Load<GameObject>(kDigMeshPath);
 
-  // Colliders: the rim once the land is dug; walls and a safety floor that follow the current layer.
-  land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop, 2.f);
-  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, kGroundTop - 2.f, 2.f)->transform();
+  // Colliders. Once the land is dug its rim stands 1.5 above the ground (so
+  // walkers keep out of the hole; the ladder and the elevator take them in)
+  // and 2 below it. The walls that follow the current layer stand from half a
+  // layer under its floor to 2 above it (the land lowers them from depth 3 on).
+  land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop + 1.5f, 3.5f);
+  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, 1.f, 2.5f)->transform();
   // Under the three layers whose tiles are out (current and two below).
   land->dynamicCollide = Solid("DynamicCollide", t, {0, kGroundTop - 1.5f - 0.15f, 0}, {5, 0.3f, 5})->transform();
 
@@ -163,7 +166,8 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->diamondStone = Resources::Load<GameObject>(kDiamondStonePath);
   land->goldStone = Resources::Load<GameObject>(kGoldStonePath);
   land->magnet = Resources::Load<GameObject>(kMagnetPath);
-  for (int k = 0; k < kTreasuresPerLand; ++k) land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
+  for (int k = 0; k < kTreasuresPerLand; ++k)
+    land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
 
   // Sites as scenery, the depth sign and the trees.
   const float g = kGroundTop;
@@ -186,7 +190,8 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   // The bridge to the next land, spanning the gap along +x.
   if (landIdx < 7) {
     const float gap = kLandSpacing - 2 * kGroundHalf;
-    Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0}, {gap + 0.4f, 0.2f, 3});
+    Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0},
+          {gap + 0.4f, 0.2f, 3});
   }
   land->depthInfo = BuildDepthSign(t, {-3.6f, g, 4.4f});
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};

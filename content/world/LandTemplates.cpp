@@ -111,8 +111,8 @@ GameObject* BuildDepthShow() {
   GameObject* label = GameObject::Create("Depth", go->transform());
   label->transform()->SetLocalPosition({0, -0.25f, kHoleHalf - 0.02f});
   auto* text = label->AddComponent<TextMesh>();
-  text->SetFontSize(0.4f);
-  text->color = {1, 1, 1, 0.9f};
+  text->SetFontSize(0.45f);
+  text->color = {1, 0.95f, 0.7f, 1};
   text->outlineWidth = 0.2f;
   show->depth = text;
   return go;
@@ -123,9 +123,16 @@ GameObject* BuildDepthShow() {
 GameObject* BuildDigMesh() {
   GameObject* go = GameObject::CreateTemplate("DigMesh");
   static const std::shared_ptr<const Mesh> mesh = [] {
-    auto m = MakeHoleFrame(kHoleHalf + 0.3f, 0.4f, 100.f);
-    // Centred on the object (the land places it by its centre).
-    for (MeshVertex& v : m->vertices) v.position.y += 50.f;
+    // Flush with the layers' own walls, so made and unmade finished layers meet without a step.
+    auto m = MakeHoleFrame(kHoleHalf, 0.4f, 100.f);
+    for (MeshVertex& v : m->vertices) {
+      // Centred on the object (the land places it by its centre).
+      v.position.y += 50.f;
+      // The land puts piece centres at -49.75 - 100 i: so this v makes each
+      // unit of world height one repeat of the stripes, light over dark,
+      // matching odd and even layers.
+      if (v.normal.y == 0.f) v.uv.y = v.position.y + 0.25f;
+    }
     m->RecalculateBounds();
     return m;
   }();
@@ -141,9 +148,14 @@ GameObject* BuildTree(int land) {
   GameObject* trunk = Primitives::Create(PrimitiveType::Cylinder, "Trunk", go->transform(), trunkMat);
   trunk->transform()->SetLocalScale({0.25f, 0.5f, 0.25f});
   trunk->transform()->SetLocalPosition({0, 0.5f, 0});
-  constexpr std::array<Color, 8> leaves = {{{0.30f, 0.65f, 0.25f, 1}, {0.45f, 0.70f, 0.20f, 1}, {0.55f, 0.65f, 0.25f, 1},
-                                            {0.20f, 0.50f, 0.30f, 1}, {0.75f, 0.85f, 0.90f, 1}, {0.85f, 0.45f, 0.20f, 1},
-                                            {0.55f, 0.35f, 0.65f, 1}, {0.35f, 0.35f, 0.40f, 1}}};
+  constexpr std::array<Color, 8> leaves = {{{0.30f, 0.65f, 0.25f, 1},
+                                            {0.45f, 0.70f, 0.20f, 1},
+                                            {0.55f, 0.65f, 0.25f, 1},
+                                            {0.20f, 0.50f, 0.30f, 1},
+                                            {0.75f, 0.85f, 0.90f, 1},
+                                            {0.85f, 0.45f, 0.20f, 1},
+                                            {0.55f, 0.35f, 0.65f, 1},
+                                            {0.35f, 0.35f, 0.40f, 1}}};
   const auto leafMat = Material::Create(ShaderKind::Lit, leaves[static_cast<size_t>(land)]);
   const int crowns = 2 + land % 2;
   for (int i = 0; i < crowns; ++i) {
@@ -235,7 +247,8 @@ void RegisterLandTemplates() {
   Resources::RegisterPrefab(kDepthShowPath, BuildDepthShow);
   Resources::RegisterPrefab(kDigMeshPath, BuildDigMesh);
   for (int land = 0; land < 8; ++land) {
-    Resources::RegisterPrefab("Prefabs/Common/Trees/Tree" + std::to_string(land + 1), [land] { return BuildTree(land); });
+    Resources::RegisterPrefab("Prefabs/Common/Trees/Tree" + std::to_string(land + 1),
+                              [land] { return BuildTree(land); });
     for (int k = 0; k < kTreasuresPerLand; ++k)
       Resources::RegisterPrefab(TreasurePath(land, k), [land, k] { return BuildTreasure(land, k); });
   }

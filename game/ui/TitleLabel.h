@@ -18,8 +18,8 @@ class TitleLabel : public Component {
   Ref<Text> depthTxt;
   Ref<Image> progressBar;  // filled horizontally, 0..1
   Ref<GameObject> GiftIcon;
-  int landIdx = 0;     // the land shown
-  int nextMark = -1;   // the next depth mark of that land, -1 once all are passed
+  int landIdx = 0;    // the land shown
+  int nextMark = -1;  // the next depth mark of that land, -1 once all are passed
 
   void Awake() override;
   void OnDestroy() override;

@@ -53,7 +53,8 @@ void DigBlock::GenerateMine(const GameObject& mineTemplate, const std::shared_pt
   std::vector<DigTile*> tiles;
   GetUndigTile(tiles);
   for (DigTile* tile : tiles)
-    if (Random::value() <= GameFormula::mineGenerateRate) tile->GenerateMine(mineTemplate, dark, light, blink, Random::Range(1, 4));
+    if (Random::value() <= GameFormula::mineGenerateRate)
+      tile->GenerateMine(mineTemplate, dark, light, blink, Random::Range(1, 4));
 }
 
 void DigBlock::GenerateDiamond(const GameObject& diamondTemplate, bool isDiamondTile) {

@@ -15,9 +15,9 @@ class Material;
 
 class DigBlock : public Component {
  public:
-  Ref<Transform> effectGroup;         // parent of the dig effects played on this block
+  Ref<Transform> effectGroup;             // parent of the dig effects played on this block
   std::vector<Ref<DigTile>> digTileList;  // the 25 tiles in id order
-  Ref<DigPlane> digPlane;             // the owning layer
+  Ref<DigPlane> digPlane;                 // the owning layer
 
   // Collects the tiles in hierarchy order (inactive ones too), numbers them
   // and hides those the layer counts as dug.

@@ -21,9 +21,9 @@ class DigPlane : public Component {
  public:
   static constexpr const char* kBlockPath = "Prefabs/Land/DigBlock";
 
-  Ref<DigBlock> digBlock;             // the tile block, made on first use (authored on layer 0)
-  Ref<Renderer> planeBlock;           // side walls, may be null
-  Ref<GameObject> frontBlock;         // the slab shown while the tiles are not out
+  Ref<DigBlock> digBlock;              // the tile block, made on first use (authored on layer 0)
+  Ref<Renderer> planeBlock;            // side walls, may be null
+  Ref<GameObject> frontBlock;          // the slab shown while the tiles are not out
   Ref<ElevatorBottom> elevatorBottom;  // this layer's elevator stop
   Ref<Land> digLand;
   int planeIdx = 0;  // 0 for the land's first layer, k for the k-th below it
@@ -51,8 +51,8 @@ class DigPlane : public Component {
 
  private:
   bool isEmpty_ = false;
-  bool blockRemoved_ = false;             // finished: the block never comes back
-  std::shared_ptr<Material> tileMat_;     // given to a block made later
+  bool blockRemoved_ = false;          // finished: the block never comes back
+  std::shared_ptr<Material> tileMat_;  // given to a block made later
 };
 
 }  // namespace zv

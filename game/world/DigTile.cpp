@@ -90,7 +90,9 @@ void DigTile::GenerateDiamond(const GameObject& diamondTemplate, int count) {
   GeneratePickups(diamondList, diamondTemplate, count);
 }
 
-void DigTile::GenerateGold(const GameObject& goldTemplate, int count) { GeneratePickups(goldList, goldTemplate, count); }
+void DigTile::GenerateGold(const GameObject& goldTemplate, int count) {
+  GeneratePickups(goldList, goldTemplate, count);
+}
 
 void DigTile::GeneratePickups(std::vector<Ref<GameObject>>& holders, const GameObject& holderTemplate, int count) {
   ClearHidden(holders);

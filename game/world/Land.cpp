@@ -80,8 +80,10 @@ void Land::Start() {
   digPlaneList.reserve(static_cast<size_t>(digDepth + maxRemainDepth));
   const int firstKept = std::max(1, digDepth - kKeptDugLayers);
   for (int p = 1; p < digDepth; ++p) {
-    if (p < firstKept) skipPlane();
-    else creatPlane(true);
+    if (p < firstKept)
+      skipPlane();
+    else
+      creatPlane(true);
   }
   createDigMesh(digDepth);
   updateCurrentPlane(false);
@@ -130,6 +132,7 @@ void Land::creatPlane(bool isEmpty) {
     GameObject* label = Instantiate(depthShow.get(), digGroup.get());
     if (auto* show = label->GetComponent<DepthShow>(); show && show->depth) show->depth->SetText(std::to_string(p));
     label->transform()->SetLocalPosition({0, y, 0});
+    depthLabels_.push_back({p, label});
   }
   const bool odd = p % 2 == 1;
   layer->SetMat(odd ? lightBlockMat : darkBlockMat, odd ? lightTileMat : darkTileMat, isEmpty);
@@ -167,8 +170,10 @@ void Land::updateCurrentPlane(bool inGame) {
   if (digDepthTxt) digDepthTxt->SetText("Depth " + std::to_string(digDepth));
   if (depthInfo) depthInfo->SetDepth(digDepth, inGame);
   if (digDepthTxt)
-    digDepthTxt->transform()->SetLocalPosition(depthTxtPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth - 1), 0});
-  if (ladderBottom) ladderBottom->SetLocalPosition(ladderBottomPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth), 0});
+    digDepthTxt->transform()->SetLocalPosition(depthTxtPos -
+                                               Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth - 1), 0});
+  if (ladderBottom)
+    ladderBottom->SetLocalPosition(ladderBottomPos - Vector3{0, LAYER_HEIGHT * static_cast<float>(digDepth), 0});
   for (const Ref<Transform>& end : {ladderBottom, ladderTop})
     if (end)
       if (auto* entry = end->gameObject()->GetComponent<LadderEntry>()) entry->SetDepth(digDepth);
@@ -208,9 +213,16 @@ void Land::FinishPlane() {
   if (innerCollide) innerCollide->SetActive(true);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT);
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT);
-  // Finished layers far above stop costing anything (they are never destroyed).
-  if (DigPlane* old = GetPlane(digDepth - kKeptDugLayers - 1); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  RetireLayersAbove();
   treasureStep();
+}
+
+void Land::RetireLayersAbove() {
+  // Finished layers far above stop costing anything (they are never destroyed).
+  const int retired = digDepth - kKeptDugLayers - 1;
+  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  for (; firstShownLabel_ < depthLabels_.size() && depthLabels_[firstShownLabel_].layer <= retired; ++firstShownLabel_)
+    if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) label->SetActive(false);
 }
 
 bool Land::IsTileDigged(int planeIdx, int tileId) const {

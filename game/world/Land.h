@@ -41,21 +41,21 @@ class Land : public Component {
   Ref<Transform> ladderTop, ladderBottom;  // both carry a LadderEntry
   int landIdx = 0;
   Ref<Elevator> elevator;
-  Ref<DigPlane> firstDigPlane;  // layer 0, part of the scene
-  Ref<GameObject> digPlane, digEmptyPlane;  // layer templates: with tiles, empty
-  Ref<GameObject> depthShow;                // depth label template
-  Ref<DigPlane> digSurface;                 // the ground around the hole
-  Ref<GameObject> innerCollide;             // colliders active once the land is dug at all
+  Ref<DigPlane> firstDigPlane;                              // layer 0, part of the scene
+  Ref<GameObject> digPlane, digEmptyPlane;                  // layer templates: with tiles, empty
+  Ref<GameObject> depthShow;                                // depth label template
+  Ref<DigPlane> digSurface;                                 // the ground around the hole
+  Ref<GameObject> innerCollide;                             // colliders active once the land is dug at all
   Ref<GameObject> sellRegion, blackRegion, monumentRegion;  // sites (scenery until their issues)
-  Ref<Transform> digGroup;                  // parent of layers, depth labels, treasure
-  Ref<Transform> dynamicCollide, dynamicInnerCollide;  // move down with the depth
-  Ref<Transform> meshGroup;                 // the hole's wall pieces
-  Ref<GameObject> digMesh;                  // wall piece template
-  Ref<TextMesh> digDepthTxt;                // "Depth n" at the bottom of the hole
-  std::vector<Ref<GameObject>> unlockRegionList;  // unlock pads (scenery until their issue)
+  Ref<Transform> digGroup;                                  // parent of layers, depth labels, treasure
+  Ref<Transform> dynamicCollide, dynamicInnerCollide;       // move down with the depth
+  Ref<Transform> meshGroup;                                 // the hole's wall pieces
+  Ref<GameObject> digMesh;                                  // wall piece template
+  Ref<TextMesh> digDepthTxt;                                // "Depth n" at the bottom of the hole
+  std::vector<Ref<GameObject>> unlockRegionList;            // unlock pads (scenery until their issue)
   Ref<DepthInfo> depthInfo;
-  std::vector<Ref<GameObject>> treasureObjs;  // treasure templates (at least one)
-  std::vector<Ref<Transform>> treePosArray;   // where trees are planted
+  std::vector<Ref<GameObject>> treasureObjs;                 // treasure templates (at least one)
+  std::vector<Ref<Transform>> treePosArray;                  // where trees are planted
   Ref<GameObject> digMine, diamondStone, goldStone, magnet;  // item templates
   // The worker template and the workers' way points. The characters' issue
   // makes the four workers from it at set-up (Worker.Init, at workerBornPos,
@@ -77,9 +77,9 @@ class Land : public Component {
   int showDepthPerMeter = 10;               // a depth label every this many layers
   int firstTreasureMIN = 101, firstTreasureMAX = 110;
   int levelBetweenTreasureMIN = 30, levelBetweenTreasureMAX = 60;
-  Ref<GameObject> treasure;  // the current treasure copy
-  std::mt19937 rd;           // treasures only; seeded from the engine's generator
-  int idx = 0;               // template index of the current treasure
+  Ref<GameObject> treasure;                // the current treasure copy
+  std::mt19937 rd;                         // treasures only; seeded from the engine's generator
+  int idx = 0;                             // template index of the current treasure
   int meshDepth = 0, meshDepthUnit = 200;  // layers covered by wall pieces; layers per piece
   int goldPlaneCount = 0;                  // gold layers still to come in a streak
 
@@ -132,8 +132,18 @@ class Land : public Component {
   void ActivateBlock(int p);
   void createItems();
   void treasureStep();
+  // Switches off finished layers (and their labels) more than kKeptDugLayers up.
+  void RetireLayersAbove();
   void PlantTrees();
 
+  // Depth labels in layer order, with their layer index; labels far above the
+  // current layer are switched off with their layers.
+  struct DepthLabel {
+    int layer;
+    Ref<GameObject> label;
+  };
+  std::vector<DepthLabel> depthLabels_;
+  size_t firstShownLabel_ = 0;
   std::vector<Ref<Mine>> mines;
   Magnet::MagnetState magnetState = Magnet::MagnetState::None;
 };

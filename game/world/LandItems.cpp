@@ -90,11 +90,12 @@ void Land::treasureStep() {
   const float layerHeight = (1.f - static_cast<float>(digDepth)) * LAYER_HEIGHT;
   if (player && player->landIdx == landIdx && player->transform()->position().y <= layerHeight) {
     if (digDepth < landData->TreasureDepth() + 1) return;
-    EventManager::Instance()->PostNotification(GameEvent::OnFoundTreasure, this,
-                                               treasureObjs.empty() ? Ref<GameObject>() : treasureObjs[static_cast<size_t>(idx)]);
+    EventManager::Instance()->PostNotification(
+        GameEvent::OnFoundTreasure, this,
+        treasureObjs.empty() ? Ref<GameObject>() : treasureObjs[static_cast<size_t>(idx)]);
     if (treasure) treasure->SetActive(false);
-    landData->SetTreasureDepth(
-        landData->TreasureDepth() + getNextTreasureDepthFixed(levelBetweenTreasureMIN, levelBetweenTreasureMAX));
+    landData->SetTreasureDepth(landData->TreasureDepth() +
+                               getNextTreasureDepthFixed(levelBetweenTreasureMIN, levelBetweenTreasureMAX));
     treasure = createTreasure(landData->TreasureDepth(), false);
     if (treasure) treasure->SetActive(true);
     return;

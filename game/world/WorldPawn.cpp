@@ -10,7 +10,10 @@ namespace {
 Ref<WorldPawn> gPlayer;
 }  // namespace
 
-MineScanner* WorldPawn::Scanner() const { return gameObject()->GetComponentInChildren<MineScanner>(true); }
+MineScanner* WorldPawn::Scanner() const {
+  if (!scanner_) scanner_ = gameObject()->GetComponentInChildren<MineScanner>(true);
+  return scanner_.get();
+}
 
 WorldPawn* WorldPawn::ThePlayer() { return gPlayer.get(); }
 

@@ -5,6 +5,7 @@
 // entrances, mine scanners and pickups reach characters only through this.
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
 #include "game/world/ClimbState.h"
 
 namespace zv {
@@ -15,6 +16,10 @@ class MineScanner;
 
 class WorldPawn : public Component {
  public:
+  WorldPawn() = default;
+  // A copy finds its own scanner.
+  WorldPawn(const WorldPawn& other) : Component(other), landIdx(other.landIdx) {}
+
   // Land the character is in (0..7); keys its basket. The player's is set by
   // the land entrance it last walked through.
   int landIdx = 0;
@@ -42,13 +47,17 @@ class WorldPawn : public Component {
   virtual void ShowDiamondPlaneTips() {}
   virtual void ShowGoldPlaneTips() {}
 
-  // The character's mine scanner (a child), or null.
+  // The character's mine scanner (a child), or null. Found once: the search
+  // would otherwise walk the basket's mines every frame of a magnet flight.
   MineScanner* Scanner() const;
 
   // The player's character, or null while there is none. The player registers
   // itself when it wakes; a destroyed player reads as none.
   static WorldPawn* ThePlayer();
   static void SetThePlayer(WorldPawn* player);
+
+ private:
+  mutable Ref<MineScanner> scanner_;
 };
 
 }  // namespace zv

@@ -21,8 +21,8 @@
 #include "game/data/Profile.h"
 #include "game/fx/EffectManager.h"
 #include "game/ui/CoinLabel.h"
-#include "game/ui/GemLabel.h"
 #include "game/ui/DepthInfo.h"
+#include "game/ui/GemLabel.h"
 #include "game/ui/TitleLabel.h"
 #include "game/world/DepthShow.h"
 #include "game/world/Diamond.h"
@@ -101,7 +101,9 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   auto* events = test::EventRecorder::Create();
   events->Listen(GameEvent::OnDepthChange);
   std::string savedAtPost;
-  events->onEvent = [&](const test::EventRecorder::Post&) { savedAtPost = PlayerPrefs::GetString(LandProfile::SAVE_NAME); };
+  events->onEvent = [&](const test::EventRecorder::Post&) {
+    savedAtPost = PlayerPrefs::GetString(LandProfile::SAVE_NAME);
+  };
 
   test::TestDigger* digger = test::MakeDigger("Player", TileFloor(land, 0, 12) + Vector3{0, 3, 0}, true);
   g.rt.RunFrames(2);
@@ -143,6 +145,18 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   EXPECT_EQ(land.PlaneCount(), 106);
   EXPECT_EQ(land.digPlaneList.back()->gameObject()->name(), "DigPlane106");
   EXPECT_EQ(events->Count(GameEvent::OnDepthChange), 26u);
+
+  // Finished layers far above are switched off with their labels (never destroyed).
+  while (land.digDepth < 45) FinishLayerDirect(land);
+  EXPECT_FALSE(land.GetPlane(14)->gameObject()->activeSelf());
+  EXPECT_TRUE(land.GetPlane(15)->gameObject()->activeSelf());
+  std::vector<std::pair<std::string, bool>> shownLabels;
+  for (Transform* c : land.digGroup->children())
+    if (auto* show = c->gameObject()->GetComponent<DepthShow>())
+      shownLabels.push_back({show->depth->text(), c->gameObject()->activeSelf()});
+  ASSERT_GE(shownLabels.size(), 2u);
+  EXPECT_EQ(shownLabels[0], (std::pair<std::string, bool>{"10", false}));
+  EXPECT_EQ(shownLabels[1], (std::pair<std::string, bool>{"20", true}));
 }
 
 TEST(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {
@@ -230,8 +244,10 @@ TEST(LandScenario, GemAndGoldLayersHoldOnlyTheirKind) {
     DigPlane* layer = land.GetPlane(c.gold ? 3 : 2);
     DigBlock* block = layer->EnsureDigBlock();
     ASSERT_NE(block, nullptr);
-    if (c.gold) layer->GenerateGold(*land.goldStone);
-    else layer->GenerateDiamond(*land.diamondStone, true);
+    if (c.gold)
+      layer->GenerateGold(*land.goldStone);
+    else
+      layer->GenerateDiamond(*land.diamondStone, true);
     int filled = 0;
     for (const Ref<DigTile>& tile : block->digTileList) {
       EXPECT_TRUE(tile->mineList.empty());
@@ -255,7 +271,8 @@ TEST(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
     EXPECT_LE(record.TreasureDepth(), 110);
     EXPECT_GE(record.TreasureIdx(), 0);
     EXPECT_LT(record.TreasureIdx(), 3);
-    EXPECT_NE(PlayerPrefs::GetString(LandProfile::SAVE_NAME).find("\"treasureDepth\":" + std::to_string(record.TreasureDepth())),
+    EXPECT_NE(PlayerPrefs::GetString(LandProfile::SAVE_NAME)
+                  .find("\"treasureDepth\":" + std::to_string(record.TreasureDepth())),
               std::string::npos);
     record.SetTreasureDepth(3);
   }
@@ -423,7 +440,8 @@ TEST(LandScenario, EachLandsOreHasItsOwnColourAndItsOwnMarking) {
   for (size_t a = 0; a < ores.size(); ++a)
     for (size_t b = a + 1; b < ores.size(); ++b) {
       const Color ca = ores[a]->color(), cb = ores[b]->color();
-      EXPECT_GT(std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b), 0.3f) << a + 1 << " vs " << b + 1;
+      EXPECT_GT(std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b), 0.3f)
+          << a + 1 << " vs " << b + 1;
       EXPECT_NE(pattern(*ores[a]), pattern(*ores[b])) << a + 1 << " vs " << b + 1;
     }
 }
@@ -537,7 +555,8 @@ TEST(LandScenario, OneMagnetAtATimeAndNoneWhileTheMagnetBoostRuns) {
   EXPECT_EQ(magnets(), 0);
   EXPECT_EQ(land.GetMagnetState(), Magnet::MagnetState::None);
   player->magnetBoost = false;
-  for (int i = 0; i < 300 && land.GetMagnetState() == Magnet::MagnetState::None; ++i) layer.GenerateMagnet(*land.magnet);
+  for (int i = 0; i < 300 && land.GetMagnetState() == Magnet::MagnetState::None; ++i)
+    layer.GenerateMagnet(*land.magnet);
   ASSERT_EQ(land.GetMagnetState(), Magnet::MagnetState::Create) << "a 6 % chance per layer comes within 300";
   for (int i = 0; i < 200; ++i) layer.GenerateMagnet(*land.magnet);
   EXPECT_EQ(magnets(), 1);
