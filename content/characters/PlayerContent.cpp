@@ -1,9 +1,8 @@
 #include "content/characters/PlayerContent.h"
 
-#include "content/GameScene.h"
-
 #include <string>
 
+#include "content/GameScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -109,7 +108,8 @@ void BuildGear(Player& player, Transform* root) {
   GameObject* motor = Joint("Motor", root, {0, 0, 0});
   Part(PrimitiveType::Box, "Frame", motor->transform(), {0.8f, 0.1f, 0.1f, 1}, {0, 0.45f, 0}, {0.3f, 0.25f, 1.2f});
   for (float z : {-0.5f, 0.5f})
-    Part(PrimitiveType::Cylinder, "Wheel", motor->transform(), {0.1f, 0.1f, 0.1f, 1}, {0, 0.25f, z}, {0.5f, 0.08f, 0.5f})
+    Part(PrimitiveType::Cylinder, "Wheel", motor->transform(), {0.1f, 0.1f, 0.1f, 1}, {0, 0.25f, z},
+         {0.5f, 0.08f, 0.5f})
         ->transform()
         ->SetLocalEulerAngles({0, 0, 90});
   motor->SetActive(false);
@@ -171,15 +171,15 @@ void BuildTag(Player& player) {
   GameObject* pill = Rect("Load", t, {0.5f, 0.5f}, {20, 0}, {200, 64});
   auto* back = Fill(pill, UiSprites::RoundedRect(24), {0.1f, 0.1f, 0.15f, 0.65f});
   back->type = Image::Type::Sliced;
-  player.mineTxt = Ref<Text>(Words(Rect("Count", pill->transform(), {0.5f, 0.5f}, {0, 0}, {190, 60}), "0/30", 40,
-                                   {1, 1, 1, 1}));
+  player.mineTxt =
+      Ref<Text>(Words(Rect("Count", pill->transform(), {0.5f, 0.5f}, {0, 0}, {190, 60}), "0/30", 40, {1, 1, 1, 1}));
   GameObject* full = Label("Full", pill->transform(), {0, 0}, {190, 60}, "FULL", 44, {1, 0.3f, 0.25f, 1});
   player.fullTxt = Ref<GameObject>(full);
 
   GameObject* badge = Rect("Level", t, {0.5f, 0.5f}, {-105, 0}, {72, 72});
   Fill(badge, UiSprites::Circle(128), {0.25f, 0.55f, 0.95f, 1});
-  player.levelTxt = Ref<Text>(Words(Rect("Value", badge->transform(), {0.5f, 0.5f}, {0, 0}, {72, 72}), "1", 38,
-                                    {1, 1, 1, 1}));
+  player.levelTxt =
+      Ref<Text>(Words(Rect("Value", badge->transform(), {0.5f, 0.5f}, {0, 0}, {72, 72}), "1", 38, {1, 1, 1, 1}));
   GameObject* barBack = Rect("ExpBack", t, {0.5f, 0.5f}, {0, -50}, {260, 16});
   Fill(barBack, UiSprites::RoundedRect(8), {0.1f, 0.1f, 0.15f, 0.65f});
   GameObject* bar = Rect("Exp", barBack->transform(), {0.5f, 0.5f}, {0, 0}, {256, 12});

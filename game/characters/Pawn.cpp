@@ -114,8 +114,8 @@ void Pawn::ClimbTrigger(ClimbState climb, const Vector3& pos) {
   // On a short ladder a character reaches one entry before it has left the
   // other: leaving an entry other than the one last touched must not forget
   // that one, or a climb up would never find the top.
-  const bool leftAnother = climb == ClimbState::Leave && climbState_ != ClimbState::Leave &&
-                           glm::length(pos - ladderPos_) > 1e-3f;
+  const bool leftAnother =
+      climb == ClimbState::Leave && climbState_ != ClimbState::Leave && glm::length(pos - ladderPos_) > 1e-3f;
   if (!leftAnother) {
     climbState_ = climb;
     ladderPos_ = pos;
@@ -165,9 +165,10 @@ void Pawn::OutElevator() {
   elevatorState = ElevatorState::MoveOut;
   if (!platform_) return;
   Ref<GameObject> shrinking = platform_;
-  DOScale(shrinking->transform(), vec3::zero, kPlatformGrowTime).OnComplete([this, shrinking] {
+  Ref<Pawn> self(this);  // the rider may be gone before the platform has shrunk
+  DOScale(shrinking->transform(), vec3::zero, kPlatformGrowTime).OnComplete([self, shrinking] {
     if (shrinking) Destroy(shrinking.get());
-    if (platform_ == shrinking) platform_ = nullptr;
+    if (self && self->platform_ == shrinking) self->platform_ = nullptr;
   });
 }
 

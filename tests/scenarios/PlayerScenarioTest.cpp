@@ -17,9 +17,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/characters/BuildStatus.h"
 #include "game/characters/CameraController.h"
 #include "game/characters/Joystick.h"
 #include "game/characters/Player.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
@@ -91,8 +94,8 @@ class PlayerScenario : public ::testing::Test {
 
 struct HeadingCase {
   const char* name;
-  Vector2 drag;    // pixels, y up the screen
-  float heading;   // degrees
+  Vector2 drag;   // pixels, y up the screen
+  float heading;  // degrees
 };
 
 class DragHeadings : public PlayerScenario, public ::testing::WithParamInterface<HeadingCase> {};
@@ -161,7 +164,7 @@ struct WallCase {
   const char* name;
   Vector3 start;  // relative to land 1's hole centre, on the surface
   Vector2 drag;
-  int slot;       // the wall slot that must hold
+  int slot;  // the wall slot that must hold
 };
 
 class Walls : public PlayerScenario, public ::testing::WithParamInterface<WallCase> {};
@@ -196,7 +199,7 @@ TEST_F(PlayerScenario, DraggingDiagonallyIntoAWallSlidesAlongIt) {
   touches.DragTo(kCentre + Vector2{100, 100}, 1).Hold(30);
   Frames(31);
   const Vector3 after = P().transform()->position();
-  EXPECT_GT(after.z - before.z, 0.5f);  // along the wall
+  EXPECT_GT(after.z - before.z, 0.5f);   // along the wall
   EXPECT_LT(after.x - before.x, 0.05f);  // not into it
 }
 
@@ -244,8 +247,10 @@ TEST_P(LadderDrags, OnTheLadderTheDragHeadingChoosesUpDownOrStill) {
   const float y = P().transform()->position().y;
   Drag(c.drag, 6);
   const float dy = P().transform()->position().y - y;
-  if (c.direction == 0) EXPECT_NEAR(dy, 0.f, 1e-4f) << c.name;
-  else EXPECT_GT(dy * static_cast<float>(c.direction), 0.3f) << c.name;
+  if (c.direction == 0)
+    EXPECT_NEAR(dy, 0.f, 1e-4f) << c.name;
+  else
+    EXPECT_GT(dy * static_cast<float>(c.direction), 0.3f) << c.name;
   EXPECT_EQ(P().playerState(), Pawn::PlayerState::Climb) << c.name;
 }
 
@@ -295,7 +300,7 @@ TEST_F(PlayerScenario, TheCameraStartsAtItsOffsetAndNeverFollowsBelowZMinus8) {
   CameraController* cam = GameManager::Instance()->CameraController();
   ASSERT_NE(cam, nullptr);
   EXPECT_LT(cam->transform()->position().z, CameraController::MIN_Z);  // the first placement is not limited
-  Drag({0, -100}, 150);  // south, to the plot's edge
+  Drag({0, -100}, 150);                                                // south, to the plot's edge
   EXPECT_GE(cam->targetPosition.z, CameraController::MIN_Z);
   EXPECT_NEAR(cam->transform()->position().z, CameraController::MIN_Z, 0.05f);
   EXPECT_NEAR(cam->transform()->position().x, P().transform()->position().x + cam->offset.x, 0.05f);
@@ -340,7 +345,7 @@ TEST_F(PlayerScenario, SellingOneLandsMinesClosesTheGapsLeftBetweenTheOtherLands
   EXPECT_EQ(p.mineDict[0], (std::vector<int>{0, 2, 3, 6}));
   EXPECT_EQ(p.mineDict[1], (std::vector<int>{1, 4, 5, 7}));
   // Stacked six to a layer: three across, two deep, 0.2 apart.
-  const Vector3 layout[8] = {{0, 0, 0},      {0.2f, 0, 0},   {0.4f, 0, 0},    {0, 0, -0.2f},
+  const Vector3 layout[8] = {{0, 0, 0},        {0.2f, 0, 0},     {0.4f, 0, 0}, {0, 0, -0.2f},
                              {0.2f, 0, -0.2f}, {0.4f, 0, -0.2f}, {0, 0.2f, 0}, {0.2f, 0.2f, 0}};
   for (size_t i = 0; i < 8; ++i) EXPECT_LT(glm::length(p.mineList[i]->transform()->localPosition() - layout[i]), 1e-5f);
   GameObject* drop = GameObject::Create("Drop");
@@ -381,6 +386,69 @@ TEST_F(PlayerScenario, AFullBasketRefusesFreeMinesButTakesMagneticOnes) {
   mine->magnetic = true;
   p.CollectMine(*mine);
   EXPECT_EQ(p.mineList.size(), static_cast<size_t>(p.GetMineMax() + 1));
+}
+
+// A statue that is complete after `room` mines.
+class TestStatue : public BuildStatus {
+ public:
+  int room = 3, added = 0;
+  Vector3 GetMinePos() const override { return transform()->position() + Vector3{0, 0.1f * float(added), 0}; }
+  bool AddMine() override { return ++added >= room; }
+};
+
+TEST_F(PlayerScenario, BuildingStopsOnTheTickThatCompletesTheStatueEvenWithMinesLeft) {
+  Boot();
+  Player& p = P();
+  p.AddMine(5);
+  GameObject* site = GameObject::Create("Statue");
+  site->transform()->SetPosition(At(0, 0, 8));
+  auto* statue = site->AddComponent<TestStatue>();
+  statue->mineGroup = Ref<Transform>(site->transform());
+  const float coins = Profile::Instance()->Coin();
+  p.StartBuild(0, *statue);
+  for (int i = 0; i < 6; ++i) rt->RunFrame(0.02f);
+  EXPECT_EQ(statue->added, 3);
+  EXPECT_EQ(p.mineList.size(), 2u);
+  EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), coins);  // building pays nothing
+  Frames(30);                                           // the last one has flown into the statue and is gone
+  EXPECT_EQ(site->transform()->childCount(), 0);
+}
+
+TEST_F(PlayerScenario, BoostsArriveAsEventsAndChangeLoadSpeedAndLooks) {
+  Boot();
+  Player& p = P();
+  EventManager& bus = *EventManager::Instance();
+  p.AddMine(4);
+  Frames(1);
+  EXPECT_EQ(p.mineTxt->text(), "4/30");
+  bus.PostNotification(GameEvent::OnMagnetActive, nullptr);
+  Frames(1);
+  EXPECT_EQ(p.mineTxt->text(), "4");  // the bare count while the magnet runs
+  EXPECT_TRUE(p.CheckMineCapacity());
+  bus.PostNotification(GameEvent::OnMagnetInactive, nullptr);
+  p.AddMine(26);
+  bus.PostNotification(GameEvent::OnCapacityActive, nullptr);
+  EXPECT_TRUE(p.CheckMineCapacity());
+  EXPECT_FALSE(p.fullTxt->activeSelf());
+  bus.PostNotification(GameEvent::OnCapacityInactive, nullptr);
+  EXPECT_FALSE(p.CheckMineCapacity());
+  EXPECT_TRUE(p.fullTxt->activeSelf());  // a full basket shows it once the boost ends
+  bus.PostNotification(GameEvent::OnSpeedupActive, nullptr);
+  EXPECT_FLOAT_EQ(p.GetSpeed(), 6.f);
+  bus.PostNotification(GameEvent::OnMotorActive, nullptr);
+  EXPECT_FLOAT_EQ(p.GetSpeed(), 9.f);
+  EXPECT_TRUE(p.motor->activeSelf());
+  EXPECT_FALSE(p.basketNode->activeSelf());
+  p.EnterCave();  // the motorcycle works on the surface only
+  EXPECT_FLOAT_EQ(p.GetSpeed(), 6.f);
+  EXPECT_TRUE(p.basketNode->activeSelf());
+  p.OutCave();
+  EXPECT_FLOAT_EQ(p.GetSpeed(), 9.f);
+  bus.PostNotification(GameEvent::OnMotorInactive, nullptr);
+  bus.PostNotification(GameEvent::OnSpeedupInactive, nullptr);
+  EXPECT_FLOAT_EQ(p.GetSpeed(), 4.f);
+  EXPECT_FALSE(p.motor->activeSelf());
+  EXPECT_TRUE(p.basketNode->activeSelf());
 }
 
 }  // namespace
