@@ -388,6 +388,39 @@ TEST_F(PlayerScenario, AFullBasketRefusesFreeMinesButTakesMagneticOnes) {
   EXPECT_EQ(p.mineList.size(), static_cast<size_t>(p.GetMineMax() + 1));
 }
 
+TEST_F(PlayerScenario, WalkingOverTheLayerDigsItAndTheReleasedMinesFlyIntoTheBasket) {
+  Boot(2);
+  Land& land = Land0();
+  Place(At(-2, -1, 2));                    // on the current layer's far left tile
+  EXPECT_FALSE(P().basket->activeSelf());  // hidden until the first mine
+  // Back and forth over the rows, drifting towards the near side (away from the ladder).
+  touches.Press(kCentre);
+  for (int pass = 0; pass < 3; ++pass)
+    touches.DragTo(kCentre + Vector2{100, -20}, 2).Hold(70).DragTo(kCentre + Vector2{-100, -20}, 2).Hold(70);
+  touches.Release();
+  Frames(6 * 72 + 120);
+  EXPECT_GT(Profile::Instance()->Exp(), 5);  // every dug tile is a point
+  // The mines lying free (registered a second after their tile was dug) are
+  // taken by the scanner once the player walks up to them.
+  std::vector<Ref<Mine>> lying;
+  land.FindMines(lying);
+  ASSERT_GT(lying.size(), 0u);
+  const size_t before = P().mineList.size();
+  for (const Ref<Mine>& m : lying)
+    if (m && m->CanCollect()) Place(m->transform()->position() + Vector3{0.3f, 0, 0});
+  Frames(40);  // the last one's flight into the basket ends
+  EXPECT_EQ(P().mineList.size(), before + lying.size());
+  for (const Ref<Mine>& m : lying) EXPECT_EQ(m->mineState, Mine::MineState::Bag);
+  ASSERT_GT(P().mineList.size(), 0u);
+  EXPECT_TRUE(P().basket->activeSelf());
+  EXPECT_EQ(P().mineDict[0].size(), P().mineList.size());
+  for (const Ref<GameObject>& m : P().mineList) {
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->transform()->parent(), P().minePos.get());
+  }
+  EXPECT_GE(land.digDepth, 2);
+}
+
 // A statue that is complete after `room` mines.
 class TestStatue : public BuildStatus {
  public:
