@@ -9,6 +9,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/characters/Pawn.h"
@@ -97,6 +98,8 @@ class Player : public Pawn {
   void ShowFor(const Ref<GameObject>& tip, float seconds);
   void OnBoost(GameEvent e, Component* sender, const std::any& param);
   void SetRideLooks(bool riding);
+  // A hidden coin pop-up from the pool, or a new copy of the template.
+  GameObject* TakeCoinPop();
 
   bool isInCave_ = false;
   bool isPress_ = false;
@@ -104,6 +107,7 @@ class Player : public Pawn {
   bool magnetic_ = false, capacityInfinite_ = false, speedUp_ = false, rideMotor_ = false;
   int level_ = 1;
   int expMax_ = 50;
+  std::vector<Ref<GameObject>> coinPops_;  // coin pop-ups, shown or waiting in the pool
   std::array<bool, 4> collideState_{};
   std::array<uint64_t, 4> collideObject_{};  // creation serial of the wall in each slot; 0 = none
 };

@@ -71,12 +71,21 @@ void Player::ShowFor(const Ref<GameObject>& tip, float seconds) {
 void Player::ShowDiamondPlaneTips() { ShowFor(diamondPlaneTxt, TIP_TIME); }
 void Player::ShowGoldPlaneTips() { ShowFor(goldPlaneTxt, TIP_TIME); }
 
+GameObject* Player::TakeCoinPop() {
+  for (const Ref<GameObject>& pop : coinPops_)
+    if (pop && !pop->activeSelf()) return pop.get();
+  GameObject* pop = Instantiate(coinEffectTxt.get(), effectRegion.get());
+  coinPops_.emplace_back(pop);
+  return pop;
+}
+
 void Player::PlayCoinEffect(int rate) {
   if (!coinEffectTxt || !effectRegion) return;
   const auto* region = effectRegion->gameObject()->GetComponent<RectTransform>();
   const Rect r = region ? region->rect() : Rect{};
   const float x = Random::Range(0.f, r.width), y = Random::Range(0.f, r.height);
-  GameObject* pop = Instantiate(coinEffectTxt.get(), effectRegion.get());
+  // Pop-ups are pooled: a sale shows fifty a second.
+  GameObject* pop = TakeCoinPop();
   pop->SetActive(true);
   auto* rt = pop->GetComponent<RectTransform>();
   if (rt)
@@ -84,7 +93,12 @@ void Player::PlayCoinEffect(int rate) {
   else
     pop->transform()->SetLocalPosition({x, y, 0.f});
   if (Text* text = pop->GetComponentInChildren<Text>()) {
-    text->SetText("+" + std::to_string(rate));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "+%d", rate);
+    text->SetText(buf);
+    Color c = text->color();
+    c.a = 0.f;  // the template starts transparent
+    text->SetColor(c);
     DOFade(text, 1.f, kPopFadeTime);
   }
   Ref<GameObject> popRef(pop);
@@ -99,7 +113,7 @@ void Player::PlayCoinEffect(int rate) {
       .SetEase(Ease::OutQuad)
       .SetTarget(pop)
       .OnComplete([popRef] {
-        if (popRef) Destroy(popRef.get());
+        if (popRef) popRef->SetActive(false);  // back to the pool
       });
 }
 

@@ -372,6 +372,19 @@ TEST_F(PlayerScenario, SellingOneLandsMinesClosesTheGapsLeftBetweenTheOtherLands
   EXPECT_FALSE(p.isSelling);
   EXPECT_EQ(p.mineList.size(), 4u);
   EXPECT_EQ(events->Count(GameEvent::OnCapacityHide), 1u);
+  // One coin pop-up per sold mine, rising over the tag, then back in the pool.
+  auto shownPops = [&] {
+    int n = 0;
+    for (Transform* c : p.effectRegion->children())
+      if (c->gameObject()->activeSelf() && c->gameObject() != p.coinEffectTxt.get()) {
+        EXPECT_EQ(c->gameObject()->GetComponent<Text>()->text(), "+2");
+        ++n;
+      }
+    return n;
+  };
+  EXPECT_EQ(shownPops(), 4);
+  Frames(60);
+  EXPECT_EQ(shownPops(), 0);
 }
 
 TEST_F(PlayerScenario, AFullBasketRefusesFreeMinesButTakesMagneticOnes) {
