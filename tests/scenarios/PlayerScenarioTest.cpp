@@ -293,6 +293,22 @@ TEST_F(PlayerScenario, ARideDownTheElevatorGoesThroughItsStatesAndLandsExactlyOn
   EXPECT_EQ(P().ridePlatform(), nullptr);  // the ride platform shrank away
 }
 
+TEST_F(PlayerScenario, LettingGoDuringTheWalkOnLeavesTheFigureWalkingAndTheRideGoesOn) {
+  Boot(120);
+  Elevator* elevator = Land0().GetElevator();
+  ASSERT_NE(elevator, nullptr);
+  Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
+  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();
+  Frames(4);
+  ASSERT_EQ(P().elevatorState, ElevatorState::MoveIn);
+  EXPECT_EQ(P().playerState(), Pawn::PlayerState::Run);  // still walking onto the platform
+  EXPECT_FALSE(P().enableMove);
+  Frames(300);
+  EXPECT_EQ(P().elevatorState, ElevatorState::Leave);  // off, still standing in the bottom stage
+  EXPECT_TRUE(P().enableMove);
+  EXPECT_LT(P().transform()->position().y, elevator->GetEndPos(true).y + 0.5f);
+}
+
 // --- the camera ---------------------------------------------------------------------------
 
 TEST_F(PlayerScenario, TheCameraStartsAtItsOffsetAndNeverFollowsBelowZMinus8) {
