@@ -55,7 +55,7 @@ void Pawn::Run() {
 void Pawn::Dig() {
   SetShovel(true);
   if (spoon && spoonDigPos) spoon->SetLocalRotation(spoonDigPos->localRotation());
-  if (anim) anim->Play("Dig", 1, 0.f);
+  if (anim) anim->Play("Dig", 1);
   onDig();
   if (ShovelOnDig()) SetShovel(true);
 }
