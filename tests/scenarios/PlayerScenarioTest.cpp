@@ -303,6 +303,12 @@ TEST_F(PlayerScenario, LettingGoDuringTheWalkOnLeavesTheFigureWalkingAndTheRideG
   ASSERT_EQ(P().elevatorState, ElevatorState::MoveIn);
   EXPECT_EQ(P().playerState(), Pawn::PlayerState::Run);  // still walking onto the platform
   EXPECT_FALSE(P().enableMove);
+  // Stage triggers met during a ride change nothing: the destination's, and leaving the start's.
+  P().ElevatorTrigger(*elevator, true, false);
+  P().ElevatorTrigger(*elevator, false, true);
+  EXPECT_EQ(P().elevatorState, ElevatorState::MoveIn);
+  EXPECT_TRUE(P().isPassenger());
+  EXPECT_TRUE(P().isEnterTop());
   Frames(300);
   EXPECT_EQ(P().elevatorState, ElevatorState::Leave);  // off, still standing in the bottom stage
   EXPECT_TRUE(P().enableMove);
