@@ -12,16 +12,16 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
     : name_(std::move(name)), samples_(std::move(samples)) {}
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
   // SDL_RWFromFile reads the APK's assets on Android, plain files elsewhere.
-  if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &data, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &wav, &data, &length)) {
     Debug::LogError("AudioClip: cannot read \"", file, "\": ", SDL_GetError());
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kSampleRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 1, kSampleRate) < 0) {
     Debug::LogError("AudioClip: cannot convert \"", file, "\": ", SDL_GetError());
     SDL_FreeWAV(data);
     return nullptr;

@@ -61,9 +61,9 @@ class ClipSynth {
   explicit ClipSynth(float seconds, uint32_t seed = 0x9E3779B9u);
 
   // Adds a tone (mixed over what is there).
-  ClipSynth& Tone(const ToneSpec& spec);
+  ClipSynth& Tone(const ToneSpec& tone);
   // Adds filtered white noise.
-  ClipSynth& Noise(const NoiseSpec& spec);
+  ClipSynth& Noise(const NoiseSpec& noise);
   // A uniform number in [0, 1) from the synth's own generator (for scattering sounds).
   float NextRandom();
 

@@ -49,14 +49,19 @@ void VelkGAManager::Init() {
   Debug::Log("Velk GA Init Success!");
 }
 
+// The members every message to the maker's SDK opens with, in its order.
+void VelkGAManager::BeginMsg(JavaClass& sdk) const {
+  sdk.CallStatic("CreateMsg");
+  sdk.CallStatic("SetMsg", {std::string("game_id"), std::string()});
+  sdk.CallStatic("SetMsg", {std::string("pack_name"), packName});
+  sdk.CallStatic("SetMsg", {std::string("gaid"), std::string()});
+  sdk.CallStatic("SetMsg", {std::string("device_category"), GetDeviceCate()});
+}
+
 void VelkGAManager::SendGameStart() {
   const int64_t now = NowStamp();
   if (std::unique_ptr<JavaClass> sdk = FindSdk()) {
-    sdk->CallStatic("CreateMsg");
-    sdk->CallStatic("SetMsg", {std::string("game_id"), std::string()});
-    sdk->CallStatic("SetMsg", {std::string("pack_name"), packName});
-    sdk->CallStatic("SetMsg", {std::string("gaid"), std::string()});
-    sdk->CallStatic("SetMsg", {std::string("device_category"), GetDeviceCate()});
+    BeginMsg(*sdk);
     sdk->CallStatic("SetMsg", {std::string("enter_id"), std::string()});
     sdk->CallStatic("SetMsgInt", {std::string("client_time"), static_cast<int32_t>(now)});
     sdk->CallStatic("PostMsg", {std::string("10001"), std::string("101")});
@@ -68,11 +73,7 @@ void VelkGAManager::SendGameStart() {
 void VelkGAManager::SendGameQuit() {
   const int64_t now = NowStamp();
   if (std::unique_ptr<JavaClass> sdk = FindSdk()) {
-    sdk->CallStatic("CreateMsg");
-    sdk->CallStatic("SetMsg", {std::string("game_id"), std::string()});
-    sdk->CallStatic("SetMsg", {std::string("pack_name"), packName});
-    sdk->CallStatic("SetMsg", {std::string("gaid"), std::string()});
-    sdk->CallStatic("SetMsg", {std::string("device_category"), GetDeviceCate()});
+    BeginMsg(*sdk);
     sdk->CallStatic("SetMsg", {std::string("uin"), std::string()});
     sdk->CallStatic("SetMsg", {std::string("role_name"), std::string()});
     sdk->CallStatic("SetMsg", {std::string("role_id"), std::string()});

@@ -42,6 +42,7 @@ class VelkGAManager : public Component {
 
  private:
   void Init();
+  void BeginMsg(JavaClass& sdk) const;
   void SendGameStart();
   void SendGameQuit();
   static int64_t NowStamp();
