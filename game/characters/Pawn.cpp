@@ -111,14 +111,29 @@ void Pawn::ExitLadderBottom() {
 }
 
 void Pawn::ClimbTrigger(ClimbState climb, const Vector3& pos) {
-  // On a short ladder a character reaches one entry before it has left the
-  // other: leaving an entry other than the one last touched must not forget
-  // that one, or a climb up would never find the top.
-  const bool leftAnother =
-      climb == ClimbState::Leave && climbState_ != ClimbState::Leave && glm::length(pos - ladderPos_) > 1e-3f;
-  if (!leftAnother) {
+  // On a short ladder a character touches both entries at once. Leaving one
+  // of them falls back on the other, if it is still touched, rather than on
+  // none: otherwise a climb that started inside the far entry would never
+  // find its end.
+  if (climb == ClimbState::EnterTop || climb == ClimbState::EnterBottom) {
+    LadderTouch& t = touch_[static_cast<size_t>(climb)];
+    t.inside = true;
+    t.pos = pos;
     climbState_ = climb;
     ladderPos_ = pos;
+  } else {
+    for (LadderTouch& t : touch_)
+      if (t.inside && glm::length(t.pos - pos) < 1e-3f) t.inside = false;
+    const bool stillTouchingOne = climbState_ != ClimbState::Leave && touch_[static_cast<size_t>(climbState_)].inside;
+    if (!stillTouchingOne) {
+      climbState_ = ClimbState::Leave;
+      ladderPos_ = pos;
+      for (size_t k = 0; k < touch_.size(); ++k)
+        if (touch_[k].inside) {
+          climbState_ = static_cast<ClimbState>(k);
+          ladderPos_ = touch_[k].pos;
+        }
+    }
   }
   onClimbTrigger();
 }

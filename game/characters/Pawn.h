@@ -4,6 +4,7 @@
 // elevator ride, and the basket of mines with its selling and building. A
 // pawn decides nothing about where it goes: its owner (touch input or worker
 // AI) calls the state operations below.
+#include <array>
 #include <map>
 #include <vector>
 
@@ -144,6 +145,12 @@ class Pawn : public WorldPawn {
   void HideBasketIfEmpty();
 
   Vector3 ladderPos_{0, 0, 0};
+  // The ladder entries being touched, by ClimbState (EnterBottom, EnterTop), with their hold points.
+  struct LadderTouch {
+    bool inside = false;
+    Vector3 pos{0, 0, 0};
+  };
+  std::array<LadderTouch, 2> touch_{};
   SellData sellData_;
   Ref<Transform> mineMoveParent_;
   Vector3 mineMovePos_{0, 0, 0};

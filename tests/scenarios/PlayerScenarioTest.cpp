@@ -228,6 +228,17 @@ TEST_F(PlayerScenario, TheLadderTakesThePlayerDownIntoTheHoleAndBackUpOntoTheSur
   EXPECT_FALSE(P().rigidBody->isKinematic());
 }
 
+TEST_F(PlayerScenario, OnAOneLayerLadderTouchingBothEntriesAClimbDownEndsAtTheFloor) {
+  Boot(1);
+  const Vector3 bottom = Land0().ladderBottom->position();
+  Place(bottom);  // at the foot, where the rim's entry reaches down too
+  ASSERT_EQ(P().climbState(), ClimbState::EnterTop);
+  Drag({-100, -100}, 22);  // down and left: onto the ladder, below the rim's entry, off at the floor
+  EXPECT_EQ(Flags(GameEvent::OnPlayerInLadder), (std::vector<bool>{true, false}));
+  EXPECT_NE(P().playerState(), Pawn::PlayerState::Climb);
+  EXPECT_GT(P().transform()->position().y, bottom.y - 0.3f);  // never sinks through the floor
+}
+
 struct LadderDragCase {
   const char* name;
   Vector2 drag;
