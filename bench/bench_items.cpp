@@ -20,6 +20,7 @@
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 #include "tests/support/CountingNew.h"
+#include "tests/support/GameSceneBoot.h"
 #include "tests/support/TestDigger.h"
 
 using namespace zv;
@@ -32,9 +33,7 @@ static void BM_FrameWithFreeMines(benchmark::State& state) {
   PlayerPrefs::Use(store);
   {
     Runtime rt;
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
-    rt.RunFrame(1 / 60.f);
+    test::LoadGameScene(rt);
     Land& land = *GameManager::Instance()->GetLand(0);
     const Vector3 centre = land.digGroup->position() + Vector3{0, 0.5f, 0};
     const GameObject* mineTemplate = Resources::Load<GameObject>(content::kMinePath);

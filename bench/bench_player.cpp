@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/world/Land.h"
 #include "tests/support/CountingNew.h"
+#include "tests/support/GameSceneBoot.h"
 
 using namespace zv;
 
@@ -30,9 +31,7 @@ static void BM_PlayerDiggingAndCollecting(benchmark::State& state) {
   PlayerPrefs::Use(store);
   {
     Runtime rt;
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
-    rt.RunFrame(1 / 60.f);
+    test::LoadGameScene(rt);
     Land& land = *GameManager::Instance()->GetLand(0);
     Player& player = *GameManager::Instance()->Player();
     player.transform()->SetPosition(land.digGroup->position() + Vector3{0, 0.6f, -1.5f});

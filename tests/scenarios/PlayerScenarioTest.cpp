@@ -2,6 +2,8 @@
 // walls, ladders, the elevator ride, the basket, levels and the camera.
 #include <gtest/gtest.h>
 
+#include "tests/support/GameSceneBoot.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -50,14 +52,9 @@ class PlayerScenario : public ::testing::Test {
 
   // Starts the game scene with land 1 restored at `depth`.
   void Boot(int depth = 0) {
-    if (depth > 0) {
-      Runtime first;
-      LandProfile::Instance()->FindOrAddLandData(0).SetDepth(depth);
-    }
+    test::SaveLand0Depth(depth);
     rt = std::make_unique<Runtime>();
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
-    rt->RunFrame(kDt);
+    test::LoadGameScene(*rt, kDt);
     Input::Current().SetScript(std::ref(touches));
     events = test::EventRecorder::Create();
     for (GameEvent e : {GameEvent::OnPlayerInLadder, GameEvent::OnPlayerInElevator, GameEvent::OnLevelup,

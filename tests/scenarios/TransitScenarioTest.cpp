@@ -2,6 +2,8 @@
 // game scene, reacting to test characters through real trigger contacts.
 #include <gtest/gtest.h>
 
+#include "tests/support/GameSceneBoot.h"
+
 #include <memory>
 
 #include "content/Content.h"
@@ -32,14 +34,9 @@ class TransitScenario : public ::testing::Test {
 
   // Starts the game scene; land 1 (index 0) restored at `depth`.
   void Boot(int depth = 0) {
-    if (depth > 0) {
-      Runtime first;
-      LandProfile::Instance()->FindOrAddLandData(0).SetDepth(depth);
-    }
+    test::SaveLand0Depth(depth);
     rt = std::make_unique<Runtime>();
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
-    rt->RunFrame(kDt);
+    test::LoadGameScene(*rt, kDt);
   }
   void Frames(int n) { rt->RunFrames(n, kDt); }
   Land& Land0() { return *GameManager::Instance()->GetLand(0); }
