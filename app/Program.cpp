@@ -9,6 +9,7 @@
 #include <vector>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/DesktopServices.h"
 #include "app/Report.h"
 #include "content/Content.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
@@ -139,6 +141,8 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
     SceneManager::LoadScene(content::kStartupSceneIndex);
+    Autoplay bot;
+    if (o.autoplay) Input::Current().SetScript(std::ref(bot));
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto nextFrame = wallStart;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/core/EventManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/UserDataJson.h"
@@ -66,6 +67,10 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   nlohmann::ordered_json events = nlohmann::ordered_json::object();
   if (EventManager* bus = EventManager::Instance())
     for (const auto& [event, count] : bus->postCounts()) events[GameEventName(event)] = count;
+  const PlayCounters& play = PlayCounters::Current();
+  r["counters"]["minesCollected"] = play.minesCollected;
+  r["counters"]["minesSold"] = play.minesSold;
+  r["counters"]["coinsEarned"] = play.coinsEarned;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

@@ -143,9 +143,11 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   // Colliders. Once the land is dug its rim stands 1.5 above the ground (so
   // walkers keep out of the hole; the ladder and the elevator take them in)
   // and 2 below it. The walls that follow the current layer stand from half a
-  // layer under its floor to 2 above it (the land lowers them from depth 3 on).
+  // layer under its floor to 1.5 above it (the land lowers them from depth 3
+  // on); until then they lie under the ground, so that a new land's first
+  // layer, level with the ground, can be walked onto from any side.
   land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop + 1.5f, 3.5f);
-  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, 1.f, 2.5f)->transform();
+  land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, kGroundTop - 0.05f, 1.95f)->transform();
   // Under the three layers whose tiles are out (current and two below).
   land->dynamicCollide = Solid("DynamicCollide", t, {0, kGroundTop - 1.5f - 0.15f, 0}, {5, 0.3f, 5})->transform();
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/characters/BuildStatus.h"
 #include "game/characters/Pawn.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 #include "game/fx/GameVibrate.h"
 #include "game/pets/PetInventoryData.h"
@@ -73,6 +74,7 @@ void Pawn::CollectMine(Mine& mine) {
     if (player) GameVibrate::LowVibrate();
   });
   AddToBasket(*mine.gameObject());
+  ++PlayCounters::Current().minesCollected;
   onCollectMine();
 }
 
@@ -122,16 +124,14 @@ void Pawn::SellTick() {
   if (!MoveMine(true)) return;
   Profile* profile = Profile::Instance();
   if (!profile) return;
-  if (IsPlayer()) {
-    PetInventoryData* pets = profile->PetInInventory();
-    const float bonus = pets ? pets->TotlaBonus() : 1.f;
-    const float paid = bonus * static_cast<float>(sellData_.rate);
-    profile->SetCoin(profile->Coin() + paid);  // fractional coins are kept
-    PlayCoinEffect(static_cast<int>(paid));
-  } else {
-    profile->SetCoin(profile->Coin() + static_cast<float>(sellData_.rate));
-    PlayCoinEffect(sellData_.rate);
-  }
+  // Only the player's sales earn the pets' bonus; fractional coins are kept.
+  PetInventoryData* pets = IsPlayer() ? profile->PetInInventory() : nullptr;
+  const float paid = (pets ? pets->TotlaBonus() : 1.f) * static_cast<float>(sellData_.rate);
+  profile->SetCoin(profile->Coin() + paid);
+  PlayCounters& counters = PlayCounters::Current();
+  ++counters.minesSold;
+  counters.coinsEarned += paid;
+  PlayCoinEffect(static_cast<int>(paid));
 }
 
 void Pawn::BuildTick() {

@@ -90,11 +90,19 @@ void Land::Start() {
   if (digDepth > 0) ActivateBlock(digDepth);
   ActivateBlock(digDepth + 1);
   if (innerCollide) innerCollide->SetActive(digDepth > 0);
+  ShowLadder(digDepth > 0);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
   PlantTrees();
   // Land n+1 stays hidden while land n's bridge still owes coins.
   if (landIdx > 0 && LandProfile::Instance()->GetUnlockRemain(landIdx - 1, 3) > 0) gameObject()->SetActive(false);
+}
+
+// A land not dug at all has no hole, so no ladder: its entries would start a
+// climb down with nowhere to end. They wake with the hole.
+void Land::ShowLadder(bool shown) {
+  for (const Ref<Transform>& entry : {ladderTop, ladderBottom})
+    if (entry) entry->gameObject()->SetActive(shown);
 }
 
 void Land::PlantTrees() {
@@ -211,6 +219,7 @@ void Land::FinishPlane() {
   landData->ClearTileId();
   updateCurrentPlane(true);
   if (innerCollide) innerCollide->SetActive(true);
+  ShowLadder(true);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT);
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT);
   RetireLayersAbove();

@@ -135,6 +135,7 @@ class Land : public Component {
   // Switches off finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
   void PlantTrees();
+  void ShowLadder(bool shown);
 
   // Depth labels in layer order, with their layer index; labels far above the
   // current layer are switched off with their layers.

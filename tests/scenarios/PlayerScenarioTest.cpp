@@ -236,6 +236,25 @@ TEST_F(PlayerScenario, OnAOneLayerLadderTouchingBothEntriesAClimbDownEndsAtTheFl
   EXPECT_GT(P().transform()->position().y, bottom.y - 0.3f);  // never sinks through the floor
 }
 
+// A new land is level with the ground: the player walks onto its first layer
+// from the surface, and there is no ladder yet to start a climb into nothing.
+TEST_F(PlayerScenario, ANewLandIsWalkedOntoFromTheGroundAndItsLadderWakesWithTheHole) {
+  Boot(0);
+  Land& land = Land0();
+  EXPECT_FALSE(land.ladderTop->gameObject()->activeInHierarchy());
+  Place(At(1.5f, 0, 4));  // behind the ladder's place, on the ground
+  Drag({0, -100}, 60);    // down the screen, over the ladder's place and onto the tiles
+  Release();
+  EXPECT_TRUE(Flags(GameEvent::OnPlayerInLadder).empty()) << "no climb starts";
+  EXPECT_NE(P().playerState(), Pawn::PlayerState::Climb);
+  EXPECT_GT(P().transform()->position().y, At(0, 0, 0).y - 0.8f);  // on the layer below at worst
+  EXPECT_LT(P().transform()->position().z, At(0, 0, 1.5f).z);     // walked in over the rim
+  EXPECT_GT(Profile::Instance()->Exp(), 0);                        // and dug on the way
+  land.FinishPlane();
+  EXPECT_TRUE(land.ladderTop->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(land.ladderBottom->gameObject()->activeInHierarchy());
+}
+
 struct LadderDragCase {
   const char* name;
   Vector2 drag;

@@ -1,0 +1,307 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/characters/Player.h"
+#include "game/core/GameManager.h"
+#include "game/services/BaseAdsManager.h"
+#include "game/services/TestAdScreen.h"
+#include "game/world/DigTile.h"
+#include "game/world/LadderEntry.h"
+#include "game/world/Land.h"
+#include "game/world/Mine.h"
+
+namespace zv::app {
+namespace {
+
+constexpr float kDragPixels = 120.f;  // how far the finger leans from where it went down
+constexpr float kArrive = 0.35f;      // units from a way point that count as there
+constexpr float kHoleHalf = 2.5f;     // the hole is 5 x 5 tiles
+// Walking on the surface keeps this far from the hole's centre line (its rim
+// and the character's width) and turns at corners this far out.
+constexpr float kKeepOut = 3.05f;
+constexpr float kCornerOut = 3.4f;
+constexpr float kStairsRun = 1.f;      // units of straight run-up before a ladder entry
+constexpr float kStuckSeconds = 2.f;   // no headway this long while walking: take a detour
+constexpr float kDetourSeconds = 0.6f;
+constexpr float kSiteGiveUp = 6.f;     // seconds at a site without a sale before trying the other
+constexpr int kSettleFrames = 6;       // frames after a tap before the screen is looked at again
+
+Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
+
+// True when the segment a-b passes through the open square |p - c| < half.
+bool CrossesSquare(Vector2 a, Vector2 b, Vector2 c, float half) {
+  float t0 = 0.f, t1 = 1.f;
+  const Vector2 d = b - a;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float lo = c[axis] - half - a[axis], hi = c[axis] + half - a[axis];
+    if (std::abs(d[axis]) < 1e-6f) {
+      if (lo >= 0.f || hi <= 0.f) return false;  // parallel and outside this slab
+      continue;
+    }
+    float ta = lo / d[axis], tb = hi / d[axis];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
+Player* ThePlayer() { return dynamic_cast<Player*>(WorldPawn::ThePlayer()); }
+
+bool RewardedAdReady() {
+  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
+  return ads && ads->RewardedAdsIsReady();
+}
+
+}  // namespace
+
+const char* Autoplay::GoalName(Goal goal) {
+  switch (goal) {
+    case Goal::Wait: return "wait";
+    case Goal::Tap: return "tap";
+    case Goal::Dig: return "dig";
+    case Goal::ClimbDown: return "climb down";
+    case Goal::ClimbUp: return "climb up";
+    case Goal::Sell: return "sell";
+    case Goal::SellBlack: return "sell at the black market";
+  }
+  return "?";
+}
+
+Vector2 Autoplay::NextWaypoint(Vector2 from, Vector2 to, Vector2 hole) {
+  if (!CrossesSquare(from, to, hole, kKeepOut)) return to;
+  Vector2 best = to;
+  float bestLength = std::numeric_limits<float>::max();
+  for (const Vector2 corner : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}}) {
+    const Vector2 c = hole + corner * kCornerOut;
+    if (glm::length(c - from) < kArrive || CrossesSquare(from, c, hole, kKeepOut)) continue;
+    const float length = glm::length(c - from) + glm::length(to - c);
+    if (length < bestLength) {
+      bestLength = length;
+      best = c;
+    }
+  }
+  return best;
+}
+
+void Autoplay::operator()(Input& input) {
+  Step(input);
+  if (goal_ != loggedGoal_) {  // every change of mind shows in the log
+    loggedGoal_ = goal_;
+    Debug::Log(std::string("autoplay: ") + GoalName(goal_));
+  }
+}
+
+void Autoplay::Step(Input& input) {
+  if (tapUpNext_) {
+    input.Feed({PointerPhase::Up, tapAt_});
+    tapUpNext_ = false;
+    settleFrames_ = kSettleFrames;
+    return;
+  }
+  if (settleFrames_ > 0) {
+    --settleFrames_;
+    return;
+  }
+  if (TestAdScreen* ad = AdScreen(); ad && ad->isShowing()) {
+    // An advertisement is watched to its end, then closed.
+    if (ad->closeButtonLabel() == "Close") {
+      if (pressed_) return LetGo(input);
+      goal_ = Goal::Tap;
+      tapAt_ = ad->closeButtonRect().center();
+      input.Feed({PointerPhase::Down, tapAt_});
+      tapUpNext_ = true;
+      return;
+    }
+    goal_ = Goal::Wait;
+    return LetGo(input);
+  }
+  if (std::optional<Vector2> tap = FindTap()) {
+    if (pressed_) return LetGo(input);  // the finger comes off the drag first
+    goal_ = Goal::Tap;
+    tapAt_ = *tap;
+    input.Feed({PointerPhase::Down, tapAt_});
+    tapUpNext_ = true;
+    return;
+  }
+  Player* player = ThePlayer();
+  Land* land = player && GameManager::Instance() ? GameManager::Instance()->GetLand(player->landIdx) : nullptr;
+  Vector2 heading{0, 0};
+  if (!player || !land || !player->enableMove || !Decide(*player, *land, heading)) {
+    if (!player || !player->enableMove) goal_ = Goal::Wait;
+    return LetGo(input);
+  }
+  HoldHeading(input, heading);
+}
+
+TestAdScreen* Autoplay::AdScreen() {
+  if (!adScreen_ && Time::frameCount() >= adLookFrame_) {
+    adLookFrame_ = Time::frameCount() + 60;  // a search by name at most once a second
+    if (GameObject* go = GameObject::Find("TestAdNetwork")) adScreen_ = go->GetComponent<TestAdScreen>();
+  }
+  return adScreen_.get();
+}
+
+std::optional<Vector2> Autoplay::FindTap() const { return std::nullopt; }
+
+bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) const {
+  const Vector2 way = NextWaypoint(Ground(from), to, hole);
+  const Vector2 d = way - Ground(from);
+  if (glm::length(d) < kArrive && way == to) return false;
+  heading = d;
+  return true;
+}
+
+bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
+  const float dt = Time::deltaTime();
+  const Vector3 at = player.transform()->position();
+  const Vector3 holeCentre = land.digGroup ? land.digGroup->position() : land.transform()->position();
+  const Vector2 hole = Ground(holeCentre);
+  const float surface = land.transform()->position().y + 0.5f;  // the ground's top
+  const bool inHole = at.y < surface - 0.25f;
+  const int carried = static_cast<int>(player.mineList.size());
+  const int own = player.MineCount(land.landIdx);
+  const int sellAt = player.IsCapacityInfinite() ? 3 * player.GetMineMax() : player.GetMineMax();
+  if (carried >= sellAt) selling_ = true;
+  if (carried == 0) {
+    selling_ = false;
+    blackFailed_ = false;
+  }
+
+  // On the ladder: keep going the way the trip goes.
+  if (player.playerState() == Pawn::PlayerState::Climb) {
+    goal_ = selling_ ? Goal::ClimbUp : Goal::ClimbDown;
+    heading = selling_ ? Vector2{0, 1} : Vector2{0, -1};
+    return true;
+  }
+
+  // A land not dug at all has no ladder yet: its first layer is dug to the end.
+  if (selling_ && inHole && land.digDepth > 0) {
+    // To the foot of the ladder from straight below it, then up.
+    goal_ = Goal::ClimbUp;
+    const Vector3 foot = land.ladderBottom->position();
+    const Vector2 runUp{foot.x, foot.z - kStairsRun};
+    if (std::abs(at.x - foot.x) < kArrive && at.z > runUp.y - kArrive)
+      heading = {0, 1};
+    else
+      heading = runUp - Ground(at);
+    UnstickIfNeeded(at, heading);
+    return true;
+  }
+
+  if (selling_ && !inHole) {
+    // The black market pays five times as much when it is open and an
+    // advertisement is ready; otherwise the counter.
+    Transform* black = land.blackRegion ? land.blackRegion->transform() : nullptr;
+    const bool useBlack = black && land.blackRegion->activeInHierarchy() && !blackFailed_ && own > 0 &&
+                          (RewardedAdReady() || player.sellBlack);
+    Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
+    if (!site) return false;
+    goal_ = useBlack ? Goal::SellBlack : Goal::Sell;
+    if (WalkTo(at, Ground(site->position()), hole, heading)) {
+      atSiteSeconds_ = 0;
+      UnstickIfNeeded(at, heading);
+      return true;
+    }
+    // Standing at the site: wait for the sale; give up on a black market that sells nothing.
+    atSiteSeconds_ = player.isSelling ? 0.f : atSiteSeconds_ + dt;
+    if (useBlack && atSiteSeconds_ > kSiteGiveUp) blackFailed_ = true;
+    if (own == 0 && !player.isSelling) selling_ = false;
+    return false;
+  }
+
+  if (land.digDepth > 0 && !inHole) {
+    // Round the hole to the top of the ladder, then down it from straight behind.
+    goal_ = Goal::ClimbDown;
+    const Vector3 top = land.ladderTop->position();
+    const Vector2 runUp{top.x, top.z + kStairsRun};
+    if (std::abs(at.x - top.x) < kArrive && at.z < runUp.y + kArrive && at.z > top.z - kArrive)
+      heading = {0, -1};
+    else if (!WalkTo(at, runUp, hole, heading))
+      heading = {0, -1};
+    UnstickIfNeeded(at, heading);
+    return true;
+  }
+
+  // Digging: the nearest free mine while there is room, else the nearest undug tile.
+  goal_ = Goal::Dig;
+  Vector3 target{0, 0, 0};
+  float best = std::numeric_limits<float>::max();
+  if (carried < sellAt) {
+    land.FindMines(mines_);
+    for (const Ref<Mine>& m : mines_) {
+      if (!m || !m->CanCollect()) continue;
+      const Vector3 p = m->transform()->position();
+      if (std::abs(p.x - hole.x) > kHoleHalf || std::abs(p.z - hole.y) > kHoleHalf) continue;
+      const float d = glm::length(Ground(p) - Ground(at));
+      if (d < best) best = d, target = p;
+    }
+  }
+  if (best == std::numeric_limits<float>::max()) {
+    land.FindDigTiles(tiles_);
+    for (DigTile* tile : tiles_) {
+      const Vector3 p = tile->transform()->position();
+      const float d = glm::length(Ground(p) - Ground(at));
+      if (d < best) best = d, target = p;
+    }
+  }
+  if (best == std::numeric_limits<float>::max()) return false;  // the layer is finishing
+  heading = Ground(target) - Ground(at);
+  if (glm::length(heading) < 0.05f) heading = {0, -1};  // on it already: step on
+  UnstickIfNeeded(at, heading);
+  return true;
+}
+
+void Autoplay::UnstickIfNeeded(const Vector3& at, Vector2& heading) {
+  const float dt = Time::deltaTime();
+  if (detourSeconds_ > 0.f) {
+    detourSeconds_ -= dt;
+    heading = detour_;
+    return;
+  }
+  if (glm::length(at - lastProgressAt_) > kArrive) {
+    lastProgressAt_ = at;
+    stuckSeconds_ = 0.f;
+    return;
+  }
+  stuckSeconds_ += dt;
+  if (stuckSeconds_ < kStuckSeconds) return;
+  // Sideways, to a side drawn at random, for a moment.
+  const float side = Random::Range(0, 2) == 0 ? 1.f : -1.f;
+  detour_ = Vector2{-heading.y, heading.x} * side;
+  detourSeconds_ = kDetourSeconds;
+  stuckSeconds_ = 0.f;
+  heading = detour_;
+}
+
+void Autoplay::HoldHeading(Input& input, Vector2 heading) {
+  // The finger goes down in the lower part of the screen, clear of the HUD.
+  const Vector2 screen = Input::screenSize();
+  const Vector2 anchor{0.5f * screen.x, 0.3f * screen.y};
+  if (!pressed_) {
+    input.Feed({PointerPhase::Down, anchor});
+    pressed_ = true;
+    return;
+  }
+  const float len = glm::length(heading);
+  if (len < 1e-5f) return;
+  input.Feed({PointerPhase::Move, anchor + heading / len * kDragPixels});
+}
+
+void Autoplay::LetGo(Input& input) {
+  if (!pressed_) return;
+  input.Feed({PointerPhase::Up, Input::touchPosition()});
+  pressed_ = false;
+}
+
+}  // namespace zv::app

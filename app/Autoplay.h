@@ -1,0 +1,81 @@
+#pragma once
+// Autoplay (--autoplay): a bot that plays the game through the same one-finger
+// input a player gives. Each frame it looks at the game as a player would see
+// it and queues touches: it taps the buttons of whatever asks for a tap (an
+// advertisement that may be closed, the level-up popup, boost offers), and
+// otherwise steers the character with a held drag: down the ladder, onto the
+// undug tiles and free mines of the current layer, up the ladder once the
+// basket is full, to the black market when it is open and an advertisement is
+// ready, or else to the sell counter, and back down when the basket is empty.
+//
+// It is a test tool and a demo: its decisions are simple on purpose, and every
+// one of them is visible on screen.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+
+namespace zv {
+class DigTile;
+class Input;
+class Land;
+class Mine;
+class Player;
+class TestAdScreen;
+}  // namespace zv
+
+namespace zv::app {
+
+class Autoplay {
+ public:
+  // What the bot is doing, for logs and tests.
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, Sell, SellBlack };
+
+  // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
+  void operator()(Input& input);
+
+  Goal goal() const { return goal_; }
+  static const char* GoalName(Goal goal);
+
+  // The way on the ground from `from` to `to` around a square hole centred on
+  // `hole` (x, z): `to` itself when the straight line keeps clear of the hole,
+  // else the best corner of the hole to walk to first.
+  static Vector2 NextWaypoint(Vector2 from, Vector2 to, Vector2 hole);
+
+ private:
+  void Step(Input& input);
+  // The test ad network's screen, once it exists (only with --ads).
+  TestAdScreen* AdScreen();
+  // Where on screen to tap now, if anything asks for a tap.
+  std::optional<Vector2> FindTap() const;
+  // Decides the goal and the heading for this frame; false to let go.
+  bool Decide(Player& player, Land& land, Vector2& heading);
+  bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) const;
+  void HoldHeading(Input& input, Vector2 heading);
+  void LetGo(Input& input);
+  void UnstickIfNeeded(const Vector3& at, Vector2& heading);
+
+  Goal goal_ = Goal::Wait;
+  Goal loggedGoal_ = Goal::Wait;
+  bool pressed_ = false;
+  bool tapUpNext_ = false;
+  Vector2 tapAt_{0, 0};
+  int settleFrames_ = 0;     // frames to wait after a tap before looking again
+  bool selling_ = false;     // on the way to sell (set when full, cleared when empty)
+  bool blackFailed_ = false; // the black market sold nothing this trip: use the counter
+  float atSiteSeconds_ = 0;  // game seconds spent standing at a site without a sale
+  // Stuck detection: where the character was when it last made headway.
+  Vector3 lastProgressAt_{0, 0, 0};
+  float stuckSeconds_ = 0;
+  float detourSeconds_ = 0;
+  Vector2 detour_{0, 0};
+  Ref<TestAdScreen> adScreen_;
+  uint64_t adLookFrame_ = 0;
+  std::vector<DigTile*> tiles_;
+  std::vector<Ref<Mine>> mines_;
+};
+
+}  // namespace zv::app

@@ -1,0 +1,83 @@
+// The autoplay bot plays the whole loop through the real input path: from an
+// empty data directory it digs, sells and levels up, and a second run on the
+// same directory goes on from the saved game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/Program.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+using zv::app::Autoplay;
+using zv::Vector2;
+
+namespace {
+
+nlohmann::json RunAndReport(const fs::path& dataDir, const fs::path& report, std::vector<std::string> extra) {
+  std::vector<std::string> args = {"zorvalune", "--headless", "--fast",  "--autoplay",          "--seed",
+                                   "1",         "--data-dir", dataDir.string(), "--report", report.string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  EXPECT_EQ(zv::app::RunProgram(static_cast<int>(argv.size()), argv.data()), 0);
+  std::ifstream in(report);
+  return nlohmann::json::parse(in);
+}
+
+}  // namespace
+
+TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromTheSave) {
+  zv::test::TempDir dir;
+  const fs::path root = dir.path();
+  const fs::path data = root / "data";
+  const nlohmann::json first = RunAndReport(data, root / "first.json", {"--seconds", "600"});
+  EXPECT_GE(first["profile"]["level"].get<int>(), 2);
+  EXPECT_GT(first["counters"]["minesCollected"].get<int>(), 0);
+  EXPECT_GT(first["counters"]["minesSold"].get<int>(), 0);
+  const double earned = first["counters"]["coinsEarned"].get<double>();
+  EXPECT_GT(earned, 0.0);
+  // Nothing costs coins yet, so every coin the player has came from a sale.
+  EXPECT_NEAR(first["profile"]["coin"].get<double>(), earned, 1e-3 * earned);
+  const int depth = first["lands"][0]["depth"].get<int>();
+  EXPECT_GE(depth, 2) << "the bot went down the ladder and came back up to sell";
+
+  // The second run starts where the first stopped, and with the test ad
+  // network serving, it watches advertisements at the black market.
+  const nlohmann::json second =
+      RunAndReport(data, root / "second.json", {"--seconds", "300", "--ads", "fill=1,delay=0.5"});
+  EXPECT_GE(second["profile"]["level"].get<int>(), first["profile"]["level"].get<int>());
+  EXPECT_GE(second["lands"][0]["depth"].get<int>(), depth);
+  EXPECT_NEAR(second["profile"]["coin"].get<double>(),
+              first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>(),
+              1e-3 * second["profile"]["coin"].get<double>());
+  EXPECT_GT(second["counters"]["adsPaid"].get<int>(), 0);
+  EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
+}
+
+// Around the hole: a straight way that keeps clear of it is taken as it is;
+// one that would cross it turns at a corner first.
+TEST(Autoplay, OnTheSurfaceTheWayRoundsTheHoleByItsNearestCorner) {
+  struct Case {
+    const char* name;
+    Vector2 from, to, expected;
+  };
+  const Vector2 hole{34, 0};
+  const Case cases[] = {
+      {"clear to one side", {30, -5}, {30, 5}, {30, 5}},
+      {"south to north by the east", {35, -5}, {35.5f, 5}, {37.4f, -3.4f}},
+      {"south to north by the west", {33, -5}, {32.5f, 5}, {30.6f, -3.4f}},
+      {"west to east, round the south", {28, -1}, {40, -1}, {30.6f, -3.4f}},
+      {"from a corner onwards", {37.4f, -3.4f}, {35.5f, 5}, {37.4f, 3.4f}},
+  };
+  for (const Case& c : cases) {
+    const Vector2 way = Autoplay::NextWaypoint(c.from, c.to, hole);
+    EXPECT_NEAR(way.x, c.expected.x, 1e-4f) << c.name;
+    EXPECT_NEAR(way.y, c.expected.y, 1e-4f) << c.name;
+  }
+}
