@@ -1,7 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/characters/PlayerContent.h"
-#include "content/world/Hud.h"
+#include "content/ui/MainScreen.h"
 #include "content/world/LandScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -35,7 +35,7 @@ void BuildGameScene() {
   // The player on land 1's surface, followed by the main camera.
   FollowWithMainCamera(*BuildPlayer(kPlayerStartLocal));
 
-  BuildHud();
+  BuildMainScreen();
 }
 
 }  // namespace zv::content

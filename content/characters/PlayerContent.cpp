@@ -161,7 +161,10 @@ void BuildTag(Player& player) {
   GameObject* root = GameObject::Create("PlayerCanvas");
   root->SetActive(false);
   auto* canvas = root->AddComponent<Canvas>();
-  canvas->SetSortingOrder(-1);  // under the HUD and its popups
+  // Drawn by the main screen's interface camera (the player hands it over at
+  // its start), under the HUD and its popups.
+  canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  canvas->SetSortingOrder(-1);
   player.canvasRt = Ref<Transform>(root->transform());
   GameObject* tag = Rect("InfoTag", root->transform(), {0.5f, 0.5f}, {0, 0}, {300, 160});
   player.infoTag = Ref<Transform>(tag->transform());

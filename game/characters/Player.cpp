@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Joystick.h"
@@ -16,6 +17,7 @@
 #include "game/data/GameFormula.h"
 #include "game/data/Profile.h"
 #include "game/fx/SoundManager.h"
+#include "game/ui/MainScene.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 
@@ -78,6 +80,9 @@ void Player::Start() {
   Pawn::Start();
   SetFull(false);
   if (joystick) joystick->EndStick();
+  // The tag is drawn by the interface camera, under the screen's popups.
+  if (GameManager* gm = GameManager::Instance(); gm && gm->MainScene() && canvasRt)
+    if (auto* canvas = canvasRt->gameObject()->GetComponent<Canvas>()) canvas->worldCamera = gm->MainScene()->GetCamera();
   if (EventManager* events = EventManager::Instance())
     for (GameEvent e : kBoostEvents) events->AddListener(e, EventManager::OnEvent(this, &Player::OnBoost));
 }

@@ -25,9 +25,9 @@ class GameManager : public Singleton<GameManager> {
   void SetPlayer(Ref<class Player> p) { player_ = p; }
   class MainScene* MainScene() const { return mainScene_.get(); }
   void SetMainScene(Ref<class MainScene> m) { mainScene_ = m; }
-  RenderTexture* monumentRT() const { return monumentRT_.get(); }
+  const std::shared_ptr<RenderTexture>& monumentRT() const { return monumentRT_; }
   void SetMonumentRT(std::shared_ptr<RenderTexture> rt) { monumentRT_ = std::move(rt); }
-  RenderTexture* treasureRT() const { return treasureRT_.get(); }
+  const std::shared_ptr<RenderTexture>& treasureRT() const { return treasureRT_; }
   void SetTreasureRT(std::shared_ptr<RenderTexture> rt) { treasureRT_ = std::move(rt); }
 
   // Enters `land` under `landIdx` (its landData.landIdx). A second land for the

@@ -1,0 +1,113 @@
+// The popups of the game screen, centred: the level-up news (the basket's
+// capacity before and after) over a dimmed world, and the magnet offer.
+#include "content/ui/ScreenParts.h"
+#include "content/ui/UiKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/MagnetView.h"
+#include "game/ui/MainScene.h"
+
+namespace zv::content::ui {
+namespace {
+
+constexpr Vector2 kMiddle{0.5f, 0.5f};
+constexpr float kFreeButtonRest = 0.9f;  // the free button pulses from here up to full size
+
+// A popup's card: a rounded panel with a coloured ribbon across its top holding `title`.
+GameObject* Card(Transform* parent, Vector2 size, Color ribbon, const char* title, Text** titleOut) {
+  GameObject* panel = Rect("Panel", parent, kMiddle, {0, 0}, size);
+  Panel(panel, colors::kPanelEdge, 48, true);
+  Panel(Stretch("Inside", panel->transform(), 8), colors::kPanel, 42);
+  GameObject* band = Rect("Ribbon", panel->transform(), {0.5f, 1}, {0, 0}, {size.x - 120, 150});
+  Panel(band, ribbon, 40);
+  Text* t = Label(band->transform(), title, 92, colors::kWhite);
+  if (titleOut) *titleOut = t;
+  return panel;
+}
+
+// A number in a rounded box, under its caption.
+Text* Amount(Transform* parent, Vector2 at, Color box, const char* caption) {
+  GameObject* go = Rect("Amount", parent, kMiddle, at, {250, 170});
+  Panel(go, box, 32);
+  LabelAt("Caption", parent, at + Vector2{0, 125}, {300, 60}, caption, 40, colors::kSoftWhite);
+  return Label(go->transform(), "0", 96, colors::kWhite);
+}
+
+// A magnet drawn in the card: a red horseshoe with steel tips.
+void MagnetPicture(Transform* parent, Vector2 at) {
+  GameObject* pic = Rect("Picture", parent, kMiddle, at, {220, 220});
+  struct Piece {
+    Vector2 at, size;
+    Color color;
+  };
+  const Color red = colors::kRed, steel{0.82f, 0.85f, 0.9f, 1};
+  for (const Piece& p : {Piece{{0, -70}, {200, 60}, red}, Piece{{-70, 10}, {60, 160}, red},
+                         Piece{{70, 10}, {60, 160}, red}, Piece{{-70, 95}, {60, 45}, steel},
+                         Piece{{70, 95}, {60, 45}, steel}})
+    Panel(Rect("Part", pic->transform(), kMiddle, p.at, p.size), p.color, 14);
+}
+
+}  // namespace
+
+void BuildLevelPop(MainScene& screen, Transform* canvas) {
+  // The world dims behind it, and taps on it stay with the popup.
+  GameObject* pop = Stretch("LevelPop", canvas);
+  Fill(pop, nullptr, colors::kDim, true);
+  screen.levelPop = pop;
+  Text* title = nullptr;
+  GameObject* card = Card(pop->transform(), {860, 820}, {0.95f, 0.62f, 0.12f, 1}, "LEVEL 2", &title);
+  screen.levelTxt = title;
+  Transform* t = card->transform();
+  LabelAt("Headline", t, {0, 220}, {760, 80}, "Your basket grows!", 56, colors::kGold);
+  screen.beforeAmountTxt = Amount(t, {-220, -20}, {0.3f, 0.33f, 0.45f, 1}, "BEFORE");
+  screen.afterAmountTxt = Amount(t, {220, -20}, colors::kGreen, "NOW");
+  LabelAt("Arrow", t, {0, -20}, {140, 120}, "\u2192", 110, colors::kGold);
+  TextButton("CloseButton", t, {0, -280}, {440, 150}, colors::kGreen, "OK", 76,
+             [s = Ref<MainScene>(&screen)] {
+               if (s) s->CloseLevelup();
+             });
+}
+
+void BuildMagnetView(MainScene& screen, Transform* canvas) {
+  // No dimming: the world goes on and the player keeps its finger; only the card takes taps.
+  GameObject* root = Stretch("MagnetView", canvas);
+  auto* view = root->AddComponent<MagnetView>();
+  screen.magnetView = view;
+  GameObject* card = Card(root->transform(), {860, 860}, colors::kRed, "MAGNET!", nullptr);
+  Transform* t = card->transform();
+  MagnetPicture(t, {0, 170});
+  GameObject* text = Rect("Text", t, kMiddle, {0, -50}, {760, 150});
+  Text* words = Label(text->transform(), "Every ore of this hole flies to you,\nand your bag has no limit for 30 s.", 42,
+                      colors::kSoftWhite);
+  words->lineSpacing = 1.15f;
+
+  Ref<MagnetView> v = view;
+  Button* free = TextButton("FreeButton", t, {0, -290}, {460, 150}, colors::kGreen, "FREE", 80, [v] {
+    if (v) v->OnFreeButtonClicked();
+  });
+  free->transform()->SetLocalScale(Vector3(kFreeButtonRest));
+  view->freeButton = free->gameObject();
+  GameObject* tap = Rect("Gesture", free->transform(), kMiddle, {200, 70}, {150, 70});
+  tap->transform()->SetLocalEulerAngles({0, 0, -15});
+  Panel(tap, colors::kGold, 30);
+  Label(tap->transform(), "TAP!", 44, {0.35f, 0.15f, 0.02f, 1})->outlineWidth = 0.f;
+  view->gesture = tap;
+
+  Button* watch = TextButton("ActiveButton", t, {0, -290}, {460, 150}, colors::kBlue, "   GET IT", 68, [v] {
+    if (v) v->OnActiveButtonClicked();
+  });
+  AdBadge(watch->transform(), {-150, 0}, 64);
+  view->activeButton = watch->gameObject();
+
+  GameObject* close = Rect("CloseButton", t, {1, 1}, {-20, -20}, {110, 110});
+  Disc(close, {0.35f, 0.38f, 0.5f, 1}, true);
+  Label(close->transform(), "\u00d7", 80, colors::kWhite);
+  MakeButton(close, [v] {
+    if (v) v->OnCloseButtonClicked();
+  });
+  view->closeButton = close;
+}
+
+}  // namespace zv::content::ui

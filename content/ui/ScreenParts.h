@@ -1,0 +1,20 @@
+#pragma once
+// The pieces of the game screen, each built onto the canvas and linked into
+// the main screen controller (which wakes after all of them are built).
+namespace zv {
+class MainScene;
+class Transform;
+}  // namespace zv
+
+namespace zv::content::ui {
+
+// Coin and gem counters, the land title with its depth bar, the settings button.
+void BuildTopBar(MainScene& screen, Transform* canvas);
+// The speed-up, capacity, magnet and motorcycle buttons down the right side.
+void BuildBoostButtons(MainScene& screen, Transform* canvas);
+// The level-up popup.
+void BuildLevelPop(MainScene& screen, Transform* canvas);
+// The magnet offer.
+void BuildMagnetView(MainScene& screen, Transform* canvas);
+
+}  // namespace zv::content::ui

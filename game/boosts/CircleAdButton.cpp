@@ -1,0 +1,125 @@
+#include "game/boosts/CircleAdButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/core/EventManager.h"
+#include "game/data/GameFormula.h"
+#include "game/services/BaseAdsManager.h"
+
+namespace zv {
+namespace {
+
+void SetShown(const Ref<Image>& image, bool shown) {
+  if (image) image->gameObject()->SetActive(shown);
+}
+
+void Post(GameEvent e, Component* sender) {
+  if (EventManager* bus = EventManager::Instance()) bus->PostNotification(e, sender);
+}
+
+}  // namespace
+
+bool CircleAdButton::RewardedAdReady() {
+  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
+  return ads && ads->RewardedAdsIsReady();
+}
+
+void CircleAdButton::Awake() {
+  duration = GameFormula::adCircleTime[static_cast<size_t>(type)];
+  if (!colddownBar) return;
+  // Made once and kept (no auto-kill) so that every offer restarts the same expiry.
+  Ref<Image> bar = colddownBar;
+  colddownTweener = Tweens::Float(0.f, 1.f, colddown,
+                                  [bar](float f) {
+                                    if (bar) bar->SetFillAmount(f);
+                                  })
+                        .SetEase(Ease::Linear)
+                        .SetAutoKill(false)
+                        .OnComplete([this] { gameObject()->SetActive(false); })
+                        .SetLink(this)
+                        .Pause();
+}
+
+void CircleAdButton::ShowButton() {
+  if (!RewardedAdReady()) return;
+  isActive = false;
+  gameObject()->SetActive(true);
+  SetShown(adIcon, true);
+  SetShown(circleBar, false);
+  if (colddownBar) {
+    colddownBar->SetFillAmount(0.f);
+    SetShown(colddownBar, true);
+    colddownTweener.Restart();
+  }
+}
+
+void CircleAdButton::ShowCapacityButton() {
+  if (!RewardedAdReady()) return;
+  isActive = false;
+  gameObject()->SetActive(true);
+  SetShown(adIcon, true);
+  SetShown(circleBar, true);
+}
+
+void CircleAdButton::OnSpeedUpButtonClicked() { OnClicked(GameEvent::OnSpeedupActive); }
+
+void CircleAdButton::OnCapacityButtonClicked() { OnClicked(GameEvent::OnCapacityActive); }
+
+void CircleAdButton::OnClicked(GameEvent active) {
+  if (isActive) return;
+  if (colddownBar) {
+    // The offer no longer expires, paid or not.
+    colddownTweener.Pause();
+    SetShown(colddownBar, false);
+  }
+  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
+  if (!ads) return;
+  // Every boost offer labels its advertisement Capacity.
+  ads->ShowRewardAds(BaseAdsManager::RewardType::Capacity, [self = Ref<CircleAdButton>(this), active] {
+    if (!self) return;  // the screen went away before the advertisement paid
+    Post(active, self.get());
+    self->BeginCountdown();
+  });
+}
+
+void CircleAdButton::BeginCountdown() {
+  isActive = true;
+  gameObject()->SetActive(true);
+  SetShown(adIcon, false);
+  if (circleBar) {
+    SetShown(circleBar, true);
+    circleBar->SetFillAmount(0.f);
+  }
+  if (coundownTweener.IsActive()) {
+    // Started again while it runs: the full duration again, not added time.
+    coundownTweener.Restart();
+    return;
+  }
+  Ref<Image> ring = circleBar;
+  coundownTweener = Tweens::Float(0.f, 1.f, duration,
+                                  [ring](float f) {
+                                    if (ring) ring->SetFillAmount(f);
+                                  })
+                        .SetEase(Ease::Linear)
+                        .OnComplete([this] {
+                          coundownTweener = Tween();
+                          EndCountdown();
+                        })
+                        .SetLink(this);
+}
+
+void CircleAdButton::EndCountdown() {
+  switch (type) {
+    case CircleButtonType::SpeedUp: Post(GameEvent::OnSpeedupInactive, this); break;
+    case CircleButtonType::Capacity:
+      ShowCapacityButton();
+      Post(GameEvent::OnCapacityInactive, this);
+      break;
+    case CircleButtonType::Magnet: Post(GameEvent::OnMagnetInactive, this); break;
+    case CircleButtonType::Motor: Post(GameEvent::OnMotorInactive, this); break;
+  }
+  gameObject()->SetActive(false);
+}
+
+}  // namespace zv

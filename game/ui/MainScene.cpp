@@ -1,0 +1,269 @@
+#include "game/ui/MainScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/CircleAdButton.h"
+#include "game/boosts/MagnetView.h"
+#include "game/characters/Player.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/LandData.h"
+#include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/data/UserSettings.h"
+#include "game/fx/SoundManager.h"
+#include "game/services/BaseAdsManager.h"
+
+namespace zv {
+namespace {
+
+// Shows or hides what a link points at: a scene object, or the object of a
+// component (also of a popup whose class this file does not see).
+void SetShown(const RefBase& link, bool shown) {
+  Object* o = link.object();
+  if (auto* go = dynamic_cast<GameObject*>(o))
+    go->SetActive(shown);
+  else if (auto* c = dynamic_cast<Component*>(o))
+    c->gameObject()->SetActive(shown);
+}
+
+template <class... Links>
+void HideAll(const Links&... links) {
+  (SetShown(links, false), ...);
+}
+
+bool Shown(const RefBase& link) {
+  Object* o = link.object();
+  if (auto* go = dynamic_cast<GameObject*>(o)) return go->activeSelf();
+  if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject()->activeSelf();
+  return false;
+}
+
+int LandOf(const std::any& param) {
+  const int* land = std::any_cast<int>(&param);
+  return land ? *land : -1;
+}
+
+bool RewardedAdReady() {
+  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
+  return ads && ads->RewardedAdsIsReady();
+}
+
+Player* ThePlayer() {
+  GameManager* registry = GameManager::Instance();
+  return registry ? registry->Player() : nullptr;
+}
+
+void PlaySound(const char* name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(name, 1.f);
+}
+
+}  // namespace
+
+// Registration order matters: handlers run in it, and later screens rely on
+// the main screen having reacted first.
+const MainScene::Listener MainScene::kListeners[] = {
+    {GameEvent::OnLevelup, &MainScene::OnLevelup},
+    {GameEvent::OnMagnetPickup, &MainScene::OnMagnetPickup},
+    {GameEvent::OnMagnetActive, &MainScene::OnMagnetActive},
+    {GameEvent::OnCapacityActive, &MainScene::OnCapacityActive},
+    {GameEvent::OnSpeedupActive, &MainScene::OnSpeedupActive},
+    {GameEvent::OnDepthChange, &MainScene::OnDepthChange},
+    {GameEvent::OnCapacityShow, &MainScene::OnCapacityShow},
+    {GameEvent::OnCapacityHide, &MainScene::OnCapacityHide},
+    {GameEvent::OnDepthUnlock, &MainScene::OnDepthUnlock},
+    {GameEvent::OnMotorActive, &MainScene::OnMotorActive},
+    {GameEvent::OnOpenEmploy, &MainScene::OnOpenEmploy},
+    {GameEvent::OnFoundTreasure, &MainScene::OnFoundTreasure},
+    {GameEvent::OnMonumentFinish, &MainScene::OnMonumentFinish},
+    {GameEvent::OnPlayerInElevator, &MainScene::OnPlayerInElevator},
+    {GameEvent::OnPlayerInLadder, &MainScene::OnPlayerInElevator},
+};
+
+// --- set-up -------------------------------------------------------------------------
+
+void MainScene::Awake() {
+  if (GameManager* registry = GameManager::Instance()) registry->SetMainScene(Ref<MainScene>(this));
+  PickupHud::SetCurrent(this);
+
+  HideAll(levelPop, settingPop, employMenu, welcomeBack, foundTreasure, unlockPop, monumentPop, magnetView);
+  HideAll(speedUpButton, capacityButton, magnetButton, motorButton);
+
+  // With sound switched off, nothing is heard from the start.
+  if (const UserSettings* settings = UserSettings::Instance()) AudioListener::SetPause(!settings->SoundOn());
+
+  if (treasureCamera)
+    if (GameManager* registry = GameManager::Instance()) treasureCamera->SetTargetTexture(registry->treasureRT());
+
+  if (EventManager* bus = EventManager::Instance())
+    for (const Listener& l : kListeners) bus->AddListener(l.event, EventManager::OnEvent(this, l.handler));
+}
+
+void MainScene::OnDestroy() {
+  if (EventManager* bus = EventManager::Instance())
+    for (const Listener& l : kListeners) bus->RemoveEvent(l.event, EventManager::OnEvent(this, l.handler));
+  if (PickupHud::Current() == this) PickupHud::SetCurrent(nullptr);
+}
+
+// --- buttons ------------------------------------------------------------------------
+
+void MainScene::CloseLevelup() {
+  SetShown(levelPop, false);
+  // A player riding the elevator stays with the elevator until it is off.
+  if (Player* player = ThePlayer(); player && player->elevatorState == ElevatorState::None) player->enableMove = true;
+}
+
+void MainScene::OpenSetting() { SetShown(settingPop, true); }
+
+void MainScene::SetPlayerMove(bool enable) {
+  if (Player* player = ThePlayer()) player->enableMove = enable;
+}
+
+// --- events -------------------------------------------------------------------------
+
+void MainScene::OnLevelup(GameEvent, Component*, const std::any&) {
+  const Profile* profile = Profile::Instance();
+  if (!profile) return;
+  const int level = profile->Level();
+  if (levelTxt) levelTxt->SetText("LEVEL " + std::to_string(level));
+  if (beforeAmountTxt) beforeAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level - 1)));
+  if (afterAmountTxt) afterAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level)));
+  SetShown(levelPop, true);
+  SetPlayerMove(false);
+}
+
+void MainScene::OnMagnetPickup(GameEvent, Component*, const std::any& param) {
+  if (!magnetView) return;
+  magnetView->landIdx = LandOf(param);
+  SetShown(magnetView, true);
+}
+
+void MainScene::OnMagnetActive(GameEvent, Component*, const std::any&) {
+  if (magnetButton) magnetButton->BeginCountdown();
+}
+
+void MainScene::OnCapacityActive(GameEvent, Component*, const std::any&) {
+  if (capacityButton) capacityButton->BeginCountdown();
+}
+
+void MainScene::OnSpeedupActive(GameEvent, Component*, const std::any&) {
+  if (speedUpButton) speedUpButton->BeginCountdown();
+}
+
+void MainScene::OnMotorActive(GameEvent, Component*, const std::any&) {
+  if (motorButton) motorButton->BeginCountdown();
+}
+
+void MainScene::OnDepthChange(GameEvent, Component*, const std::any&) {
+  // A finished layer, in any land, may offer a boost.
+  if (!RewardedAdReady()) return;
+  if (speedUpButton && !Shown(speedUpButton) && Random::value() < GameFormula::speedupGenerateRate) {
+    speedUpButton->ShowButton();
+    return;
+  }
+  const Player* player = ThePlayer();
+  if (capacityButton && !Shown(capacityButton) && RewardedAdReady() && player &&
+      player->transform()->position().y < IN_HOLE_HEIGHT)
+    SetShown(capacityButton, true);
+}
+
+void MainScene::OnCapacityShow(GameEvent, Component*, const std::any&) {}
+
+void MainScene::OnCapacityHide(GameEvent, Component*, const std::any&) { SetShown(capacityButton, false); }
+
+void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
+  const Player* player = ThePlayer();
+  if (!player) return;
+  SetShown(capacityButton, player->transform()->position().y <= IN_HOLE_HEIGHT);
+}
+
+void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any&) {
+  // The depth-unlock popup fills itself from the land's record (UnlockPop::SetState)
+  // once it is part of the screen; until then there is nothing to show.
+  if (!unlockPop) return;
+  SetShown(unlockPop, true);
+}
+
+void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
+  // The hiring menu sets itself up for the land (EmpolyMenu::currentLandID,
+  // freshView) once it is part of the screen. Without it the player keeps moving.
+  if (!employMenu) return;
+  SetShown(employMenu, true);
+  SetPlayerMove(false);
+}
+
+void MainScene::OnFoundTreasure(GameEvent, Component*, const std::any&) {
+  PlaySound("FoundTreasure");
+  // The treasure popup shows the found model (FoundTreasure::updateIMG) once it
+  // is part of the screen. Without it the player keeps moving.
+  if (!foundTreasure) return;
+  SetShown(foundTreasure, true);
+  SetPlayerMove(false);
+}
+
+void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
+  PlaySound("firework");
+  PlaySound("Crowd");
+  PlaySound("MonumentFinish");
+  const int land = LandOf(param);
+  // The monument popup names the land (MonumentPop::SetState) once it is part of the screen.
+  if (monumentPop) SetShown(monumentPop, true);
+  if (land < 0) return;
+  // No worker keeps building for a finished monument.
+  if (LandProfile* lands = LandProfile::Instance()) {
+    LandData& record = lands->FindOrAddLandData(land);
+    const size_t workers = std::min<size_t>(record.workerDatas.size(), 4);
+    for (size_t i = 0; i < workers; ++i) record.workerDatas[i].SetIsBuildStone(false);
+  }
+  // An open hiring menu refreshes its stone switches (EmpolyMenu::freshView) with its own issue.
+}
+
+// --- where pickups fly ----------------------------------------------------------------
+
+Vector3 MainScene::IconPos(const Ref<RectTransform>& icon) const {
+  if (!icon || !canvasTran) return {0, 0, 0};
+  icon->Sync();  // the canvas lays its rectangles out when it draws; a headless run never draws
+  const Vector2 screen = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), icon->transform()->position());
+  Vector2 local{0, 0};
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasTran, screen, cameraUI.get(), local);
+  return {local.x, local.y, 0};
+}
+
+Vector3 MainScene::GetCoinScreenPos() { return IconPos(coinTran); }
+
+Vector3 MainScene::GetGemScreenPos() { return IconPos(gemTran); }
+
+Transform* MainScene::GetPickupModelsTran() { return pickupModel ? pickupModel->transform() : nullptr; }
+
+Vector2 MainScene::CanvasSize() {
+  if (!canvasTran) return {0, 0};
+  const Rect r = canvasTran->rect();
+  return {r.width, r.height};
+}
+
+Vector2 MainScene::CanvasScale() {
+  if (!pickupModel) return {1, 1};
+  const Vector3 s = pickupModel->transform()->localScale();
+  return {s.x != 0.f ? 1.f / s.x : 1.f, s.y != 0.f ? 1.f / s.y : 1.f};
+}
+
+Rect MainScene::ScreenRectOf(const RectTransform& element) const {
+  if (Canvas* canvas = canvasTran ? canvasTran->gameObject()->GetComponent<Canvas>() : nullptr) canvas->UpdateLayout();
+  Vector3 corners[4];
+  element.GetWorldCorners(corners);
+  const Vector2 a = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), corners[0]);
+  const Vector2 b = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), corners[2]);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace zv
