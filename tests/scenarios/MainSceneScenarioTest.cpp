@@ -144,6 +144,7 @@ struct OfferCase {
   bool speedUpOffered;  // after: on offer with its expiry running
   bool capacityShown;
   bool drew;  // the global generator was asked
+  friend void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Offers : public MainSceneScenario, public ::testing::WithParamInterface<OfferCase> {};
