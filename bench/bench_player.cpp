@@ -1,9 +1,9 @@
 // A frame of the game scene with the player steered over land 1's hole by a
 // scripted drag, tile after tile: it digs the tiles it walks over, falls to the next
 // layer as each one is finished, and its scanner takes the mines the tiles
-// release (the capacity boost is on, so the basket never fills; it is emptied
-// every 600 frames as the tunnel would). Counters: layers dug, mines taken and
-// allocations per frame.
+// release (the capacity boost is on, taken again before each of its 30 s runs
+// out, so the basket never fills; it is emptied every 600 frames as the tunnel
+// would; each level-up popup is closed at once). Counters: layers dug, mines taken and allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/ui/MainScene.h"
 #include "game/world/Land.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/GameSceneBoot.h"
@@ -58,11 +59,15 @@ static void BM_PlayerDiggingAndCollecting(benchmark::State& state) {
     int taken = 0, frames = 0;
     test::g_allocations = 0;
     test::g_counting = true;
+    MainScene* screen = GameManager::Instance()->MainScene();
     for (auto _ : state) {
       rt.RunFrame(1 / 60.f);
+      if (screen->levelPop->activeSelf()) screen->CloseLevelup();  // as the player taps OK
       if (++frames % 600 == 0) {
         taken += static_cast<int>(player.mineList.size());
         player.ClearBasket();
+        // The boost runs 30 s at a time: take it again before it ends.
+        EventManager::Instance()->PostNotification(GameEvent::OnCapacityActive, nullptr);
       }
     }
     test::g_counting = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameScene.h"
+#include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -121,22 +122,9 @@ void BuildGear(Player& player, Transform* root) {
 
 // --- the tag and the joystick -------------------------------------------------------------
 
-GameObject* Rect(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(at);
-  return go;
-}
-
-Image* Fill(GameObject* go, std::shared_ptr<Sprite> sprite, Color color) {
-  auto* img = go->AddComponent<Image>();
-  img->SetSprite(std::move(sprite));
-  img->SetColor(color);
-  img->raycastTarget = false;  // the tag and the stick never catch a touch
-  return img;
-}
+// The tag and the stick never catch a touch (Fill's images do not).
+using ui::Fill;
+using ui::Rect;
 
 Text* Words(GameObject* go, const std::string& s, float size, Color color) {
   auto* t = go->AddComponent<Text>();

@@ -41,12 +41,17 @@ void CircleAdButton::Awake() {
                         .Pause();
 }
 
-void CircleAdButton::ShowButton() {
-  if (!RewardedAdReady()) return;
+bool CircleAdButton::Offer(bool ringShown) {
+  if (!RewardedAdReady()) return false;
   isActive = false;
   gameObject()->SetActive(true);
   SetShown(adIcon, true);
-  SetShown(circleBar, false);
+  SetShown(circleBar, ringShown);
+  return true;
+}
+
+void CircleAdButton::ShowButton() {
+  if (!Offer(false)) return;
   if (colddownBar) {
     colddownBar->SetFillAmount(0.f);
     SetShown(colddownBar, true);
@@ -54,13 +59,7 @@ void CircleAdButton::ShowButton() {
   }
 }
 
-void CircleAdButton::ShowCapacityButton() {
-  if (!RewardedAdReady()) return;
-  isActive = false;
-  gameObject()->SetActive(true);
-  SetShown(adIcon, true);
-  SetShown(circleBar, true);
-}
+void CircleAdButton::ShowCapacityButton() { Offer(true); }
 
 void CircleAdButton::OnSpeedUpButtonClicked() { OnClicked(GameEvent::OnSpeedupActive); }
 

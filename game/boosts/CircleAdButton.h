@@ -53,6 +53,8 @@ class CircleAdButton : public Component {
   void Awake() override;
 
  private:
+  // On offer (when a rewarded advertisement is ready), the ring shown or not; false when not offered.
+  bool Offer(bool ringShown);
   // A paid-for click: `active` is posted when the advertisement pays.
   void OnClicked(GameEvent active);
   void EndCountdown();
