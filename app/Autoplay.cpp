@@ -10,10 +10,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "content/ui/MainScreen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boosts/CircleAdButton.h"
+#include "game/boosts/MagnetView.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/services/TestAdScreen.h"
+#include "game/ui/MainScene.h"
 #include "game/world/DigTile.h"
 #include "game/world/LadderEntry.h"
 #include "game/world/Land.h"
@@ -152,7 +157,33 @@ TestAdScreen* Autoplay::AdScreen() {
   return adScreen_.get();
 }
 
-std::optional<Vector2> Autoplay::FindTap() const { return std::nullopt; }
+std::optional<Vector2> Autoplay::FindTap() const {
+  GameManager* gm = GameManager::Instance();
+  MainScene* screen = gm ? gm->MainScene() : nullptr;
+  if (!screen) return std::nullopt;
+  // The centre of a shown element, or nothing.
+  auto centreOf = [screen](const GameObject* go) -> std::optional<Vector2> {
+    const RectTransform* rt = go && go->activeInHierarchy() ? go->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return std::nullopt;
+    const Rect r = screen->ScreenRectOf(*rt);
+    if (r.width <= 0.f || r.height <= 0.f) return std::nullopt;
+    return r.center();
+  };
+  if (screen->levelPop && screen->levelPop->activeSelf()) return centreOf(GameObject::Find(content::kLevelPopClosePath));
+  if (screen->magnetView && screen->magnetView->gameObject()->activeSelf()) {
+    // The first magnet is free; a later one is taken for an advertisement when one is ready.
+    const MagnetView& offer = *screen->magnetView;
+    if (offer.freeButton && offer.freeButton->activeSelf()) return centreOf(offer.freeButton.get());
+    if (RewardedAdReady() && offer.activeButton && offer.activeButton->activeSelf())
+      return centreOf(offer.activeButton.get());
+    return centreOf(offer.closeButton.get());
+  }
+  if (!RewardedAdReady()) return std::nullopt;
+  // A boost on offer (its advertisement badge shown) is taken.
+  for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
+    if (button && button->gameObject()->activeInHierarchy() && !button->isActive) return centreOf(button->gameObject());
+  return std::nullopt;
+}
 
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) const {
   const Vector2 way = NextWaypoint(Ground(from), to, hole);

@@ -1,0 +1,48 @@
+// A frame of the whole loop as the autoplay bot plays it in land 1: digging,
+// collecting, climbing, walking round the hole, selling at the counter (every
+// sold mine saves the player's record). Counters: mines sold and coins earned
+// per simulated minute, the depth reached and allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/Autoplay.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
+#include "game/world/Land.h"
+#include "tests/support/CountingNew.h"
+#include "tests/support/GameSceneBoot.h"
+
+using namespace zv;
+
+ZV_DEFINE_COUNTING_NEW()
+
+static void BM_AutoplayLoop(benchmark::State& state) {
+  std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+  PlayerPrefs::Use(store);
+  {
+    Runtime rt;
+    test::LoadGameScene(rt);
+    app::Autoplay bot;
+    Input::Current().SetScript(std::ref(bot));
+    rt.RunSeconds(60.f);  // the first layers and the first sale
+    const PlayCounters start = PlayCounters::Current();
+    test::g_allocations = 0;
+    test::g_counting = true;
+    for (auto _ : state) rt.RunFrame(1 / 60.f);
+    test::g_counting = false;
+    const PlayCounters& end = PlayCounters::Current();
+    const double minutes = static_cast<double>(state.iterations()) / 3600.0;
+    state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
+    state.counters["minesSoldPerMinute"] = double(end.minesSold - start.minesSold) / minutes;
+    state.counters["coinsPerMinute"] = (end.coinsEarned - start.coinsEarned) / minutes;
+    state.counters["depth"] = GameManager::Instance()->GetLand(0)->digDepth;
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_AutoplayLoop)->Unit(benchmark::kMicrosecond)->Iterations(18000);  // five minutes of play
