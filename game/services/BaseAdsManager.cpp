@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/data/UserSettings.h"
 #include "game/services/AdsDebugReports.h"
 #include "game/services/CountDownManger.h"
 #include "game/services/CountDownPanel.h"
@@ -235,15 +236,19 @@ void BaseAdsManager::StopTime() {
   SetAudioPaused(true);
 }
 
+// Audio comes back after an advertisement only as far as the player's sound
+// switch allows: with sound off the game stays muted.
 void BaseAdsManager::ResetTime() {
   Time::SetTimeScale(originTimeScale);
-  SetAudioPaused(false);
+  SetAudioPaused(!SoundSwitchedOn());
 }
 
 void BaseAdsManager::OnApplicationPauseOnAds(bool isPaused) {
   Time::SetTimeScale(isPaused ? 0.f : originTimeScale);
-  SetAudioPaused(isPaused);
+  SetAudioPaused(isPaused || !SoundSwitchedOn());
 }
+
+bool BaseAdsManager::SoundSwitchedOn() { return PlayerPrefs::GetInt(UserSettings::SOUND_KEY, 1) > 0; }
 
 // --- forced-interstitial timer --------------------------------------------------------------
 

@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "game/AdsRig.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/data/Profile.h"
+#include "game/data/UserSettings.h"
 #include "game/pets/PetInventoryData.h"
 #include "game/services/CloseInterAds.h"
 
@@ -86,6 +88,21 @@ TEST(AdPacing, AnAdvertisementOnScreenHoldsTheClockTheAudioAndTheCountdown) {
   EXPECT_FALSE(AudioListener::pause());
   EXPECT_EQ(rig.sdk->LoadCount(Format::Interstitial), loadsBefore + 1) << "loads the next one";
   EXPECT_EQ(closed, 1);
+}
+
+TEST(AdPacing, WithSoundSwitchedOffTheGameStaysMutedAfterAnAdvertisement) {
+  AdsRig rig;
+  rig.BringUpAds();
+  PlayerPrefs::SetInt(UserSettings::SOUND_KEY, 0);
+  AudioListener::SetPause(true);  // as the main screen mutes a game whose sound is off
+  rig.RunUntil(20);
+  rig.ads->ShowFalstInterstitial();
+  rig.sdk->Display(Format::Interstitial);
+  rig.sdk->Hide(Format::Interstitial);
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  EXPECT_TRUE(AudioListener::pause());
+  rig.ads->OnApplicationPauseOnAds(false);
+  EXPECT_TRUE(AudioListener::pause());
 }
 
 TEST(AdPacing, TheCountdownGapHoldsBackEarlyCountdownInterstitialsButNotCloseButtons) {
