@@ -1,5 +1,6 @@
 #include "content/transit/Transit.h"
 
+#include "content/world/SceneBits.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -74,19 +75,6 @@ GameObject* Piece(const char* name, Transform* parent, const Vector3& local, con
   go->transform()->SetLocalPosition(local);
   go->AddComponent<MeshFilter>()->SetMesh(Primitives::MakeBox(size));
   go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(mat));
-  return go;
-}
-
-// A trigger box standing on its origin (feet level), on the Trigger layer.
-GameObject* TriggerBox(const char* name, Transform* parent, const Vector3& local, const Vector3& size,
-                       const Vector3& offset = {0, 0, 0}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->SetLayer(WorldLayers::Trigger);
-  go->transform()->SetLocalPosition(local);
-  auto* box = go->AddComponent<BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter(offset + Vector3{0, size.y / 2, 0});
-  box->SetIsTrigger(true);
   return go;
 }
 

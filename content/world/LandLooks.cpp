@@ -1,5 +1,6 @@
 #include "content/world/LandLooks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -89,6 +90,36 @@ std::shared_ptr<Texture2D> ProgressTexture(const LandPalette& p) {
   return t;
 }
 
+// The land's mine icon: a cut stone in the ore colour (lit crown, shaded
+// pavilion) with the land's marking and a dark rim, on a clear background.
+bool InGem(float x, float y) {  // x, y in -1..1, y up
+  if (y >= 0.25f && y <= 0.7f) return std::abs(x) <= 0.9f - (y - 0.25f) * 0.9f;
+  if (y >= -0.85f && y < 0.25f) return std::abs(x) <= 0.9f * (y + 0.85f) / 1.1f;
+  return false;
+}
+
+std::shared_ptr<Texture2D> MineIconTexture(int land) {
+  constexpr int kSize = 64;
+  constexpr float kRim = 1.15f;  // the rim: inside the stone but outside the stone grown by this
+  const LandPalette& p = kPalettes[static_cast<size_t>(land)];
+  auto t = Texture2D::Create(kSize, kSize);
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const float u = (static_cast<float>(px) + 0.5f) / kSize, v = (static_cast<float>(py) + 0.5f) / kSize;
+      const float x = 2.f * u - 1.f, y = 2.f * v - 1.f;
+      Color c{0, 0, 0, 0};
+      if (InGem(x, y)) {
+        const float shade = y >= 0.25f ? 1.25f : (x > 0.f ? 0.8f : 1.f);
+        c = Scaled(p.mine, Marked(land, u, v) ? 0.55f * shade : shade);
+        c = {std::min(c.r, 1.f), std::min(c.g, 1.f), std::min(c.b, 1.f), 1.f};
+        if (!InGem(x * kRim, (y + 0.075f) * kRim - 0.075f)) c = {0.12f, 0.1f, 0.1f, 1};
+      }
+      t->SetPixel(px, py, c);
+    }
+  t->Apply();
+  return t;
+}
+
 void RegisterMaterial(const std::string& path, Color color, std::shared_ptr<Texture2D> texture = nullptr) {
   Resources::Register<Material>(path, [path, color, texture] {
     auto m = Material::Create(ShaderKind::Lit, color);
@@ -122,6 +153,11 @@ void RegisterLandLooks() {
     RegisterMaterial(root + "TileSurface", Scaled(p.ground, 0.92f));
     const std::string sprite = "UI/land" + std::to_string(land + 1) + "/progress";
     Resources::Register<Sprite>(sprite, [p] { return Sprite::Create(ProgressTexture(p)); });
+    // Half a unit wide over the trading sites.
+    const std::string icon = "UI/land" + std::to_string(land + 1) + "/mine_icon";
+    Resources::Register<Sprite>(icon, [land] {
+      return Sprite::Create(MineIconTexture(land), {0, 0, 64, 64}, {0.5f, 0.5f}, 128.f);
+    });
   }
   RegisterMaterial("Entities/Materials/Diamond", {0.55f, 0.85f, 1.0f, 1});
   RegisterMaterial("Entities/Materials/Gold", {1.0f, 0.80f, 0.25f, 1});

@@ -1,6 +1,7 @@
 #pragma once
 // The looks of the eight lands: their materials at "Entities/Materials/Land{n}/...",
-// the gem and gold tile materials, and the HUD progress sprites "UI/land{n}/progress".
+// the gem and gold tile materials, the HUD progress sprites "UI/land{n}/progress"
+// and the mine icons "UI/land{n}/mine_icon".
 #include "engine/core/MathTypes.h"
 
 namespace zv::content {

@@ -6,6 +6,8 @@
 #include "content/transit/Transit.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
+#include "content/world/SceneBits.h"
+#include "content/world/Sites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +16,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
+#include "game/sites/BlackRegion.h"
+#include "game/sites/SellRegion.h"
 #include "game/ui/DepthInfo.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTile.h"
@@ -29,32 +33,10 @@ constexpr float kGroundTop = 0.5f;   // layer 0's floor: the surface characters 
 constexpr float kGroundHalf = 13.f;  // the land's plot is 26 x 26
 constexpr float kRim = 0.3f;         // wall thickness of the hole's colliders
 
-GameObject* Child(const char* name, Transform* parent, Vector3 local) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(local);
-  return go;
-}
-
 GameObject* Solid(const char* name, Transform* parent, Vector3 local, Vector3 size) {
   GameObject* go = Child(name, parent, local);
   go->AddComponent<BoxCollider>()->SetSize(size);
   return go;
-}
-
-GameObject* Shape(PrimitiveType type, const char* name, Transform* parent, Color color, Vector3 local, Vector3 scale) {
-  GameObject* go = Primitives::Create(type, name, parent, Material::Create(ShaderKind::Lit, color));
-  go->transform()->SetLocalPosition(local);
-  go->transform()->SetLocalScale(scale);
-  return go;
-}
-
-TextMesh* Label(Transform* parent, const std::string& text, Vector3 local, float size, Color color = {1, 1, 1, 1}) {
-  auto* t = Child("Label", parent, local)->AddComponent<TextMesh>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->color = color;
-  t->outlineWidth = 0.25f;
-  return t;
 }
 
 // Four walls lining the hole from `top` down `height` units (colliders only).
@@ -171,10 +153,12 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   for (int k = 0; k < kTreasuresPerLand; ++k)
     land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
 
-  // Sites as scenery, the depth sign and the trees.
+  // The trading sites either side of the near edge (the workers' first drop
+  // point stands in the sell region), the other sites as scenery, the depth
+  // sign and the trees.
   const float g = kGroundTop;
-  land->sellRegion = Site("SellRegion", t, {-6.5f, g, -5.5f}, {0.35f, 0.75f, 0.35f, 1}, "SELL");
-  land->blackRegion = Site("BlackRegion", t, {6.5f, g, -5.5f}, {0.2f, 0.2f, 0.25f, 1}, "BLACK MARKET");
+  land->sellRegion = BuildSellRegion(*t, {-6.5f, g, -5.5f});
+  land->blackRegion = BuildBlackRegion(*t, {6.5f, g, -5.5f});
   land->monumentRegion = Site("MonumentRegion", t, {0, g, 8.5f}, {0.8f, 0.75f, 0.6f, 1}, "MONUMENT");
   Shape(PrimitiveType::Cylinder, "Pedestal", land->monumentRegion->transform(), {0.75f, 0.72f, 0.68f, 1}, {0, 0.3f, 0},
         {1.6f, 0.3f, 1.6f});

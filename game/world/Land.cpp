@@ -10,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandProfile.h"
+#include "game/sites/BlackRegion.h"
+#include "game/sites/SellRegion.h"
 #include "game/ui/DepthInfo.h"
 #include "game/world/DepthShow.h"
 #include "game/world/DigBlock.h"
@@ -48,7 +50,10 @@ void Land::Awake() {
   if (digDepthTxt) depthTxtPos = digDepthTxt->transform()->localPosition();
   if (ladderBottom) ladderBottomPos = ladderBottom->localPosition();
   if (depthInfo) depthInfo->SetLand(landIdx);
-  // The sites and the workers are set up by the issues that bring them.
+  if (SellRegion* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
+  // The workers are made here, between the two sites, by the issue that brings them.
+  if (BlackRegion* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
+  // The monument site is set up here by the issue that brings it.
   ShowBlack(false);
   if (Elevator* e = elevator.get()) {
     e->gameObject()->SetActive(false);
@@ -201,7 +206,7 @@ bool Land::IsElevatorUnlock() const { return digDepth >= GameFormula::depthMarkL
 Elevator* Land::GetElevator() const { return elevator.get(); }
 
 void Land::ShowBlack(bool show) {
-  if (blackRegion) blackRegion->SetActive(show);
+  if (blackRegion) blackRegion->gameObject()->SetActive(show);
 }
 
 void Land::DigTile(int tileId) {

@@ -22,6 +22,7 @@
 
 namespace zv {
 
+class BlackRegion;
 class DepthInfo;
 class DigPlane;
 class DigTile;
@@ -30,6 +31,7 @@ class LadderEntry;
 class LandData;
 class Material;
 class Mine;
+class SellRegion;
 class WorldPawn;
 
 class Land : public Component {
@@ -41,18 +43,20 @@ class Land : public Component {
   Ref<Transform> ladderTop, ladderBottom;  // both carry a LadderEntry
   int landIdx = 0;
   Ref<Elevator> elevator;
-  Ref<DigPlane> firstDigPlane;                              // layer 0, part of the scene
-  Ref<GameObject> digPlane, digEmptyPlane;                  // layer templates: with tiles, empty
-  Ref<GameObject> depthShow;                                // depth label template
-  Ref<DigPlane> digSurface;                                 // the ground around the hole
-  Ref<GameObject> innerCollide;                             // colliders active once the land is dug at all
-  Ref<GameObject> sellRegion, blackRegion, monumentRegion;  // sites (scenery until their issues)
-  Ref<Transform> digGroup;                                  // parent of layers, depth labels, treasure
-  Ref<Transform> dynamicCollide, dynamicInnerCollide;       // move down with the depth
-  Ref<Transform> meshGroup;                                 // the hole's wall pieces
-  Ref<GameObject> digMesh;                                  // wall piece template
-  Ref<TextMesh> digDepthTxt;                                // "Depth n" at the bottom of the hole
-  std::vector<Ref<GameObject>> unlockRegionList;            // unlock pads (scenery until their issue)
+  Ref<DigPlane> firstDigPlane;                         // layer 0, part of the scene
+  Ref<GameObject> digPlane, digEmptyPlane;             // layer templates: with tiles, empty
+  Ref<GameObject> depthShow;                           // depth label template
+  Ref<DigPlane> digSurface;                            // the ground around the hole
+  Ref<GameObject> innerCollide;                        // colliders active once the land is dug at all
+  Ref<SellRegion> sellRegion;                          // the land's shop counter
+  Ref<BlackRegion> blackRegion;                        // the black market (shown at times)
+  Ref<GameObject> monumentRegion;                      // the monument site (scenery until its issue)
+  Ref<Transform> digGroup;                             // parent of layers, depth labels, treasure
+  Ref<Transform> dynamicCollide, dynamicInnerCollide;  // move down with the depth
+  Ref<Transform> meshGroup;                            // the hole's wall pieces
+  Ref<GameObject> digMesh;                             // wall piece template
+  Ref<TextMesh> digDepthTxt;                           // "Depth n" at the bottom of the hole
+  std::vector<Ref<GameObject>> unlockRegionList;       // unlock pads (scenery until their issue)
   Ref<DepthInfo> depthInfo;
   std::vector<Ref<GameObject>> treasureObjs;                 // treasure templates (at least one)
   std::vector<Ref<Transform>> treePosArray;                  // where trees are planted
@@ -108,6 +112,7 @@ class Land : public Component {
   void SetMagetState(Magnet::MagnetState state) { magnetState = state; }
   Elevator* GetElevator() const;
   bool IsElevatorUnlock() const;
+  // Shows or hides the black market (the player decides when).
   void ShowBlack(bool show);
   // The layer object of index p (0 = the first layer), or null when not made.
   DigPlane* GetPlane(int p) const;

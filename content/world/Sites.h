@@ -1,0 +1,23 @@
+#pragma once
+// A land's two trading sites, as the game camera sees them from high behind:
+// the sell region, a striped market stall with its shopkeeper, and the black
+// market, a dark tent with a hooded dealer. Each has its price board (the
+// land's mine icon, the coins a mine fetches), a crate of the land's ore on
+// the counter where sold mines land, and a speech bubble above it; the black
+// market also has its "no ads" sign and a wider approach trigger.
+#include "engine/core/MathTypes.h"
+
+namespace zv {
+class BlackRegion;
+class SellRegion;
+class Transform;
+}  // namespace zv
+
+namespace zv::content {
+
+// The sell region with its trade spot at `local` (feet level) under the land `land`.
+SellRegion* BuildSellRegion(Transform& land, const Vector3& local);
+// The black market with its trade spot at `local` (feet level); the land hides it at set-up.
+BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local);
+
+}  // namespace zv::content

@@ -1,0 +1,70 @@
+#include "game/sites/BlackRegion.h"
+
+#include "engine/physics/Collider.h"
+#include "game/characters/Player.h"
+#include "game/core/EventManager.h"
+#include "game/data/GameFormula.h"
+#include "game/services/BaseAdsManager.h"
+#include "game/sites/BlackEnterRegion.h"
+#include "game/sites/TradeSite.h"
+
+namespace zv {
+namespace {
+constexpr int kBlackPrice = 1;          // GameFormula::GetMineRate type: five times the base price
+constexpr int kBlackMonumentPrice = 3;  // the same once the land's monument is complete
+}  // namespace
+
+// Hidden with the player on the spot, the trigger hears no exit: the marker goes with it.
+void BlackRegion::OnDisable() { TradeSite::SetShown(noAds, false); }
+
+void BlackRegion::OnDestroy() {
+  if (EventManager* bus = EventManager::Instance())
+    bus->RemoveEvent(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &BlackRegion::OnMonumentFinish));
+}
+
+void BlackRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
+  landIdx = land_idx;
+  if (TradeSite::MonumentComplete(landIdx)) {
+    mineRate = GameFormula::GetMineRate(landIdx, kBlackMonumentPrice);
+  } else {
+    mineRate = GameFormula::GetMineRate(landIdx, kBlackPrice);
+    if (EventManager* bus = EventManager::Instance())
+      bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &BlackRegion::OnMonumentFinish));
+  }
+  TradeSite::ShowPrice(coinTxt.get(), mineRate);
+  TradeSite::ShowLand(landIdx, mineIcon.get(), mineTiles.get(), mat);
+  if (enterRegion) enterRegion->SetLand(landIdx);
+}
+
+void BlackRegion::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
+  if (TradeSite::LandOf(param) != landIdx) return;
+  mineRate = GameFormula::GetMineRate(landIdx, kBlackMonumentPrice);
+  TradeSite::ShowPrice(coinTxt.get(), mineRate);
+}
+
+void BlackRegion::OnTriggerEnter(Collider& other) {
+  Player* player = TradeSite::PlayerOf(other);
+  if (!player || player->isSelling) return;
+  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
+  if (!ads || !ads->RewardedAdsIsReady()) {
+    TradeSite::SetShown(noAds, true);
+    return;
+  }
+  if (player->MineCount(landIdx) == 0) return;
+  Ref<BlackRegion> self(this);
+  Ref<Player> who(player);
+  ads->ShowRewardAds(BaseAdsManager::RewardType::Black, [self, who] {
+    if (self && who) self->SellTo(*who);
+  });
+}
+
+void BlackRegion::OnTriggerExit(Collider& other) {
+  if (TradeSite::PlayerOf(other)) TradeSite::SetShown(noAds, false);
+}
+
+void BlackRegion::SellTo(Player& player) {
+  player.sellBlack = true;
+  player.StartSell(landIdx, mineRate, dropPos ? *dropPos : *transform());
+}
+
+}  // namespace zv

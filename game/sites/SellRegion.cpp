@@ -1,0 +1,77 @@
+#include "game/sites/SellRegion.h"
+
+#include "engine/physics/Collider.h"
+#include "game/characters/Player.h"
+#include "game/core/EventManager.h"
+#include "game/data/GameFormula.h"
+#include "game/sites/TradeSite.h"
+
+namespace zv {
+namespace {
+constexpr int kBasePrice = 0;      // GameFormula::GetMineRate type: the land's base price
+constexpr int kMonumentPrice = 2;  // the same once the land's monument is complete
+
+// A sale begun by the black market runs to its end wherever the player walks.
+bool IsBlackSale(const Pawn& pawn) {
+  const auto* player = dynamic_cast<const Player*>(&pawn);
+  return player && player->sellBlack;
+}
+}  // namespace
+
+void SellRegion::Awake() { HideBubble(); }
+
+// Switched off with a character inside, the trigger hears no exit: the bubble
+// must not be found still up when the site is shown again.
+void SellRegion::OnDisable() { HideBubble(); }
+
+void SellRegion::OnDestroy() {
+  if (EventManager* bus = EventManager::Instance())
+    bus->RemoveEvent(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &SellRegion::OnMonumentFinish));
+}
+
+void SellRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
+  landIdx = land_idx;
+  if (TradeSite::MonumentComplete(landIdx)) {
+    mineRate = GameFormula::GetMineRate(landIdx, kMonumentPrice);
+  } else {
+    mineRate = GameFormula::GetMineRate(landIdx, kBasePrice);
+    if (EventManager* bus = EventManager::Instance())
+      bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &SellRegion::OnMonumentFinish));
+  }
+  TradeSite::ShowPrice(coinTxt.get(), mineRate);
+  TradeSite::ShowLand(landIdx, mineIcon.get(), mineTiles.get(), mat);
+}
+
+void SellRegion::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
+  if (TradeSite::LandOf(param) != landIdx) return;
+  mineRate = GameFormula::GetMineRate(landIdx, kMonumentPrice);
+  TradeSite::ShowPrice(coinTxt.get(), mineRate);
+}
+
+void SellRegion::OnTriggerEnter(Collider& other) {
+  Pawn* pawn = TradeSite::PawnOf(other);
+  // A character already unloading (a black-market sale on its way) keeps its sale.
+  if (!pawn || pawn->isSelling) return;
+  TextMesh* text = dialogPop ? dialogPop->GetComponentInChildren<TextMesh>(true) : nullptr;
+  if (pawn->mineList.empty()) {
+    if (landIdx >= 1) TradeSite::Say(dialogPop, text, dialogArray[0]);
+  } else if (pawn->MineCount(landIdx) > 0) {
+    pawn->StartSell(landIdx, mineRate, dropPos ? *dropPos : *transform());
+  } else {
+    TradeSite::Say(dialogPop, text, dialogArray[1]);
+  }
+}
+
+void SellRegion::OnTriggerExit(Collider& other) {
+  Pawn* pawn = TradeSite::PawnOf(other);
+  if (!pawn) return;
+  // Only a sale of this counter ends here (the rest stays in the basket): a
+  // character that merely walked through has nothing to stop, and telling it
+  // its unloading ended would tell the player's HUD and guidance a sale happened.
+  if (pawn->isSelling && !IsBlackSale(*pawn)) pawn->StopSell();
+  HideBubble();
+}
+
+void SellRegion::HideBubble() { TradeSite::SetShown(dialogPop, false); }
+
+}  // namespace zv

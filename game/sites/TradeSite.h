@@ -1,0 +1,42 @@
+#pragma once
+// What the sell region and the black market share: the price a site of a land
+// pays, its looks (the price label, the land's mine icon, the ore on display),
+// its speech bubble, and who is stepping in.
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace zv {
+
+class Collider;
+class GameObject;
+class Material;
+class Pawn;
+class Player;
+class SpriteRenderer;
+class TextMesh;
+
+namespace TradeSite {
+
+// The land's monument is complete: its saved remainder is 0 (-1 means nothing was ever built in).
+bool MonumentComplete(int land_idx);
+// Shows `rate` (coins per mine) on the price label.
+void ShowPrice(TextMesh* coinTxt, int rate);
+// The land's mine icon ("UI/land{n}/mine_icon") on `icon`, and the land's ore
+// material on every renderer under `mineTiles`.
+void ShowLand(int land_idx, SpriteRenderer* icon, GameObject* mineTiles, const std::shared_ptr<Material>& mat);
+// The character whose collider touched a site's trigger, or null.
+Pawn* PawnOf(Collider& other);
+// The player's character whose collider touched a site's trigger, or null.
+Player* PlayerOf(Collider& other);
+// The land index an event carries (-1 when it carries none).
+int LandOf(const std::any& param);
+// Shows or hides an optional object.
+void SetShown(const Ref<GameObject>& go, bool shown);
+// Puts `say` into the bubble's text and shows the bubble.
+void Say(const Ref<GameObject>& bubble, TextMesh* text, const std::string& say);
+
+}  // namespace TradeSite
+}  // namespace zv
