@@ -1,5 +1,8 @@
 #include "content/world/Sites.h"
 
+#include <cmath>
+#include <string>
+
 #include "content/world/SceneBits.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +20,8 @@ constexpr float kFaceCamera = 40.f;
 // Where a site's trade trigger stands: the ground in front of the counter and
 // the counter itself, from the feet up past a character's height.
 constexpr float kTriggerHeight = 2.f;
+// The stalls' roofs slope down towards the front by this many degrees.
+constexpr float kRoofTilt = -20.f;
 
 constexpr Color kWood{0.58f, 0.38f, 0.21f, 1};
 constexpr Color kLightWood{0.8f, 0.62f, 0.4f, 1};
@@ -31,6 +36,15 @@ GameObject* Box(const char* name, Transform* parent, Color color, Vector3 local,
 GameObject* Leaning(GameObject* go) {
   go->transform()->SetLocalEulerAngles({kFaceCamera, 0, 0});
   return go;
+}
+
+// A name `size` units high painted on a roof centred at `roof`: the roofs slope down towards
+// the camera, which sees them nearly face on.
+void RoofSign(Transform* parent, const std::string& name, Vector3 roof, float size, Color color) {
+  const float tilt = glm::radians(kRoofTilt);
+  const Vector3 up{0, std::cos(tilt), std::sin(tilt)};  // the roof's outer side
+  TextMesh* label = Label(parent, name, roof + 0.05f * up, size, color);
+  label->transform()->SetLocalEulerAngles({90.f + kRoofTilt, 0, 0});
 }
 
 // A coin seen face on: a flat gold disc standing in the board's plane.
@@ -58,15 +72,16 @@ PriceSign BuildPriceSign(Transform* parent, Vector3 local, Color board, Color te
 }
 
 // A speech bubble over a site, hidden until the site speaks: a white board
-// with a tail pointing down and the text in dark letters.
+// (the site fits its width to the words) with a tail pointing down and the
+// text in dark letters.
 GameObject* BuildBubble(Transform* parent, Vector3 local, TextMesh*& text) {
   GameObject* go = Leaning(Child("DialogPop", parent, local));
   Transform* t = go->transform();
   constexpr Color kPaper{0.99f, 0.98f, 0.95f, 1};
-  Box("Board", t, kPaper, {0, 0, 0}, {3.9f, 0.62f, 0.05f});
+  Box("Board", t, kPaper, {0, 0, 0}, {3.6f, 0.6f, 0.05f});
   GameObject* tail = Box("Tail", t, kPaper, {0, -0.36f, 0}, {0.3f, 0.3f, 0.05f});
   tail->transform()->SetLocalEulerAngles({0, 0, 45});
-  text = Label(t, "", {0, 0, -0.04f}, 0.27f, kInk);
+  text = Label(t, "", {0, 0, -0.04f}, 0.25f, kInk);
   text->outlineWidth = 0.f;
   go->SetActive(false);
   return go;
@@ -122,8 +137,9 @@ SellRegion* BuildSellRegion(Transform& land, const Vector3& local) {
   for (int i = 0; i < 5; ++i) {
     GameObject* stripe =
         Box("Awning", t, kStripes[i % 2], {-1.16f + 0.58f * static_cast<float>(i), 2.4f, 2.05f}, {0.58f, 0.06f, 0.9f});
-    stripe->transform()->SetLocalEulerAngles({-20, 0, 0});
+    stripe->transform()->SetLocalEulerAngles({kRoofTilt, 0, 0});
   }
+  RoofSign(t, "SELL", {0, 2.4f, 2.05f}, 0.34f, {1, 1, 1, 1});
 
   const PriceSign price = BuildPriceSign(t, {0, 3.05f, 2.35f}, {0.97f, 0.94f, 0.85f, 1}, kInk);
   sell->coinTxt = price.coinTxt;
@@ -149,9 +165,8 @@ BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local) {
   Box("Drape", t, kCloth, {0, 0.83f, 1.25f}, {2.1f, 0.06f, 0.8f});
   Box("Back", t, {0.22f, 0.1f, 0.3f, 1}, {0, 1.25f, 2.4f}, {2.8f, 2.5f, 0.06f});
   for (float x : {-1.4f, 1.4f}) Box("Side", t, kCloth, {x, 1.15f, 1.7f}, {0.06f, 2.3f, 1.4f});
-  Box("Roof", t, kCloth, {0, 2.55f, 2.0f}, {3.0f, 0.06f, 1.0f})->transform()->SetLocalEulerAngles({-20, 0, 0});
-  Box("Banner", t, {0.12f, 0.08f, 0.14f, 1}, {0, 2.0f, 2.36f}, {2.4f, 0.42f, 0.04f});
-  Label(t, "BLACK MARKET", {0, 2.0f, 2.33f}, 0.27f, kGold);
+  Box("Roof", t, kCloth, {0, 2.55f, 2.0f}, {3.0f, 0.06f, 1.0f})->transform()->SetLocalEulerAngles({kRoofTilt, 0, 0});
+  RoofSign(t, "BLACK MARKET", {0, 2.55f, 2.0f}, 0.3f, kGold);
   GameObject* dealer = BuildFigure(t, {0.45f, 0, 1.9f}, {0.15f, 0.13f, 0.19f, 1}, {0.1f, 0.09f, 0.12f, 1});
   for (float x : {-0.08f, 0.08f})
     Shape(PrimitiveType::Sphere, "Eye", dealer->transform(), {1, 0.9f, 0.3f, 1}, {x, 1.48f, -0.2f},
@@ -181,10 +196,10 @@ BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local) {
   black->noAds = noAds;
 
   // The approach: a wider trigger around the trade spot, where the dealer speaks.
-  GameObject* approach = TriggerBox("BlackEnterRegion", t, {0, 0, 0}, {5.f, kTriggerHeight, 5.f}, {0, 0, 0.3f});
+  GameObject* approach = TriggerBox("BlackEnterRegion", t, {0, 0, 0}, {4.2f, kTriggerHeight, 4.4f}, {0, 0, 0.3f});
   auto* enter = approach->AddComponent<BlackEnterRegion>();
   TextMesh* text = nullptr;
-  enter->dialogPop = BuildBubble(t, {0, 4.7f, 2.2f}, text);
+  enter->dialogPop = BuildBubble(t, {-0.6f, 4.7f, 2.2f}, text);
   enter->coinTxt = text;
   black->enterRegion = enter;
   return black;

@@ -10,8 +10,8 @@
 
 namespace zv {
 namespace {
-constexpr int kBlackPrice = 1;          // GameFormula::GetMineRate type: five times the base price
-constexpr int kBlackMonumentPrice = 3;  // the same once the land's monument is complete
+// Five times the land's base price; fifty times once the land's monument is complete.
+constexpr TradeSite::PriceTypes kPrices{1, 3};
 }  // namespace
 
 // Hidden with the player on the spot, the trigger hears no exit: the marker goes with it.
@@ -24,21 +24,17 @@ void BlackRegion::OnDestroy() {
 
 void BlackRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
   landIdx = land_idx;
-  if (TradeSite::MonumentComplete(landIdx)) {
-    mineRate = GameFormula::GetMineRate(landIdx, kBlackMonumentPrice);
-  } else {
-    mineRate = GameFormula::GetMineRate(landIdx, kBlackPrice);
-    if (EventManager* bus = EventManager::Instance())
-      bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &BlackRegion::OnMonumentFinish));
-  }
-  TradeSite::ShowPrice(coinTxt.get(), mineRate);
-  TradeSite::ShowLand(landIdx, mineIcon.get(), mineTiles.get(), mat);
+  const TradeSite::LandPrice price =
+      TradeSite::SetLand(landIdx, kPrices, coinTxt.get(), mineIcon.get(), mineTiles.get(), mat);
+  mineRate = price.rate;
+  if (EventManager* bus = EventManager::Instance(); bus && price.awaitsMonument)
+    bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &BlackRegion::OnMonumentFinish));
   if (enterRegion) enterRegion->SetLand(landIdx);
 }
 
 void BlackRegion::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   if (TradeSite::LandOf(param) != landIdx) return;
-  mineRate = GameFormula::GetMineRate(landIdx, kBlackMonumentPrice);
+  mineRate = GameFormula::GetMineRate(landIdx, kPrices.monument);
   TradeSite::ShowPrice(coinTxt.get(), mineRate);
 }
 

@@ -8,8 +8,8 @@
 
 namespace zv {
 namespace {
-constexpr int kBasePrice = 0;      // GameFormula::GetMineRate type: the land's base price
-constexpr int kMonumentPrice = 2;  // the same once the land's monument is complete
+// The land's base price; ten times that once the land's monument is complete.
+constexpr TradeSite::PriceTypes kPrices{0, 2};
 
 // A sale begun by the black market runs to its end wherever the player walks.
 bool IsBlackSale(const Pawn& pawn) {
@@ -31,20 +31,16 @@ void SellRegion::OnDestroy() {
 
 void SellRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
   landIdx = land_idx;
-  if (TradeSite::MonumentComplete(landIdx)) {
-    mineRate = GameFormula::GetMineRate(landIdx, kMonumentPrice);
-  } else {
-    mineRate = GameFormula::GetMineRate(landIdx, kBasePrice);
-    if (EventManager* bus = EventManager::Instance())
-      bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &SellRegion::OnMonumentFinish));
-  }
-  TradeSite::ShowPrice(coinTxt.get(), mineRate);
-  TradeSite::ShowLand(landIdx, mineIcon.get(), mineTiles.get(), mat);
+  const TradeSite::LandPrice price =
+      TradeSite::SetLand(landIdx, kPrices, coinTxt.get(), mineIcon.get(), mineTiles.get(), mat);
+  mineRate = price.rate;
+  if (EventManager* bus = EventManager::Instance(); bus && price.awaitsMonument)
+    bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &SellRegion::OnMonumentFinish));
 }
 
 void SellRegion::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   if (TradeSite::LandOf(param) != landIdx) return;
-  mineRate = GameFormula::GetMineRate(landIdx, kMonumentPrice);
+  mineRate = GameFormula::GetMineRate(landIdx, kPrices.monument);
   TradeSite::ShowPrice(coinTxt.get(), mineRate);
 }
 

@@ -20,13 +20,27 @@ class TextMesh;
 
 namespace TradeSite {
 
+// A site's price, as GameFormula::GetMineRate types: before and after the
+// land's monument is complete.
+struct PriceTypes {
+  int base;
+  int monument;
+};
+// What a site is set up with for its land.
+struct LandPrice {
+  int rate;             // coins per mine now
+  bool awaitsMonument;  // the monument is not complete: the site listens for it
+};
+
 // The land's monument is complete: its saved remainder is 0 (-1 means nothing was ever built in).
 bool MonumentComplete(int land_idx);
+// Sets a site up for land `land_idx`: its price now on the label, the land's
+// mine icon ("UI/land{n}/mine_icon") on `icon` and its ore material `mat` on
+// every renderer under `mineTiles`.
+LandPrice SetLand(int land_idx, PriceTypes types, TextMesh* coinTxt, SpriteRenderer* icon, GameObject* mineTiles,
+                  const std::shared_ptr<Material>& mat);
 // Shows `rate` (coins per mine) on the price label.
 void ShowPrice(TextMesh* coinTxt, int rate);
-// The land's mine icon ("UI/land{n}/mine_icon") on `icon`, and the land's ore
-// material on every renderer under `mineTiles`.
-void ShowLand(int land_idx, SpriteRenderer* icon, GameObject* mineTiles, const std::shared_ptr<Material>& mat);
 // The character whose collider touched a site's trigger, or null.
 Pawn* PawnOf(Collider& other);
 // The player's character whose collider touched a site's trigger, or null.
@@ -35,7 +49,8 @@ Player* PlayerOf(Collider& other);
 int LandOf(const std::any& param);
 // Shows or hides an optional object.
 void SetShown(const Ref<GameObject>& go, bool shown);
-// Puts `say` into the bubble's text and shows the bubble.
+// Puts `say` into the bubble's text and shows the bubble; the bubble's child
+// "Board", when it has one, is widened or narrowed to the words.
 void Say(const Ref<GameObject>& bubble, TextMesh* text, const std::string& say);
 
 }  // namespace TradeSite

@@ -12,8 +12,6 @@
 #include "content/items/ItemTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/AdsRig.h"
 #include "game/characters/Player.h"
@@ -26,8 +24,8 @@
 #include "game/sites/SellRegion.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
-#include "game/world/WorldLayers.h"
 #include "support/SaveTestSupport.h"
+#include "support/TestDigger.h"
 #include "tests/support/GameSceneBoot.h"
 
 using namespace zv;
@@ -65,17 +63,7 @@ class TestSeller : public Pawn {
 };
 
 TestSeller* MakeSeller(const Vector3& feet) {
-  GameObject* go = GameObject::Create("Seller");
-  go->SetLayer(WorldLayers::Character);
-  go->transform()->SetPosition(feet);
-  auto* capsule = go->AddComponent<CapsuleCollider>();
-  capsule->SetRadius(0.3f);
-  capsule->SetHeight(1.2f);
-  capsule->SetCenter({0, 0.6f, 0});
-  auto* body = go->AddComponent<RigidBody>();
-  body->SetUseGravity(false);
-  body->SetFreezeRotation(true);
-  return go->AddComponent<TestSeller>();
+  return test::MakeCharacterBody("Seller", feet)->AddComponent<TestSeller>();
 }
 
 class SitesScenario : public ::testing::Test {

@@ -71,11 +71,9 @@ class TestDigger : public WorldPawn {
   void ShowGoldPlaneTips() override { ++goldTips; }
 };
 
-// A digger standing with its feet at `feet` (world), in land `landIdx`. The
-// player also registers as the world's player. Radii in units: collect reach
-// (horizontal) and magnet reach (in space).
-inline TestDigger* MakeDigger(const std::string& name, const Vector3& feet, bool player, int landIdx = 0,
-                              float scannerRadius = 1.f, float magneticRadius = 5.f) {
+// A character's body with its feet at `feet` (world): the upright capsule on
+// the Character layer and a body that never turns and does not fall.
+inline GameObject* MakeCharacterBody(const std::string& name, const Vector3& feet) {
   GameObject* go = GameObject::Create(name);
   go->SetLayer(WorldLayers::Character);
   go->transform()->SetPosition(feet);
@@ -86,6 +84,15 @@ inline TestDigger* MakeDigger(const std::string& name, const Vector3& feet, bool
   auto* body = go->AddComponent<RigidBody>();
   body->SetUseGravity(false);
   body->SetFreezeRotation(true);
+  return go;
+}
+
+// A digger standing with its feet at `feet` (world), in land `landIdx`. The
+// player also registers as the world's player. Radii in units: collect reach
+// (horizontal) and magnet reach (in space).
+inline TestDigger* MakeDigger(const std::string& name, const Vector3& feet, bool player, int landIdx = 0,
+                              float scannerRadius = 1.f, float magneticRadius = 5.f) {
+  GameObject* go = MakeCharacterBody(name, feet);
   auto* digger = go->AddComponent<TestDigger>();
   digger->isPlayer = player;
   digger->landIdx = landIdx;
