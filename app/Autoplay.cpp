@@ -18,6 +18,8 @@
 #include "game/core/GameManager.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/services/TestAdScreen.h"
+#include "game/sites/BlackRegion.h"
+#include "game/sites/SellRegion.h"
 #include "game/ui/MainScene.h"
 #include "game/world/DigTile.h"
 #include "game/world/LadderEntry.h"
@@ -234,7 +236,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     // The black market pays five times as much when it is open and an
     // advertisement is ready; otherwise the counter.
     Transform* black = land.blackRegion ? land.blackRegion->transform() : nullptr;
-    const bool useBlack = black && land.blackRegion->activeInHierarchy() && !blackFailed_ && own > 0 &&
+    const bool useBlack = black && land.blackRegion->isActiveAndEnabled() && !blackFailed_ && own > 0 &&
                           (RewardedAdReady() || player.sellBlack);
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;

@@ -19,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
+#include "game/pets/PetInventoryData.h"
 #include "game/sites/BlackEnterRegion.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
@@ -397,6 +398,17 @@ TEST_F(SitesScenario, AFinishedMonumentRaisesItsOwnLandsPricesTenfoldAndNoOthers
 TEST_F(SitesScenario, AnotherCharacterSellsAtTheCounterAtBasePriceAndTheBlackMarketIgnoresIt) {
   Boot();
   AdReady();
+  // The player's strongest pet of land 1 is equipped: it raises the player's sales only.
+  PetInventoryData& pets = *Profile::Instance()->PetInInventory();
+  const PetBaseData* best = nullptr;
+  for (const PetBaseData& pet : pets.PetBaseDataAsset().PetShopDatas().at(0).petDatas)
+    if (!best || pet.buff > best->buff) best = &pet;
+  ASSERT_TRUE(best && best->buff > 1.f);
+  PetNewData hatched{best->id, best->landidx, best->name, false};
+  pets.AddPet(&hatched);
+  pets.Equip(pets.petNewDatas.front());
+  ASSERT_FLOAT_EQ(pets.TotlaBonus(), best->buff);
+
   TestSeller* seller = MakeSeller(Away(0) + Vector3{2, 0, 0});
   seller->Give(0, 5);
   Frames(2);
@@ -407,6 +419,11 @@ TEST_F(SitesScenario, AnotherCharacterSellsAtTheCounterAtBasePriceAndTheBlackMar
   EXPECT_EQ(seller->lastPop, 1);
   EXPECT_TRUE(seller->mineList.empty());
   EXPECT_FALSE(seller->isSelling);
+  Carry(0, 2);
+  Place(SellSpot(0));
+  Seconds(0.2f);
+  EXPECT_FLOAT_EQ(Coins(), 5.f + 2.f * best->buff) << "the player's sales carry the pet's bonus";
+  Place(Away(0));
 
   seller->Give(0, 5);
   L(0).ShowBlack(true);
@@ -418,7 +435,7 @@ TEST_F(SitesScenario, AnotherCharacterSellsAtTheCounterAtBasePriceAndTheBlackMar
   EXPECT_EQ(BlackSays(0), "");
   EXPECT_FALSE(NoAdsShown(0));
   EXPECT_EQ(seller->MineCount(0), 5);
-  EXPECT_FLOAT_EQ(Coins(), 5.f);
+  EXPECT_FLOAT_EQ(Coins(), 5.f + 2.f * best->buff);
 }
 
 }  // namespace
