@@ -32,7 +32,7 @@ nlohmann::json RunAndReport(const fs::path& dataDir, const fs::path& report, std
 
 }  // namespace
 
-TEST(Autoplay, DISABLED_TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromTheSave) {
+TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromTheSave) {
   zv::test::TempDir dir;
   const fs::path root = dir.path();
   const fs::path data = root / "data";
