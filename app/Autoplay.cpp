@@ -32,10 +32,11 @@ namespace {
 constexpr float kDragPixels = 120.f;  // how far the finger leans from where it went down
 constexpr float kArrive = 0.35f;      // units from a way point that count as there
 constexpr float kHoleHalf = 2.5f;     // the hole is 5 x 5 tiles
-// Walking on the surface keeps this far from the hole's centre line (its rim
-// and the character's width) and turns at corners this far out.
-constexpr float kKeepOut = 3.05f;
-constexpr float kCornerOut = 3.4f;
+// Walking on the surface keeps this far from the hole's centre lines (the rim's
+// outer face at 2.8, the character's 0.3 radius and a margin) and turns at
+// corners this far out, so that a corner is rounded without touching the rim.
+constexpr float kKeepOut = 3.2f;
+constexpr float kCornerOut = 3.65f;
 constexpr float kStairsRun = 1.f;      // units of straight run-up before a ladder entry
 constexpr float kStuckSeconds = 2.f;   // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
@@ -85,13 +86,13 @@ const char* Autoplay::GoalName(Goal goal) {
   return "?";
 }
 
-Vector2 Autoplay::NextWaypoint(Vector2 from, Vector2 to, Vector2 hole) {
+Vector2 Autoplay::NextWaypoint(Vector2 from, Vector2 to, Vector2 hole, std::optional<Vector2> passed) {
   if (!CrossesSquare(from, to, hole, kKeepOut)) return to;
   Vector2 best = to;
   float bestLength = std::numeric_limits<float>::max();
   for (const Vector2 corner : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}}) {
     const Vector2 c = hole + corner * kCornerOut;
-    if (glm::length(c - from) < kArrive || CrossesSquare(from, c, hole, kKeepOut)) continue;
+    if ((passed && glm::length(c - *passed) < 1e-3f) || CrossesSquare(from, c, hole, kKeepOut)) continue;
     const float length = glm::length(c - from) + glm::length(to - c);
     if (length < bestLength) {
       bestLength = length;
@@ -187,8 +188,12 @@ std::optional<Vector2> Autoplay::FindTap() const {
   return std::nullopt;
 }
 
-bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) const {
-  const Vector2 way = NextWaypoint(Ground(from), to, hole);
+bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
+  Vector2 way = NextWaypoint(Ground(from), to, hole, passedCorner_);
+  if (way != to && glm::length(way - Ground(from)) < kArrive) {
+    passedCorner_ = way;
+    way = NextWaypoint(Ground(from), to, hole, passedCorner_);
+  }
   const Vector2 d = way - Ground(from);
   if (glm::length(d) < kArrive && way == to) return false;
   heading = d;

@@ -42,8 +42,9 @@ class Autoplay {
 
   // The way on the ground from `from` to `to` around a square hole centred on
   // `hole` (x, z): `to` itself when the straight line keeps clear of the hole,
-  // else the best corner of the hole to walk to first.
-  static Vector2 NextWaypoint(Vector2 from, Vector2 to, Vector2 hole);
+  // else the best corner of the hole to walk to first, never `passed` (the
+  // corner just reached, which would otherwise draw the walker back to it).
+  static Vector2 NextWaypoint(Vector2 from, Vector2 to, Vector2 hole, std::optional<Vector2> passed = {});
 
  private:
   void Step(Input& input);
@@ -53,7 +54,7 @@ class Autoplay {
   std::optional<Vector2> FindTap() const;
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
-  bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) const;
+  bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
   void HoldHeading(Input& input, Vector2 heading);
   void LetGo(Input& input);
   void UnstickIfNeeded(const Vector3& at, Vector2& heading);
@@ -74,6 +75,7 @@ class Autoplay {
   Vector2 detour_{0, 0};
   Ref<TestAdScreen> adScreen_;
   uint64_t adLookFrame_ = 0;
+  std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

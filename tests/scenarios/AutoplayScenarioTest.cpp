@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,8 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
   EXPECT_GT(first["counters"]["minesSold"].get<int>(), 0);
   const double earned = first["counters"]["coinsEarned"].get<double>();
   EXPECT_GT(earned, 0.0);
-  // Nothing costs coins yet, so every coin the player has came from a sale.
-  EXPECT_NEAR(first["profile"]["coin"].get<double>(), earned, 1e-3 * earned);
+  // Nothing costs coins yet: the player has what sales paid, and what gold brought.
+  EXPECT_GE(first["profile"]["coin"].get<double>(), earned);
   const int depth = first["lands"][0]["depth"].get<int>();
   EXPECT_GE(depth, 2) << "the bot went down the ladder and came back up to sell";
 
@@ -53,9 +54,8 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
       RunAndReport(data, root / "second.json", {"--seconds", "300", "--ads", "fill=1,delay=0.5"});
   EXPECT_GE(second["profile"]["level"].get<int>(), first["profile"]["level"].get<int>());
   EXPECT_GE(second["lands"][0]["depth"].get<int>(), depth);
-  EXPECT_NEAR(second["profile"]["coin"].get<double>(),
-              first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>(),
-              1e-3 * second["profile"]["coin"].get<double>());
+  EXPECT_GE(second["profile"]["coin"].get<double>(),
+            first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>());
   EXPECT_GT(second["counters"]["adsPaid"].get<int>(), 0);
   EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
 }
@@ -66,17 +66,19 @@ TEST(Autoplay, OnTheSurfaceTheWayRoundsTheHoleByItsNearestCorner) {
   struct Case {
     const char* name;
     Vector2 from, to, expected;
+    std::optional<Vector2> passed;
   };
   const Vector2 hole{34, 0};
   const Case cases[] = {
-      {"clear to one side", {30, -5}, {30, 5}, {30, 5}},
-      {"south to north by the east", {35, -5}, {35.5f, 5}, {37.4f, -3.4f}},
-      {"south to north by the west", {33, -5}, {32.5f, 5}, {30.6f, -3.4f}},
-      {"west to east, round the south", {28, -1}, {40, -1}, {30.6f, -3.4f}},
-      {"from a corner onwards", {37.4f, -3.4f}, {35.5f, 5}, {37.4f, 3.4f}},
+      {"clear to one side", {30, -5}, {30, 5}, {30, 5}, {}},
+      {"south to north by the east", {35, -5}, {35.5f, 5}, {37.65f, -3.65f}, {}},
+      {"south to north by the west", {33, -5}, {32.5f, 5}, {30.35f, -3.65f}, {}},
+      {"west to east, round the south", {28, -1}, {40, -1}, {30.35f, -3.65f}, {}},
+      {"from a corner onwards", {37.5f, -3.5f}, {35.5f, 5}, {37.65f, 3.65f}, Vector2{37.65f, -3.65f}},
+      {"not back to the corner passed", {37.65f, -3.3f}, {30, 5}, {37.65f, 3.65f}, Vector2{37.65f, -3.65f}},
   };
   for (const Case& c : cases) {
-    const Vector2 way = Autoplay::NextWaypoint(c.from, c.to, hole);
+    const Vector2 way = Autoplay::NextWaypoint(c.from, c.to, hole, c.passed);
     EXPECT_NEAR(way.x, c.expected.x, 1e-4f) << c.name;
     EXPECT_NEAR(way.y, c.expected.y, 1e-4f) << c.name;
   }
