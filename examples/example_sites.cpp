@@ -55,13 +55,13 @@ int main(int argc, char** argv) {
   ex.frames = 40;  // the camera settles on the player, halfway through the sale
   ex.frameChecks = {
       {"the price board's light face stands over the stall",
-       [](const examples::Frame& f) { return f.Count(150, 310, 340, 370, Paper) > 4000; }},
+       [](const examples::Frame& f) { return f.Count(150, 438, 340, 498, Paper) > 4000; }},
       {"the land's red mine icon is on the board",
-       [](const examples::Frame& f) { return f.Count(160, 320, 215, 360, Red) > 150; }},
+       [](const examples::Frame& f) { return f.Count(160, 448, 215, 488, Red) > 150; }},
       {"a gold coin follows the price",
-       [](const examples::Frame& f) { return f.Count(285, 320, 330, 360, Gold) > 400; }},
+       [](const examples::Frame& f) { return f.Count(285, 448, 330, 488, Gold) > 400; }},
       {"the green and white awning shows under the board",
-       [](const examples::Frame& f) { return f.Count(120, 250, 370, 330, Green) > 5000; }},
+       [](const examples::Frame& f) { return f.Count(120, 378, 370, 458, Green) > 5000; }},
   };
   return examples::RunExample(argc, argv, ex);
 }

@@ -153,12 +153,15 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   for (int k = 0; k < kTreasuresPerLand; ++k)
     land->treasureObjs.emplace_back(Resources::Load<GameObject>(TreasurePath(landIdx, k)));
 
-  // The trading sites either side of the near edge (the workers' first drop
-  // point stands in the sell region), the other sites as scenery, the depth
-  // sign and the trees.
+  // The trading sites either side of the hole's near half (the workers' first
+  // drop point stands in the sell region), the other sites as scenery, the
+  // depth sign and the trees. The following camera stops at its near limit
+  // while the player is on the near side of the plot, so the sites stand no
+  // nearer than this, where a player selling there is still well in view.
   const float g = kGroundTop;
-  land->sellRegion = BuildSellRegion(*t, {-6.5f, g, -5.5f});
-  land->blackRegion = BuildBlackRegion(*t, {6.5f, g, -5.5f});
+  const Vector3 sellAt{-6.5f, g, -3.5f}, blackAt{6.5f, g, -3.5f};
+  land->sellRegion = BuildSellRegion(*t, sellAt);
+  land->blackRegion = BuildBlackRegion(*t, blackAt);
   land->monumentRegion = Site("MonumentRegion", t, {0, g, 8.5f}, {0.8f, 0.75f, 0.6f, 1}, "MONUMENT");
   Shape(PrimitiveType::Cylinder, "Pedestal", land->monumentRegion->transform(), {0.75f, 0.72f, 0.68f, 1}, {0, 0.3f, 0},
         {1.6f, 0.3f, 1.6f});
@@ -186,7 +189,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->workerBornPos = Child("WorkerBornPos", t, {-3.5f, g, -4})->transform();
   land->workerTarget1 = Child("WorkerTarget1", t, {0, g, -3.2f})->transform();
   land->workerTarget2 = Child("WorkerTarget2", t, {0, g, 3.2f})->transform();
-  land->workerDrop1 = Child("WorkerDrop1", t, {-6.5f, g, -5.5f})->transform();
+  land->workerDrop1 = Child("WorkerDrop1", t, sellAt)->transform();
   land->workerDrop2 = Child("WorkerDrop2", t, {0, g, 8.5f})->transform();
   land->streetCenter = Child("StreetCenter", t, {0, g, -8})->transform();
   return land;
