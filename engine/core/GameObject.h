@@ -53,6 +53,11 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Calls `f(T&)` for each T on this object and below, as GetComponentsInChildren
+  // finds them, without making a list (for paths that run every frame). Dangerous:
+  // `f` must not add or remove objects or components (take the list for that).
+  template <class T, class F>
+  void ForEachComponentInChildren(bool includeInactive, F&& f) const;
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -164,11 +169,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
+  ForEachComponentInChildren<T>(includeInactive, [&](T& t) { out.push_back(&t); });
+  return out;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(bool includeInactive, F&& f) const {
   VisitChildren<T>(includeInactive, [&](const GameObject& go) {
-    for (T* t : go.GetComponents<T>()) out.push_back(t);
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+      Component* c = go.components_[i].get();
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyRequested_) f(*t);
+    }
     return true;
   });
-  return out;
 }
 
 template <class T>

@@ -59,6 +59,11 @@ RefBase::RefBase(const RefBase& other)
   InstantiateRemap::NoteCopiedRef(this);
 }
 
+RefBase::RefBase(RefBase&& other) noexcept
+    : object_(other.object_), typed_(other.typed_), handle_(other.handle_) {
+  InstantiateRemap::NoteCopiedRef(this);
+}
+
 void Destroy(Object* obj, float delay) {
   if (obj && Runtime::Current()) Runtime::Current()->Destroy(obj, delay);
 }

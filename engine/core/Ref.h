@@ -13,7 +13,12 @@ class RefBase {
  public:
   RefBase() = default;
   RefBase(const RefBase& other);
+  // Moving is copying (a Ref owns nothing), but never throws, so lists and
+  // in-place callbacks (InlineFunction) can move Refs without the heap. Noting
+  // the Ref for a running Instantiate can only fail when memory is out.
+  RefBase(RefBase&& other) noexcept;
   RefBase& operator=(const RefBase& other) = default;
+  RefBase& operator=(RefBase&& other) noexcept = default;
 
   Object* object() const { return Object::IsAlive(handle_) ? object_ : nullptr; }
   ObjectHandle handle() const { return handle_; }

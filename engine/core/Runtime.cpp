@@ -183,8 +183,10 @@ void Runtime::Destroy(Object* obj, float delay) {
 }
 
 void Runtime::ProcessDestroyQueue() {
+  // Double buffered: the batch being destroyed and the queue that destroying it
+  // refills swap storage, and both keep their capacity for the next frame.
+  std::vector<RefBase> batch = std::move(destroyBatch_);
   while (!destroyQueue_.empty()) {
-    std::vector<RefBase> batch;
     batch.swap(destroyQueue_);
     for (const RefBase& ref : batch) {
       Object* obj = ref.object();
@@ -192,7 +194,9 @@ void Runtime::ProcessDestroyQueue() {
       if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyImmediate(go);
       else DestroyImmediate(static_cast<Component*>(obj));
     }
+    batch.clear();
   }
+  destroyBatch_ = std::move(batch);
 }
 
 void Runtime::RunTimedDestroys() {
@@ -219,7 +223,12 @@ void Runtime::DestroyImmediate(GameObject* go) {
   go->destroyRequested_ = true;
   // Disable first (OnDisable), then OnDestroy for everything that woke up.
   go->ApplyActivation(false);
-  std::vector<Ref<GameObject>> tree;
+  // The tree's list borrows the runtime's spare storage. The hooks below may
+  // destroy other objects at once, re-entering here: such a call finds the spare
+  // gone (empty) and makes its own list, and whichever list ends up bigger is
+  // handed back.
+  std::vector<Ref<GameObject>> tree = std::move(destroyTree_);
+  tree.clear();
   CollectSubtree(go, tree);
   for (const Ref<GameObject>& g : tree) {
     if (!g) continue;
@@ -231,7 +240,10 @@ void Runtime::DestroyImmediate(GameObject* go) {
       if (!g) break;
     }
   }
-  if (!Object::IsAlive(go->handle())) return;
+  if (!Object::IsAlive(go->handle())) {
+    GiveBackTree(tree);
+    return;
+  }
   // Detach, then free the tree as it stands now.
   if (go->transform_.parent_) go->transform_.DetachFromParent();
   else if (go->scene_) go->scene_->RemoveRoot(go);
@@ -245,6 +257,12 @@ void Runtime::DestroyImmediate(GameObject* go) {
   }
   for (auto it = tree.rbegin(); it != tree.rend(); ++it)
     if (GameObject* g = it->get()) FreeObject(g);
+  GiveBackTree(tree);
+}
+
+void Runtime::GiveBackTree(std::vector<Ref<GameObject>>& tree) {
+  tree.clear();
+  if (tree.capacity() > destroyTree_.capacity()) destroyTree_ = std::move(tree);
 }
 
 void Runtime::DestroyImmediate(Component* c) {

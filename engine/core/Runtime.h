@@ -109,6 +109,8 @@ class Runtime {
   void RunInvokes();
   void RunTimedDestroys();
   void ProcessDestroyQueue();
+  // Keeps `tree` (emptied) as DestroyImmediate's spare list when it is the bigger one.
+  void GiveBackTree(std::vector<Ref<GameObject>>& tree);
   void FreeObject(GameObject* go);
   void DestroyAllObjects();
   bool WaitOver(const RoutineWait& w) const;
@@ -123,6 +125,11 @@ class Runtime {
   HookList update_, lateUpdate_, fixedUpdate_, pauseHooks_, quitHooks_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<RefBase> destroyQueue_;
+  // Spare storage kept across frames, so that destroying allocates nothing once
+  // running: the destroy queue's other buffer, and DestroyImmediate's list of the
+  // tree (lent out while in use; a nested DestroyImmediate finds it empty and makes its own).
+  std::vector<RefBase> destroyBatch_;
+  std::vector<Ref<GameObject>> destroyTree_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<RunningRoutine> routines_;
   std::vector<PendingInvoke> invokes_;

@@ -82,8 +82,10 @@ void PhysicsWorld::BodyChanged(RigidBody& rb, bool remake) {
 void PhysicsWorld::RebuildCollidersOf(RigidBody& rb) {
   // The record lets go of the RigidBody at once: it may be on its way out.
   if (rb.slot_ >= 0) impl_->sync.DetachNow(rb.slot_);
-  for (Collider* c : rb.gameObject()->GetComponentsInChildren<Collider>(true))
-    if (c->world_ == this && c->slot_ >= 0) impl_->sync.MarkBuild(c->slot_);
+  // Visited in place: a mine's body is torn down here each time one is destroyed.
+  rb.gameObject()->ForEachComponentInChildren<Collider>(true, [this](Collider& c) {
+    if (c.world_ == this && c.slot_ >= 0) impl_->sync.MarkBuild(c.slot_);
+  });
 }
 
 void PhysicsWorld::QueueImpulse(RigidBody& rb) { impl_->sync.QueueImpulse(rb); }

@@ -26,12 +26,12 @@ Sequence Sequence::Insert(float atSeconds, TweenId tween) {
   return *this;
 }
 
-Sequence Sequence::AppendCallback(std::function<void()> callback) {
+Sequence Sequence::AppendCallback(TweenCallback callback) {
   if (auto* s = SequenceRecord(id_)) TweenManager::Current().AddSequenceCallback(id_.slot, s->duration, std::move(callback));
   return *this;
 }
 
-Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+Sequence Sequence::InsertCallback(float atSeconds, TweenCallback callback) {
   if (SequenceRecord(id_))
     TweenManager::Current().AddSequenceCallback(id_.slot, detail::ToTicks(atSeconds), std::move(callback));
   return *this;

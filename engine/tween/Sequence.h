@@ -12,8 +12,6 @@
 // to it: the sequence decides its time, clock and pause state, and takes its
 // start values when its step begins (so a move that follows another move starts
 // where that one ended). Callbacks fire in the frame whose time reaches them.
-#include <functional>
-
 #include "engine/tween/Tween.h"
 
 namespace zv {
@@ -29,9 +27,9 @@ class Sequence : public TweenHandle<Sequence> {
   // Adds `tween` at `atSeconds` from the sequence's start.
   Sequence Insert(float atSeconds, TweenId tween);
   // Calls `callback` after everything so far.
-  Sequence AppendCallback(std::function<void()> callback);
+  Sequence AppendCallback(TweenCallback callback);
   // Calls `callback` at `atSeconds` from the sequence's start.
-  Sequence InsertCallback(float atSeconds, std::function<void()> callback);
+  Sequence InsertCallback(float atSeconds, TweenCallback callback);
   // Waits `seconds` after everything so far.
   Sequence AppendInterval(float seconds);
 };

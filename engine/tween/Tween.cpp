@@ -87,7 +87,7 @@ Self TweenHandle<Self>::SetLink(TweenTarget owner) {
 }
 
 template <class Self>
-Self TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
+Self TweenHandle<Self>::OnUpdate(TweenCallback callback) {
   if (auto* r = Lookup(id_)) {
     r->hasOnUpdate = static_cast<bool>(callback);
     r->onUpdate = std::move(callback);
@@ -96,7 +96,7 @@ Self TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
 }
 
 template <class Self>
-Self TweenHandle<Self>::OnComplete(std::function<void()> callback) {
+Self TweenHandle<Self>::OnComplete(TweenCallback callback) {
   if (auto* r = Lookup(id_)) r->onComplete = std::move(callback);
   return Self(id_);
 }

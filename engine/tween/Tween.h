@@ -15,7 +15,6 @@
 // the tween's target or link (SetTarget / SetLink), and the tween stops without
 // a call once the component is freed.
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "engine/tween/Ease.h"
@@ -58,9 +57,9 @@ class TweenHandle {
   // stops when that is freed.
   Self SetLink(TweenTarget owner);
   // Called after every step of the tween.
-  Self OnUpdate(std::function<void()> callback);
+  Self OnUpdate(TweenCallback callback);
   // Called once the last loop ends (not when killed).
-  Self OnComplete(std::function<void()> callback);
+  Self OnComplete(TweenCallback callback);
 
   // --- control ----------------------------------------------------------------------
   // Stops advancing (the value stays where it is).

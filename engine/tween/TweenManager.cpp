@@ -203,7 +203,7 @@ bool TweenManager::Nest(uint32_t sequence, TweenId child, detail::Ticks start) {
   return true;
 }
 
-bool TweenManager::AddSequenceCallback(uint32_t sequence, detail::Ticks at, std::function<void()> callback) {
+bool TweenManager::AddSequenceCallback(uint32_t sequence, detail::Ticks at, TweenCallback callback) {
   detail::TweenRecord& s = Record(sequence);
   if (s.busy) {
     Debug::LogWarning("Sequence: steps cannot be added while the sequence plays them; build it where it is made");

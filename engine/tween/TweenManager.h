@@ -48,7 +48,7 @@ class TweenManager : public RuntimeSystem {
   // Puts `child` into sequence `sequence` at `start`; false (with a warning) when
   // it cannot go there.
   bool Nest(uint32_t sequence, TweenId child, detail::Ticks start);
-  bool AddSequenceCallback(uint32_t sequence, detail::Ticks at, std::function<void()> callback);
+  bool AddSequenceCallback(uint32_t sequence, detail::Ticks at, TweenCallback callback);
   // Kills the top-level tweens `match` accepts (with `complete`, ends them first).
   template <class Match>
   int KillWhere(Match match, bool complete);

@@ -20,8 +20,8 @@ constexpr int kMaxLoopsPerStep = 1000;
 // Calls one of the record's callbacks. The callback may kill or restart its own
 // tween, or give it a new callback: the record is only freed at the sweep, and
 // the running function is put back only if nothing replaced it.
-void Call(TweenRecord& r, std::function<void()> TweenRecord::*member) {
-  std::function<void()> fn = std::move(r.*member);
+void Call(TweenRecord& r, TweenCallback TweenRecord::*member) {
+  TweenCallback fn = std::move(r.*member);
   const uint32_t serial = r.serial;
   fn();
   if (r.serial == serial && !(r.*member)) r.*member = std::move(fn);

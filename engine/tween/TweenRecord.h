@@ -4,7 +4,6 @@
 // fixed frame times add up exactly (30 frames of 1/60 s reach 0.5 s in frame 30).
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -46,7 +45,7 @@ enum class TweenKind : uint8_t {
 struct SequenceEntry {
   Ticks start = 0;  // within one loop of the sequence
   uint32_t child = kNoSlot;
-  std::function<void()> callback;
+  TweenCallback callback;
 };
 
 // Hot fields first: the per-frame walk reads only the first two cache lines of
@@ -83,10 +82,10 @@ struct alignas(64) TweenRecord {
   // --- read by some kinds, or when set up ---------------------------------------------
   TweenTarget target, link;
   const void* objectKey = nullptr;  // transform kinds: the game object, so Kill(gameObject) finds them too
-  std::function<Vector4()> getter;
-  std::function<void(const Vector4&)> setter;
-  std::function<void()> action;  // delayed calls
-  std::function<void()> onUpdate, onComplete;
+  ValueGetter getter;
+  ValueSetter setter;
+  TweenCallback action;  // delayed calls
+  TweenCallback onUpdate, onComplete;
   std::string id;
   Vector3 applied{0};  // blendable moves: the offset already added
   Quaternion startRotation{1, 0, 0, 0};

@@ -2,12 +2,26 @@
 // Small settings shared by tweens, sequences and the transform shortcuts.
 #include <cstdint>
 
+#include "engine/core/InlineFunction.h"
+#include "engine/core/MathTypes.h"
+
 namespace zv {
 
 enum class LoopType : uint8_t {
   Restart,  // each loop starts again from the start
   Yoyo,     // every second loop plays backwards
 };
+
+// What tweens call back: kept inside the tween's record (a capture of up to 48
+// bytes, such as `this` and two Refs), so starting a tween allocates nothing.
+using TweenCallback = InlineFunction<void()>;
+
+namespace detail {
+// A value tween's getter and setter, on values packed to four floats: room for
+// one typed callback (Tweens::To wraps one), 64 bytes each.
+using ValueGetter = InlineFunction<Vector4(), 56>;
+using ValueSetter = InlineFunction<void(const Vector4&), 56>;
+}  // namespace detail
 
 enum class RotateMode : uint8_t {
   Fast,       // each angle turns the short way (never more than 180 degrees)

@@ -4,8 +4,7 @@
 
 namespace zv {
 
-Tween Tweens::MakeValue(std::function<Vector4()> getter, std::function<void(const Vector4&)> setter, const Vector4& end,
-                        float duration) {
+Tween Tweens::MakeValue(detail::ValueGetter getter, detail::ValueSetter setter, const Vector4& end, float duration) {
   TweenManager& tm = TweenManager::Current();
   const TweenId id = tm.Create(detail::TweenKind::Value, duration);
   detail::TweenRecord& r = tm.Record(id.slot);
@@ -15,16 +14,16 @@ Tween Tweens::MakeValue(std::function<Vector4()> getter, std::function<void(cons
   return Tween(id);
 }
 
-Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+Tween Tweens::Float(float from, float to, float duration, ValueCallback<void(float)> onValue) {
   return To<float>([from] { return from; }, std::move(onValue), to, duration);
 }
 
-Tween Tweens::ToColor(TweenTarget target, std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+Tween Tweens::ToColor(TweenTarget target, ValueCallback<Color()> getter, ValueCallback<void(Color)> setter, Color end,
                       float duration) {
   return To<Color>(std::move(getter), std::move(setter), end, duration).SetTarget(std::move(target));
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
+Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
   TweenManager& tm = TweenManager::Current();
   const TweenId id = tm.Create(detail::TweenKind::Delay, delay);
   tm.Record(id.slot).action = std::move(callback);

@@ -8,7 +8,6 @@
 //   Tweens::DelayedCall(1.5f, [this] { HideTip(); }).SetRealTime().SetLink(this);
 #include <cmath>
 #include <concepts>
-#include <functional>
 #include <string_view>
 #include <type_traits>
 
@@ -24,22 +23,26 @@ template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
                      std::same_as<T, Vector3> || std::same_as<T, Color>;
 
+// A value tween's typed getter or setter: 48 bytes of capture kept in place.
+template <class Signature>
+using ValueCallback = InlineFunction<Signature>;
+
 class Tweens {
  public:
   // Tweens the value `getter` reads (when the tween starts) to `end` over
   // `duration` seconds, handing every step to `setter`. T is float, int
   // (rounded to the nearest whole number), Vector2, Vector3 or Color.
   template <TweenValue T>
-  static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
+  static Tween To(std::type_identity_t<ValueCallback<T()>> getter, std::type_identity_t<ValueCallback<void(T)>> setter,
                   T end, float duration);
   // Tweens a float from `from` to `to`, handing every step to `onValue`.
-  static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
+  static Tween Float(float from, float to, float duration, ValueCallback<void(float)> onValue);
   // A colour tween of something that lives as long as `target` (a widget, a
   // renderer, a shared material): stops silently once the target is gone.
-  static Tween ToColor(TweenTarget target, std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+  static Tween ToColor(TweenTarget target, ValueCallback<Color()> getter, ValueCallback<void(Color)> setter, Color end,
                        float duration);
   // Calls `callback` once after `delay` seconds of game time (SetRealTime() for real time).
-  static Tween DelayedCall(float delay, std::function<void()> callback);
+  static Tween DelayedCall(float delay, TweenCallback callback);
   // An empty sequence, playing; add its steps in the same frame.
   static Sequence NewSequence();
 
@@ -54,8 +57,7 @@ class Tweens {
   static int ActiveCount();
 
  private:
-  static Tween MakeValue(std::function<Vector4()> getter, std::function<void(const Vector4&)> setter, const Vector4& end,
-                         float duration);
+  static Tween MakeValue(detail::ValueGetter getter, detail::ValueSetter setter, const Vector4& end, float duration);
 };
 
 namespace detail {
@@ -77,12 +79,11 @@ T UnpackValue(const Vector4& v) {
 }  // namespace detail
 
 template <TweenValue T>
-Tween Tweens::To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
+Tween Tweens::To(std::type_identity_t<ValueCallback<T()>> getter, std::type_identity_t<ValueCallback<void(T)>> setter,
                  T end, float duration) {
-  return MakeValue([g = std::move(getter)] { return g ? detail::PackValue(g()) : Vector4(0); },
-                   [s = std::move(setter)](const Vector4& v) {
-                     if (s) s(detail::UnpackValue<T>(v));
-                   },
+  // An empty getter reads zero and an empty setter writes nothing (empty calls do nothing).
+  return MakeValue([g = std::move(getter)] { return detail::PackValue(g()); },
+                   [s = std::move(setter)](const Vector4& v) { s(detail::UnpackValue<T>(v)); },
                    detail::PackValue(end), duration);
 }
 
