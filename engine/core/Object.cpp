@@ -24,6 +24,9 @@ struct HandleTable {
     } else {
       index = static_cast<uint32_t>(generations.size());
       generations.push_back(0);
+      // Room for every slot to come back, so freeing an object never allocates
+      // (a sale frees a mine a frame without making one).
+      freeSlots.reserve(generations.capacity());
     }
     uint32_t& gen = generations[index];
     gen = gen + 1 == 0 ? 1 : gen + 1;
