@@ -81,9 +81,11 @@ T UnpackValue(const Vector4& v) {
 template <TweenValue T>
 Tween Tweens::To(std::type_identity_t<ValueCallback<T()>> getter, std::type_identity_t<ValueCallback<void(T)>> setter,
                  T end, float duration) {
-  // An empty getter reads zero and an empty setter writes nothing (empty calls do nothing).
-  return MakeValue([g = std::move(getter)] { return detail::PackValue(g()); },
-                   [s = std::move(setter)](const Vector4& v) { s(detail::UnpackValue<T>(v)); },
+  // An empty getter reads all zeros (even for a colour), an empty setter writes nothing.
+  return MakeValue([g = std::move(getter)] { return g ? detail::PackValue(g()) : Vector4(0); },
+                   [s = std::move(setter)](const Vector4& v) {
+                     if (s) s(detail::UnpackValue<T>(v));
+                   },
                    detail::PackValue(end), duration);
 }
 
