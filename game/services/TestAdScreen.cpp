@@ -65,6 +65,18 @@ void TestAdScreen::BuildWidgets() {
   auto* canvas = gameObject()->AddComponent<Canvas>();
   canvas->SetSortingOrder(kSortingOrder);
 
+  // The banner: a strip along the bottom edge, made first so that a
+  // full-screen advertisement covers it, as a real one does.
+  GameObject* banner = GameObject::Create("Banner", transform());
+  auto* bannerRect = banner->AddComponent<RectTransform>();
+  bannerRect->SetAnchors({0, 0}, {1, 0});
+  bannerRect->SetPivot({0.5f, 0});
+  bannerRect->SetSizeDelta({0, 170});
+  bannerRect->SetAnchoredPosition({0, 0});
+  banner->AddComponent<Image>()->SetColor({0.2f, 0.55f, 0.95f, 1});
+  banner->AddComponent<Button>()->onClick.AddListener([net = network_] { net->ClickBanner(); });
+  AddLabel(banner, "Label", 52, {1, 1, 1, 1})->SetText("Test banner advertisement");
+
   // The advertisement: a full-screen panel that catches every tap while it is up.
   GameObject* ad = GameObject::Create("Advertisement", transform());
   auto* adRect = ad->AddComponent<RectTransform>();
@@ -88,17 +100,6 @@ void TestAdScreen::BuildWidgets() {
   AddPanel(close, {0.95f, 0.95f, 0.97f, 1});
   close->AddComponent<Button>()->onClick.AddListener([net = network_] { net->Close(); });
   closeLabel_ = AddLabel(close, "Label", 46, {0.15f, 0.1f, 0.2f, 1});
-
-  // The banner: a strip along the bottom edge.
-  GameObject* banner = GameObject::Create("Banner", transform());
-  auto* bannerRect = banner->AddComponent<RectTransform>();
-  bannerRect->SetAnchors({0, 0}, {1, 0});
-  bannerRect->SetPivot({0.5f, 0});
-  bannerRect->SetSizeDelta({0, 170});
-  bannerRect->SetAnchoredPosition({0, 0});
-  banner->AddComponent<Image>()->SetColor({0.2f, 0.55f, 0.95f, 1});
-  banner->AddComponent<Button>()->onClick.AddListener([net = network_] { net->ClickBanner(); });
-  AddLabel(banner, "Label", 52, {1, 1, 1, 1})->SetText("Test banner advertisement");
 
   advertisement_ = ad;
   closeButton_ = close;

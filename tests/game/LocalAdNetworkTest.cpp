@@ -209,4 +209,16 @@ TEST(LocalAdNetwork, ABannerShowsAlongTheBottomAndTakesTaps) {
   rig.Tap(strip.center());
   rig.Seconds(0.1f);
   EXPECT_EQ(clicks, 1);
+  // A full-screen advertisement covers the banner: a tap there is on the advertisement.
+  int adClicks = 0;
+  rig.net->OnInterstitialClickedEvent += [&](const std::string&, const AdMediationSdk::AdInfo&) { ++adClicks; };
+  rig.net->LoadInterstitial("inter");
+  rig.Seconds(0.6f);
+  rig.net->ShowInterstitial("inter");
+  rig.Seconds(0.1f);
+  ASSERT_TRUE(rig.screen()->isShowing());
+  rig.Tap(strip.center());
+  rig.Seconds(0.1f);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(adClicks, 1);
 }
