@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
+#include "content/ui/MainScreen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "content/ui/MainScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
@@ -22,7 +22,6 @@
 #include "game/sites/SellRegion.h"
 #include "game/ui/MainScene.h"
 #include "game/world/DigTile.h"
-#include "game/world/LadderEntry.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 
@@ -134,6 +133,13 @@ void Autoplay::Step(Input& input) {
     goal_ = Goal::Wait;
     return LetGo(input);
   }
+  // Nothing to play before the game scene has its player (and asking for the
+  // registry before then would make one outside the game scene).
+  Player* player = ThePlayer();
+  if (!player) {
+    goal_ = Goal::Wait;
+    return LetGo(input);
+  }
   if (std::optional<Vector2> tap = FindTap()) {
     if (pressed_) return LetGo(input);  // the finger comes off the drag first
     goal_ = Goal::Tap;
@@ -142,11 +148,10 @@ void Autoplay::Step(Input& input) {
     tapUpNext_ = true;
     return;
   }
-  Player* player = ThePlayer();
-  Land* land = player && GameManager::Instance() ? GameManager::Instance()->GetLand(player->landIdx) : nullptr;
+  Land* land = GameManager::Instance() ? GameManager::Instance()->GetLand(player->landIdx) : nullptr;
   Vector2 heading{0, 0};
-  if (!player || !land || !player->enableMove || !Decide(*player, *land, heading)) {
-    if (!player || !player->enableMove) goal_ = Goal::Wait;
+  if (!land || !player->enableMove || !Decide(*player, *land, heading)) {
+    if (!player->enableMove) goal_ = Goal::Wait;
     return LetGo(input);
   }
   HoldHeading(input, heading);
