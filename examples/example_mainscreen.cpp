@@ -7,12 +7,10 @@
 #include "content/items/ItemTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/PreferenceStore.h"
 #include "examples/ExampleRunner.h"
+#include "examples/GameSceneExample.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
@@ -61,14 +59,7 @@ class Setup : public Component {
   }
 };
 
-void Build() {
-  PlayerPrefs::Use(std::shared_ptr<PreferenceStore>(PreferenceStore::OpenInMemory()));
-  content::RegisterContent();
-  SceneManager::LoadScene(content::kGameSceneIndex);
-  GameObject* setup = GameObject::Create("Setup");
-  DontDestroyOnLoad(setup);
-  setup->AddComponent<Setup>();
-}
+void Build() { examples::StartGameSceneWith<Setup>(); }
 
 bool Green(const Color& c) { return c.g > 0.55f && c.r < 0.45f && c.b < 0.45f; }
 bool Orange(const Color& c) { return c.r > 0.8f && c.g > 0.45f && c.g < 0.75f && c.b < 0.25f; }

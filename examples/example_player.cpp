@@ -4,10 +4,8 @@
 // with the load, level and experience bar.
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/PreferenceStore.h"
 #include "examples/ExampleRunner.h"
+#include "examples/GameSceneExample.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandData.h"
@@ -37,13 +35,7 @@ class Setup : public Component {
 };
 
 void Build() {
-  PlayerPrefs::Use(std::shared_ptr<PreferenceStore>(PreferenceStore::OpenInMemory()));
-  LandProfile::Instance()->FindOrAddLandData(0).SetDepth(kDepth);
-  content::RegisterContent();
-  SceneManager::LoadScene(content::kGameSceneIndex);
-  GameObject* setup = GameObject::Create("Setup");
-  DontDestroyOnLoad(setup);
-  setup->AddComponent<Setup>();
+  examples::StartGameSceneWith<Setup>([] { LandProfile::Instance()->FindOrAddLandData(0).SetDepth(kDepth); });
 }
 
 bool Red(const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }

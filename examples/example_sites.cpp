@@ -4,10 +4,8 @@
 // mines fly, and the coin pop-ups rising over the player's tag.
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/PreferenceStore.h"
 #include "examples/ExampleRunner.h"
+#include "examples/GameSceneExample.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/sites/SellRegion.h"
@@ -32,14 +30,7 @@ class Setup : public Component {
   }
 };
 
-void Build() {
-  PlayerPrefs::Use(std::shared_ptr<PreferenceStore>(PreferenceStore::OpenInMemory()));
-  content::RegisterContent();
-  SceneManager::LoadScene(content::kGameSceneIndex);
-  GameObject* setup = GameObject::Create("Setup");
-  DontDestroyOnLoad(setup);
-  setup->AddComponent<Setup>();
-}
+void Build() { examples::StartGameSceneWith<Setup>(); }
 
 bool Red(const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }
 bool Paper(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.8f; }
