@@ -2,7 +2,6 @@
 // seen from the game camera that follows it: the figure in its orange shirt and
 // yellow helmet, the shovel, the mines stacked in the basket, the overhead tag
 // with the load, level and experience bar.
-#include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "examples/ExampleRunner.h"
 #include "examples/GameSceneExample.h"

@@ -2,7 +2,6 @@
 // follows it: the striped stall with its shopkeeper, the price board (the
 // land's red mine icon, "1", a coin), the crate of red ore where the sold
 // mines fly, and the coin pop-ups rising over the player's tag.
-#include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "examples/ExampleRunner.h"
 #include "examples/GameSceneExample.h"
