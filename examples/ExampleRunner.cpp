@@ -24,6 +24,8 @@ std::function<bool(const Color&)> Near(Color e, float tol) {
   };
 }
 
+bool OreRed(const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }
+
 std::function<bool(const Color&)> Mostly(int channel) {
   return [channel](const Color& c) {
     const float v[3] = {c.r, c.g, c.b};

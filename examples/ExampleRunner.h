@@ -24,6 +24,8 @@ struct PixelCheck {
 std::function<bool(const Color&)> Near(Color expected, float tolerance = 0.06f);
 // A colour whose `channel` (0 red, 1 green, 2 blue) clearly leads the other two.
 std::function<bool(const Color&)> Mostly(int channel);
+// A strong red: land 1's ore.
+bool OreRed(const Color& c);
 
 // A picture: RGBA rows from the top.
 struct Frame {

@@ -37,7 +37,6 @@ void Build() {
   examples::StartGameSceneWith<Setup>([] { LandProfile::Instance()->FindOrAddLandData(0).SetDepth(kDepth); });
 }
 
-bool Red(const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }
 bool Helmet(const Color& c) { return c.r > 0.85f && c.g > 0.75f && c.b < 0.3f; }
 
 }  // namespace
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
   ex.frames = 40;  // the camera settles on the player
   ex.frameChecks = {
       {"the carried mines stand out red in the basket on the player's back",
-       [](const examples::Frame& f) { return f.Count(170, 350, 370, 600, Red) > 150; }},
+       [](const examples::Frame& f) { return f.Count(170, 350, 370, 600, examples::OreRed) > 150; }},
       {"the player's yellow helmet shows above the basket",
        [](const examples::Frame& f) { return f.Count(170, 350, 370, 600, Helmet) > 60; }},
   };

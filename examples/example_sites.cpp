@@ -31,7 +31,6 @@ class Setup : public Component {
 
 void Build() { examples::StartGameSceneWith<Setup>(); }
 
-bool Red(const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; }
 bool Paper(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.8f; }
 bool Green(const Color& c) { return c.g > 0.5f && c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
 bool Gold(const Color& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.45f; }
@@ -47,7 +46,7 @@ int main(int argc, char** argv) {
       {"the price board's light face stands over the stall",
        [](const examples::Frame& f) { return f.Count(150, 438, 340, 498, Paper) > 4000; }},
       {"the land's red mine icon is on the board",
-       [](const examples::Frame& f) { return f.Count(160, 448, 215, 488, Red) > 150; }},
+       [](const examples::Frame& f) { return f.Count(160, 448, 215, 488, examples::OreRed) > 150; }},
       {"a gold coin follows the price",
        [](const examples::Frame& f) { return f.Count(285, 448, 330, 488, Gold) > 400; }},
       {"the green and white awning shows under the board",

@@ -12,6 +12,8 @@ class UserSettings : public Singleton<UserSettings> {
   static constexpr const char* VIBRATE_KEY = "VibrateOn";
 
   bool SoundOn() const;
+  // The saved sound switch, read without the settings object (on unless switched off).
+  static bool SavedSoundOn();
   // Stores 1 for on, 0 for off.
   void SetSoundOn(bool value);
   bool VibrateOn() const;

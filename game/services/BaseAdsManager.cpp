@@ -240,15 +240,13 @@ void BaseAdsManager::StopTime() {
 // switch allows: with sound off the game stays muted.
 void BaseAdsManager::ResetTime() {
   Time::SetTimeScale(originTimeScale);
-  SetAudioPaused(!SoundSwitchedOn());
+  SetAudioPaused(!UserSettings::SavedSoundOn());
 }
 
 void BaseAdsManager::OnApplicationPauseOnAds(bool isPaused) {
   Time::SetTimeScale(isPaused ? 0.f : originTimeScale);
-  SetAudioPaused(isPaused || !SoundSwitchedOn());
+  SetAudioPaused(isPaused || !UserSettings::SavedSoundOn());
 }
-
-bool BaseAdsManager::SoundSwitchedOn() { return PlayerPrefs::GetInt(UserSettings::SOUND_KEY, 1) > 0; }
 
 // --- forced-interstitial timer --------------------------------------------------------------
 

@@ -130,8 +130,6 @@ class BaseAdsManager : public Component {
   static void SetAudioPaused(bool paused);
 
  private:
-  // The player's sound switch as saved (on unless switched off).
-  static bool SoundSwitchedOn();
   Routine ForceInterstitialRoutine();
 
   static inline Ref<BaseAdsManager> instance_;
