@@ -25,7 +25,7 @@ inline std::atomic<long> g_allocations{0};
 // The replacement pair is malloc and free underneath, which GCC cannot see.
 #define ZV_DEFINE_COUNTING_NEW()                                                                       \
   void* operator new(std::size_t n) {                                                                  \
-    if (zv::test::g_counting)                                                                           \
+    if (zv::test::g_counting)                                                                          \
       zv::test::g_allocations.fetch_add(1, std::memory_order_relaxed);                                 \
     if (void* p = std::malloc(n ? n : 1)) return p;                                                    \
     throw std::bad_alloc();                                                                            \
