@@ -3,6 +3,7 @@
 // and a magnet lying on the layer, the ladder with its rungs and the elevator's
 // shaft guides running down the far wall to the stop of the current layer.
 #include <cmath>
+#include <type_traits>
 
 #include "content/Content.h"
 #include "content/items/ItemTemplates.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "examples/ExampleRunner.h"
+#include "game/characters/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
@@ -43,6 +45,7 @@ template <class Piece>
 void Release(GameObject& holder, Land& land) {
   auto* piece = holder.GetComponentInChildren<Piece>(true);
   piece->transform()->SetParent(land.digGroup.get(), true);
+  if constexpr (std::is_same_v<Piece, Gold>) piece->transform()->SetLocalScale(vec3::one * 0.25f);  // as a dig does
   piece->template GetComponent<SphereCollider>()->SetEnabled(true);
   piece->template GetComponent<RigidBody>()->SetIsKinematic(false);
   piece->state = Pickup::State::Normal;
@@ -74,8 +77,10 @@ class Dropper : public Component {
     magnet->GetComponent<SphereCollider>()->SetEnabled(true);
     magnet->GetComponent<RigidBody>()->SetIsKinematic(false);
     magnet->GetComponent<Magnet>()->magnetState = Magnet::MagnetState::Normal;
-    // Down the hole, a little above the floor, looking at the far wall's foot.
+    // Down the hole, a little above the floor, looking at the far wall's foot;
+    // the camera stops following the player, who stays up on the grass.
     if (Camera* cam = Camera::main()) {
+      if (auto* follow = cam->GetComponent<CameraController>()) follow->SetEnabled(false);
       const Vector3 floor = land->digGroup->TransformPoint({0, (1.f - kDepth) * Land::LAYER_HEIGHT, 0});
       cam->transform()->SetPosition(floor + Vector3{0, 5.5f, -2.2f});
       cam->transform()->LookAt(floor + Vector3{0, 0, 0.9f});
@@ -96,6 +101,7 @@ void Build() {
 // Below the counters at the top (their icons are gold and cyan too).
 bool Cyan(const Color& c) { return c.b > 0.6f && c.g > 0.5f && c.r < 0.45f; }
 bool Golden(const Color& c) { return c.r > 0.7f && c.g > 0.5f && c.b < 0.3f; }
+bool Grass(const Color& c) { return c.g > 0.7f && c.r < 0.65f && c.b < 0.5f; }
 
 }  // namespace
 
@@ -106,8 +112,11 @@ int main(int argc, char** argv) {
   ex.frames = 150;  // the items hop, land and settle
   ex.frameChecks = {
       {"two cyan gems lie on the floor", [](const examples::Frame& f) { return f.Count(0, 0, 540, 780, Cyan) > 150; }},
+      {"the view is down the hole: no grass",
+       [](const examples::Frame& f) { return f.Count(0, 0, 540, 780, Grass) < 500; }},
+      // Right of the elevator's yellow stop, which lies on the far left.
       {"two gold pieces lie on the floor",
-       [](const examples::Frame& f) { return f.Count(0, 0, 540, 780, Golden) > 150; }},
+       [](const examples::Frame& f) { return f.Count(160, 380, 540, 560, Golden) > 150; }},
   };
   return examples::RunExample(argc, argv, ex);
 }

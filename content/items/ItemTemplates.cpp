@@ -31,10 +31,10 @@ constexpr float kItemMass = 0.6f;  // kg
 // The tile pushes with 150 N for one 0.02 s physics step: at 0.6 kg that is
 // 5 m/s, a hop of about a unit out of the tile; drag lets it settle and fall
 // asleep soon.
-void MakeLoose(GameObject& go, float mass) {
+void MakeLoose(GameObject& go, float mass, float radius = 0.5f) {
   go.SetLayer(WorldLayers::Item);
   auto* sphere = go.AddComponent<SphereCollider>();
-  sphere->SetRadius(0.5f);
+  sphere->SetRadius(radius);
   sphere->SetFriction(0.8f);
   sphere->SetBounciness(0.15f);
   sphere->SetEnabled(false);
@@ -87,30 +87,44 @@ GameObject* MakeMine() {
   return go;
 }
 
+// The look of the piece a holder keeps: its model at `scale` inside the holder,
+// and the radius of the ball it rolls on, in the model's units.
+struct PieceLook {
+  std::shared_ptr<const Mesh> mesh;
+  float scale;
+  float radius;
+  Color color, sparkle;
+};
+
 // A holder: a crust of rock (the renderer the land re-colours) with the piece inside.
 template <class Piece>
-GameObject* MakeHolder(const char* name, const char* pieceName, std::shared_ptr<const Mesh> pieceMesh, Color color,
-                       Color sparkle) {
+GameObject* MakeHolder(const char* name, const char* pieceName, PieceLook look) {
   GameObject* holder = GameObject::CreateTemplate(name);
   SetMesh(*holder, Primitives::MakeBox({0.7f, 0.5f, 0.7f}), Material::DefaultLit());
   GameObject* piece = GameObject::Create(pieceName, holder->transform());
-  SetMesh(*piece, std::move(pieceMesh), Material::Create(ShaderKind::Lit, color));
-  MakeLoose(*piece, kItemMass);
+  piece->transform()->SetLocalScale(vec3::one * look.scale);
+  SetMesh(*piece, std::move(look.mesh), Material::Create(ShaderKind::Lit, look.color));
+  MakeLoose(*piece, kItemMass, look.radius);
   auto* p = piece->AddComponent<Piece>();
   p->pickupDistance = kPickupDistance;
-  p->effect = AddSparkle(*piece, sparkle, {1, 1, 1, 1});
+  p->effect = AddSparkle(*piece, look.sparkle, {1, 1, 1, 1});
   return holder;
 }
 
 GameObject* MakeDiamondStone() {
   // A gem: a faceted stone in bright cyan.
-  auto mesh = Primitives::MakeSphere(0.5f, 0);
-  return MakeHolder<Diamond>("DiamondStone", "Diamond", mesh, {0.25f, 0.85f, 1.f, 1}, {0.6f, 0.95f, 1.f, 1});
+  return MakeHolder<Diamond>("DiamondStone", "Diamond",
+                             {Primitives::MakeSphere(0.5f, 0), 1.f, 0.5f, {0.25f, 0.85f, 1.f, 1}, {0.6f, 0.95f, 1.f, 1}});
 }
 
 GameObject* MakeGoldStone() {
-  return MakeHolder<Gold>("GoldStone", "Gold", Primitives::MakeBox({0.8f, 0.45f, 0.55f}), {1.f, 0.8f, 0.15f, 1},
-                          {1.f, 0.9f, 0.4f, 1});
+  // A gold bar modelled big: the dug tile sets the released bar to a quarter
+  // scale (0.6 units long, a little longer than a gem), and it flies to the
+  // coin counter at 1.25 to 5 times its model, where a small model would be a
+  // speck. It rolls on a ball as high as the bar, so it lies on the floor.
+  return MakeHolder<Gold>("GoldStone", "Gold",
+                          {Primitives::MakeBox({2.4f, 1.35f, 1.65f}), 1 / 3.f, 0.675f, {1.f, 0.8f, 0.15f, 1},
+                           {1.f, 0.9f, 0.4f, 1}});
 }
 
 GameObject* MakeMagnet() {
