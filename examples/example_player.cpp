@@ -1,5 +1,6 @@
-// The player down land 1's hole at depth 4, with a part-full basket on its back,
-// seen from the game camera that follows it: the figure in its orange shirt and
+// The player deep down land 1's hole (depth 40, the camera following it well
+// below the ground and seeing through the near wall), with a part-full basket,
+// on its back: the figure in its orange shirt and
 // yellow helmet, the shovel, the mines stacked in the basket, the overhead tag
 // with the load, level and experience bar.
 #include "engine/core/GameObject.h"
@@ -15,7 +16,7 @@ using namespace zv;
 
 namespace {
 
-constexpr int kDepth = 4;
+constexpr int kDepth = 40;
 
 class Setup : public Component {
  public:

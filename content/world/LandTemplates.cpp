@@ -1,6 +1,7 @@
 #include "content/world/LandTemplates.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "content/transit/Transit.h"
@@ -51,7 +52,7 @@ std::shared_ptr<const Mesh> TileMesh() {
 
 // The walls of one layer, seen from inside the hole.
 std::shared_ptr<const Mesh> LayerWallMesh() {
-  static const std::shared_ptr<const Mesh> mesh = MakeHoleFrame(kHoleHalf, 0.3f, kLayerHeight);
+  static const std::shared_ptr<const Mesh> mesh = MakeHoleLining(kHoleHalf, kLayerHeight);
   return mesh;
 }
 
@@ -124,7 +125,7 @@ GameObject* BuildDigMesh() {
   GameObject* go = GameObject::CreateTemplate("DigMesh");
   static const std::shared_ptr<const Mesh> mesh = [] {
     // Flush with the layers' own walls, so made and unmade finished layers meet without a step.
-    auto m = MakeHoleFrame(kHoleHalf, 0.4f, 100.f);
+    auto m = MakeHoleLining(kHoleHalf, 100.f);
     for (MeshVertex& v : m->vertices) {
       // Centred on the object (the land places it by its centre).
       v.position.y += 50.f;
@@ -211,6 +212,29 @@ std::shared_ptr<Mesh> MakeHoleFrame(float half, float thick, float height) {
   AppendBox(*m, {len, height, thick}, {0, y, -half - 0.5f * thick});
   AppendBox(*m, {thick, height, 2 * half}, {half + 0.5f * thick, y, 0});
   AppendBox(*m, {thick, height, 2 * half}, {-half - 0.5f * thick, y, 0});
+  m->RecalculateBounds();
+  return m;
+}
+
+std::shared_ptr<Mesh> MakeHoleLining(float half, float height) {
+  // A box's four sides, turned inside out: normals reversed, triangles wound
+  // the other way, so each is drawn from inside the box only.
+  const auto box = Primitives::MakeBox({2 * half, height, 2 * half});
+  auto m = std::make_shared<Mesh>();
+  std::vector<uint32_t> kept(box->vertices.size(), UINT32_MAX);
+  for (size_t i = 0; i < box->vertices.size(); ++i) {
+    MeshVertex v = box->vertices[i];
+    if (v.normal.y != 0.f) continue;  // no top, no bottom
+    v.position.y -= 0.5f * height;
+    v.normal = -v.normal;
+    kept[i] = static_cast<uint32_t>(m->vertices.size());
+    m->vertices.push_back(v);
+  }
+  for (size_t t = 0; t + 2 < box->indices.size(); t += 3) {
+    const uint32_t a = kept[box->indices[t]], b = kept[box->indices[t + 1]], c = kept[box->indices[t + 2]];
+    if (a == UINT32_MAX || b == UINT32_MAX || c == UINT32_MAX) continue;
+    m->indices.insert(m->indices.end(), {a, c, b});
+  }
   m->RecalculateBounds();
   return m;
 }

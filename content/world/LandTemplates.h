@@ -28,6 +28,11 @@ const char* TreasurePath(int landIdx, int k);
 // width, `thick` the wall thickness, `height` its height (from y 0 down).
 std::shared_ptr<Mesh> MakeHoleFrame(float half, float thick, float height);
 
+// The inside of the hole's shaft: four walls of `half` inner half width and
+// `height` (from y 0 down) that face inwards and have no back, so a camera
+// behind a wall (following the player down, below the ground) sees through it.
+std::shared_ptr<Mesh> MakeHoleLining(float half, float height);
+
 // The layer built in place for a land's first layer (index 0), with its block.
 GameObject* BuildFirstLayer();
 
