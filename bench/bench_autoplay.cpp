@@ -1,9 +1,12 @@
 // A frame of the whole loop as the autoplay bot plays it in land 1: digging,
 // collecting, climbing, walking round the hole, selling at the counter (every
 // sold mine saves the player's record). Counters: mines sold and coins earned
-// per simulated minute, the depth reached and allocations per frame.
+// per simulated minute, the depth reached, allocations per frame and the
+// slowest frame (a finished layer making the next ones).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -34,13 +37,19 @@ static void BM_AutoplayLoop(benchmark::State& state) {
     const PlayCounters start = PlayCounters::Current();
     test::g_allocations = 0;
     test::g_counting = true;
-    for (auto _ : state) rt.RunFrame(1 / 60.f);
+    double slowest = 0;
+    for (auto _ : state) {
+      const auto begin = std::chrono::steady_clock::now();
+      rt.RunFrame(1 / 60.f);
+      slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+    }
     test::g_counting = false;
     const PlayCounters& end = PlayCounters::Current();
     const double minutes = static_cast<double>(state.iterations()) / 3600.0;
     state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
     state.counters["minesSoldPerMinute"] = double(end.minesSold - start.minesSold) / minutes;
     state.counters["coinsPerMinute"] = (end.coinsEarned - start.coinsEarned) / minutes;
+    state.counters["slowestFrameUs"] = slowest;
     state.counters["depth"] = GameManager::Instance()->GetLand(0)->digDepth;
   }
   PlayerPrefs::Use(nullptr);
