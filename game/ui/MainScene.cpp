@@ -119,8 +119,15 @@ void MainScene::OnDestroy() {
 
 void MainScene::CloseLevelup() {
   SetShown(levelPop, false);
-  // A player riding the elevator stays with the elevator until it is off.
-  if (Player* player = ThePlayer(); player && player->elevatorState == ElevatorState::None) player->enableMove = true;
+  // A player riding the elevator stays with the elevator until it is off (the
+  // ride hands the movement back as it ends). Standing in a stage, before
+  // boarding or after stepping off, is not riding: held there, the player could
+  // never walk out of the stage again.
+  Player* player = ThePlayer();
+  if (!player) return;
+  const ElevatorState ride = player->elevatorState;
+  if (ride != ElevatorState::MoveIn && ride != ElevatorState::Run && ride != ElevatorState::MoveOut)
+    player->enableMove = true;
 }
 
 void MainScene::OpenSetting() { SetShown(settingPop, true); }

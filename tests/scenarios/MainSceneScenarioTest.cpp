@@ -109,6 +109,36 @@ TEST_F(MainSceneScenario, ClosingTheLevelUpDuringAnElevatorRideLeavesTheRideInCh
   EXPECT_TRUE(P().enableMove);
 }
 
+// Standing in a stage is not riding: a level-up closed there gives the
+// movement back, before boarding (in the top stage) and after a ride (still in
+// the stage it ended at), so the player can always walk out.
+TEST_F(MainSceneScenario, ClosingTheLevelUpInAnElevatorStageOutsideARideGivesTheMovementBack) {
+  Boot(120);
+  Elevator* elevator = Land0().GetElevator();
+  ASSERT_NE(elevator, nullptr);
+  auto levelUpClosedByATap = [this] {
+    EventManager::Instance()->PostNotification(GameEvent::OnLevelup, nullptr);
+    ASSERT_FALSE(P().enableMove);
+    ASSERT_TRUE(Tap(content::kLevelPopClosePath));
+  };
+
+  Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
+  Frames(2);
+  ASSERT_EQ(P().elevatorState, ElevatorState::Enter);
+  levelUpClosedByATap();
+  EXPECT_TRUE(P().enableMove) << "in the top stage, not boarded";
+
+  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();  // boards
+  Frames(300);
+  ASSERT_EQ(P().elevatorState, ElevatorState::Leave);
+  levelUpClosedByATap();
+  EXPECT_TRUE(P().enableMove) << "stepped off at the bottom, still in its stage";
+  // Down the screen, away from the shaft: out of the stage, which ends the ride.
+  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Hold(40).Release();
+  Frames(50);
+  EXPECT_EQ(P().elevatorState, ElevatorState::None);
+}
+
 TEST_F(MainSceneScenario, WithoutARewardedAdvertisementReadyFinishedLayersNeverOfferABoost) {
   Boot(3, /*adReady=*/false);
   PlaceInHole();
