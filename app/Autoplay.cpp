@@ -22,6 +22,7 @@
 #include "game/sites/SellRegion.h"
 #include "game/ui/MainScene.h"
 #include "game/world/DigTile.h"
+#include "game/world/Elevator.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 
@@ -37,6 +38,7 @@ constexpr float kHoleHalf = 2.5f;     // the hole is 5 x 5 tiles
 constexpr float kKeepOut = 3.2f;
 constexpr float kCornerOut = 3.65f;
 constexpr float kStairsRun = 1.f;      // units of straight run-up before a ladder entry
+constexpr float kStageRun = 1.5f;      // and before an elevator's platform (its stage reaches out 1 unit)
 constexpr float kStuckSeconds = 2.f;   // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
 constexpr float kSiteGiveUp = 6.f;     // seconds at a site without a sale before trying the other
@@ -65,6 +67,12 @@ bool CrossesSquare(Vector2 a, Vector2 b, Vector2 c, float half) {
 
 Player* ThePlayer() { return dynamic_cast<Player*>(WorldPawn::ThePlayer()); }
 
+// The land's elevator when it serves the current layer (from depth 100 on).
+const Elevator* ElevatorInService(const Land& land) {
+  const Elevator* e = land.elevator.get();
+  return e && e->gameObject()->activeInHierarchy() && e->elevatorBottom ? e : nullptr;
+}
+
 bool RewardedAdReady() {
   BaseAdsManager* ads = BaseAdsManager::INSTANCE();
   return ads && ads->RewardedAdsIsReady();
@@ -79,6 +87,8 @@ const char* Autoplay::GoalName(Goal goal) {
     case Goal::Dig: return "dig";
     case Goal::ClimbDown: return "climb down";
     case Goal::ClimbUp: return "climb up";
+    case Goal::RideDown: return "ride down";
+    case Goal::RideUp: return "ride up";
     case Goal::Sell: return "sell";
     case Goal::SellBlack: return "sell at the black market";
   }
@@ -205,6 +215,22 @@ bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& he
   return true;
 }
 
+void Autoplay::Approach(const Vector3& at, Vector2 entry, Vector2 way, float runUp, Vector2 hole, bool onSurface,
+                        Vector2& heading) {
+  const Vector2 start = entry - way * runUp;
+  const Vector2 here = Ground(at);
+  // On the line into the entry, between the run-up point and the entry itself.
+  const float along = glm::dot(here - start, way);
+  const float across = std::abs(glm::dot(here - start, Vector2{-way.y, way.x}));
+  if (across < kArrive && along > -kArrive && along < runUp + kArrive)
+    heading = way;
+  else if (!onSurface)
+    heading = start - here;  // in the hole nothing stands in the way
+  else if (!WalkTo(at, start, hole, heading))
+    heading = way;
+  UnstickIfNeeded(at, heading);
+}
+
 bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
   const float dt = Time::deltaTime();
   const Vector3 at = player.transform()->position();
@@ -228,17 +254,17 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     return true;
   }
 
+  // Up and down: by the elevator once it serves the current layer, else by the
+  // ladder. Each is entered straight: up the screen into the ladder's foot or
+  // the elevator's bottom stage, down the screen into the ladder's top or the
+  // elevator's top stage, as those entries take a character.
+  const Elevator* elevator = ElevatorInService(land);
+
   // A land not dug at all has no ladder yet: its first layer is dug to the end.
   if (selling_ && inHole && land.digDepth > 0) {
-    // To the foot of the ladder from straight below it, then up.
-    goal_ = Goal::ClimbUp;
-    const Vector3 foot = land.ladderBottom->position();
-    const Vector2 runUp{foot.x, foot.z - kStairsRun};
-    if (std::abs(at.x - foot.x) < kArrive && at.z > runUp.y - kArrive)
-      heading = {0, 1};
-    else
-      heading = runUp - Ground(at);
-    UnstickIfNeeded(at, heading);
+    goal_ = elevator ? Goal::RideUp : Goal::ClimbUp;
+    const Vector3 entry = elevator ? elevator->GetEnterPos(false) : land.ladderBottom->position();
+    Approach(at, Ground(entry), {0, 1}, elevator ? kStageRun : kStairsRun, hole, false, heading);
     return true;
   }
 
@@ -264,15 +290,10 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
   }
 
   if (land.digDepth > 0 && !inHole) {
-    // Round the hole to the top of the ladder, then down it from straight behind.
-    goal_ = Goal::ClimbDown;
-    const Vector3 top = land.ladderTop->position();
-    const Vector2 runUp{top.x, top.z + kStairsRun};
-    if (std::abs(at.x - top.x) < kArrive && at.z < runUp.y + kArrive && at.z > top.z - kArrive)
-      heading = {0, -1};
-    else if (!WalkTo(at, runUp, hole, heading))
-      heading = {0, -1};
-    UnstickIfNeeded(at, heading);
+    // Round the hole to the ladder's top or the elevator's top stage, then in from straight behind.
+    goal_ = elevator ? Goal::RideDown : Goal::ClimbDown;
+    const Vector3 entry = elevator ? elevator->GetEnterPos(true) : land.ladderTop->position();
+    Approach(at, Ground(entry), {0, -1}, elevator ? kStageRun : kStairsRun, hole, true, heading);
     return true;
   }
 
@@ -301,6 +322,10 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
   if (best == std::numeric_limits<float>::max()) return false;  // the layer is finishing
   heading = Ground(target) - Ground(at);
   if (glm::length(heading) < 0.05f) heading = {0, -1};  // on it already: step on
+  // Standing in the elevator's bottom stage, a drag up the screen would board
+  // it: a digger there goes up at a slant instead, well clear of boarding.
+  if (elevator && player.elevatorState == ElevatorState::Enter && heading.y > std::abs(heading.x))
+    heading = {heading.x < 0 ? -0.87f : 0.87f, 0.5f};
   UnstickIfNeeded(at, heading);
   return true;
 }

@@ -7,6 +7,8 @@
 // undug tiles and free mines of the current layer, up the ladder once the
 // basket is full, to the black market when it is open and an advertisement is
 // ready, or else to the sell counter, and back down when the basket is empty.
+// Once the land's elevator serves the current layer (from depth 100) it rides
+// the elevator both ways instead of climbing.
 //
 // It is a test tool and a demo: its decisions are simple on purpose, and every
 // one of them is visible on screen.
@@ -32,7 +34,7 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, Sell, SellBlack };
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -55,6 +57,10 @@ class Autoplay {
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
+  // Heads for `entry` from a run-up point `runUp` units before it along `way`
+  // (the way into the entry: a ladder end or an elevator stage), then straight in.
+  void Approach(const Vector3& at, Vector2 entry, Vector2 way, float runUp, Vector2 hole, bool onSurface,
+                Vector2& heading);
   void HoldHeading(Input& input, Vector2 heading);
   void LetGo(Input& input);
   void UnstickIfNeeded(const Vector3& at, Vector2& heading);

@@ -1,6 +1,7 @@
 // The autoplay bot plays the whole loop through the real input path: from an
 // empty data directory it digs, sells and levels up, and a second run on the
-// same directory goes on from the saved game.
+// same directory goes on from the saved game. From depth 100 it rides the
+// elevator both ways.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,14 @@
 
 #include "app/Autoplay.h"
 #include "app/Program.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
+#include "game/world/Land.h"
+#include "support/SaveTestSupport.h"
+#include "tests/support/GameSceneBoot.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +67,34 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
             first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>());
   EXPECT_GT(second["counters"]["adsPaid"].get<int>(), 0);
   EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
+}
+
+// At depth 120 the elevator serves the current layer: the bot rides it up with
+// a full basket and down again, trip after trip, and never stops on the way.
+TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {
+  zv::test::ScopedMemoryPrefs prefs;
+  zv::test::SaveLand0Depth(120);
+  zv::Runtime rt;
+  zv::test::LoadGameScene(rt);
+  Autoplay bot;
+  zv::Input::Current().SetScript(std::ref(bot));
+  auto rides = [] {
+    const auto& posted = zv::EventManager::Instance()->postCounts();
+    const auto it = posted.find(zv::GameEvent::OnPlayerInElevator);
+    return it == posted.end() ? 0u : it->second / 2;  // boarding and leaving each post once
+  };
+  bool rodeUp = false, rodeDown = false;
+  for (int second = 0; second < 300; ++second) {
+    rt.RunSeconds(1.f);
+    rodeUp = rodeUp || bot.goal() == Autoplay::Goal::RideUp;
+    rodeDown = rodeDown || bot.goal() == Autoplay::Goal::RideDown;
+  }
+  EXPECT_TRUE(rodeUp);
+  EXPECT_TRUE(rodeDown);
+  EXPECT_GE(rides(), 6u) << "three round trips or more";
+  const zv::PlayCounters& counters = zv::PlayCounters::Current();
+  EXPECT_GE(counters.minesSold, 90u) << "three basketfuls sold";
+  EXPECT_GT(zv::GameManager::Instance()->GetLand(0)->digDepth, 120);
 }
 
 // Around the hole: a straight way that keeps clear of it is taken as it is;
