@@ -73,11 +73,6 @@ const Elevator* ElevatorInService(const Land& land) {
   return e && e->gameObject()->activeInHierarchy() && e->elevatorBottom ? e : nullptr;
 }
 
-bool RewardedAdReady() {
-  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
-  return ads && ads->RewardedAdsIsReady();
-}
-
 }  // namespace
 
 const char* Autoplay::GoalName(Goal goal) {
@@ -192,11 +187,11 @@ std::optional<Vector2> Autoplay::FindTap() const {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;
     if (offer.freeButton && offer.freeButton->activeSelf()) return centreOf(offer.freeButton.get());
-    if (RewardedAdReady() && offer.activeButton && offer.activeButton->activeSelf())
+    if (BaseAdsManager::RewardedReadyNow() && offer.activeButton && offer.activeButton->activeSelf())
       return centreOf(offer.activeButton.get());
     return centreOf(offer.closeButton.get());
   }
-  if (!RewardedAdReady()) return std::nullopt;
+  if (!BaseAdsManager::RewardedReadyNow()) return std::nullopt;
   // A boost on offer (its advertisement badge shown) is taken.
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
     if (button && button->gameObject()->activeInHierarchy() && !button->isActive) return centreOf(button->gameObject());
@@ -273,7 +268,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     // advertisement is ready; otherwise the counter.
     Transform* black = land.blackRegion ? land.blackRegion->transform() : nullptr;
     const bool useBlack = black && land.blackRegion->isActiveAndEnabled() && !blackFailed_ && own > 0 &&
-                          (RewardedAdReady() || player.sellBlack);
+                          (BaseAdsManager::RewardedReadyNow() || player.sellBlack);
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;
     goal_ = useBlack ? Goal::SellBlack : Goal::Sell;

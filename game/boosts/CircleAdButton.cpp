@@ -20,11 +20,6 @@ void Post(GameEvent e, Component* sender) {
 
 }  // namespace
 
-bool CircleAdButton::RewardedAdReady() {
-  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
-  return ads && ads->RewardedAdsIsReady();
-}
-
 void CircleAdButton::Awake() {
   duration = GameFormula::adCircleTime[static_cast<size_t>(type)];
   if (!colddownBar) return;
@@ -42,7 +37,7 @@ void CircleAdButton::Awake() {
 }
 
 bool CircleAdButton::Offer(bool ringShown) {
-  if (!RewardedAdReady()) return false;
+  if (!BaseAdsManager::RewardedReadyNow()) return false;
   isActive = false;
   gameObject()->SetActive(true);
   SetShown(adIcon, true);

@@ -58,7 +58,6 @@ class CircleAdButton : public Component {
   // A paid-for click: `active` is posted when the advertisement pays.
   void OnClicked(GameEvent active);
   void EndCountdown();
-  static bool RewardedAdReady();
 };
 
 }  // namespace zv

@@ -14,4 +14,9 @@ const char* GameEventName(GameEvent e) {
   return i >= 0 && i < kGameEventCount ? kNames[i] : "?";
 }
 
+int EventLandIndex(const std::any& param) {
+  const int* land = std::any_cast<int>(&param);
+  return land ? *land : -1;
+}
+
 }  // namespace zv

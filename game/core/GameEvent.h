@@ -1,6 +1,7 @@
 #pragma once
 // The game-wide events carried by the event bus. The values are fixed: they
 // are stored as 32-bit integers.
+#include <any>
 #include <cstdint>
 
 namespace zv {
@@ -37,5 +38,8 @@ inline constexpr int kGameEventCount = 25;
 
 // The event's name as written in the game ("OnCoinChange"); "?" for other values.
 const char* GameEventName(GameEvent e);
+
+// The land index an event carries as its boxed int (-1 when it carries none).
+int EventLandIndex(const std::any& param);
 
 }  // namespace zv

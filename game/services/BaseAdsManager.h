@@ -52,6 +52,8 @@ class BaseAdsManager : public Component {
 
   // --- the one manager and its pacing values (seconds unless said otherwise) -------
   static BaseAdsManager* INSTANCE() { return instance_.get(); }
+  // True when the manager exists and a rewarded advertisement is ready to show.
+  static bool RewardedReadyNow() { return instance_ && instance_->RewardedAdsIsReady(); }
   static inline float INTER_ADS = 60;  // interstitial period; the remote value or 120 after set-up
   static inline int START_ADS_LV = 3;
   static inline float AFK_ADS = 30;    // idle limit; the remote value or 20 after set-up

@@ -39,7 +39,7 @@ void SellRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
 }
 
 void SellRegion::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
-  if (TradeSite::LandOf(param) != landIdx) return;
+  if (EventLandIndex(param) != landIdx) return;
   mineRate = GameFormula::GetMineRate(landIdx, kPrices.monument);
   TradeSite::ShowPrice(coinTxt.get(), mineRate);
 }

@@ -43,11 +43,6 @@ Pawn* PawnOf(Collider& other) { return dynamic_cast<Pawn*>(other.gameObject()->G
 
 Player* PlayerOf(Collider& other) { return dynamic_cast<Player*>(PawnOf(other)); }
 
-int LandOf(const std::any& param) {
-  const int* land = std::any_cast<int>(&param);
-  return land ? *land : -1;
-}
-
 void SetShown(const Ref<GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }

@@ -2,7 +2,6 @@
 // What the sell region and the black market share: the price a site of a land
 // pays, its looks (the price label, the land's mine icon, the ore on display),
 // its speech bubble, and who is stepping in.
-#include <any>
 #include <memory>
 #include <string>
 
@@ -45,8 +44,6 @@ void ShowPrice(TextMesh* coinTxt, int rate);
 Pawn* PawnOf(Collider& other);
 // The player's character whose collider touched a site's trigger, or null.
 Player* PlayerOf(Collider& other);
-// The land index an event carries (-1 when it carries none).
-int LandOf(const std::any& param);
 // Shows or hides an optional object.
 void SetShown(const Ref<GameObject>& go, bool shown);
 // Puts `say` into the bubble's text and shows the bubble; the bubble's child

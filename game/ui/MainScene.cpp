@@ -49,16 +49,6 @@ bool Shown(const RefBase& link) {
   return false;
 }
 
-int LandOf(const std::any& param) {
-  const int* land = std::any_cast<int>(&param);
-  return land ? *land : -1;
-}
-
-bool RewardedAdReady() {
-  BaseAdsManager* ads = BaseAdsManager::INSTANCE();
-  return ads && ads->RewardedAdsIsReady();
-}
-
 Player* ThePlayer() {
   GameManager* registry = GameManager::Instance();
   return registry ? registry->Player() : nullptr;
@@ -151,7 +141,7 @@ void MainScene::OnLevelup(GameEvent, Component*, const std::any&) {
 
 void MainScene::OnMagnetPickup(GameEvent, Component*, const std::any& param) {
   if (!magnetView) return;
-  magnetView->landIdx = LandOf(param);
+  magnetView->landIdx = EventLandIndex(param);
   SetShown(magnetView, true);
 }
 
@@ -173,13 +163,13 @@ void MainScene::OnMotorActive(GameEvent, Component*, const std::any&) {
 
 void MainScene::OnDepthChange(GameEvent, Component*, const std::any&) {
   // A finished layer, in any land, may offer a boost.
-  if (!RewardedAdReady()) return;
+  if (!BaseAdsManager::RewardedReadyNow()) return;
   if (speedUpButton && !Shown(speedUpButton) && Random::value() < GameFormula::speedupGenerateRate) {
     speedUpButton->ShowButton();
     return;
   }
   const Player* player = ThePlayer();
-  if (capacityButton && !Shown(capacityButton) && RewardedAdReady() && player &&
+  if (capacityButton && !Shown(capacityButton) && BaseAdsManager::RewardedReadyNow() && player &&
       player->transform()->position().y < IN_HOLE_HEIGHT)
     SetShown(capacityButton, true);
 }
@@ -222,7 +212,7 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   PlaySound("firework");
   PlaySound("Crowd");
   PlaySound("MonumentFinish");
-  const int land = LandOf(param);
+  const int land = EventLandIndex(param);
   // The monument popup names the land (MonumentPop::SetState) once it is part of the screen.
   if (monumentPop) SetShown(monumentPop, true);
   if (land < 0) return;

@@ -10,10 +10,6 @@
 
 namespace zv {
 namespace {
-int LandOf(const std::any& param) {
-  const int* land = std::any_cast<int>(&param);
-  return land ? *land : -1;
-}
 }  // namespace
 
 void TitleLabel::Awake() {
@@ -42,7 +38,7 @@ void TitleLabel::GetMark(int depth) {
 }
 
 void TitleLabel::onLandChange(GameEvent, Component*, const std::any& param) {
-  const int land = LandOf(param);
+  const int land = EventLandIndex(param);
   if (land >= 0) ShowLand(land);
 }
 
@@ -68,7 +64,7 @@ void TitleLabel::ShowLand(int land) {
 }
 
 void TitleLabel::onDepthChange(GameEvent, Component*, const std::any& param) {
-  if (LandOf(param) != landIdx) return;
+  if (EventLandIndex(param) != landIdx) return;
   const int d = LandProfile::Instance()->FindOrAddLandData(landIdx).Depth();
   if (d == nextMark) {
     GetMark(d);
