@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/items/ItemTemplates.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,9 @@
 #include "game/characters/Joystick.h"
 #include "game/core/EventManager.h"
 #include "game/data/GameFormula.h"
+#include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
+#include "game/data/UserSettings.h"
 #include "game/world/Diamond.h"
 #include "game/world/Elevator.h"
 #include "game/world/ElevatorStage.h"
@@ -56,6 +59,27 @@ TEST_F(MainSceneScenario, EveryPopupAndBoostButtonIsHiddenAtTheStart) {
     EXPECT_FALSE(Shown(b)) << b->gameObject()->name();
   EXPECT_EQ(GameManager::Instance()->MainScene(), &s);
   EXPECT_EQ(PickupHud::Current(), &s);
+}
+
+// The saved sound switch is obeyed from the first frame: off, the game starts silent.
+TEST_F(MainSceneScenario, TheGameStartsSilentWhenSoundWasSwitchedOff) {
+  for (const bool soundOn : {false, true}) {
+    UserSettings::Instance()->SetSoundOn(soundOn);
+    Boot();
+    EXPECT_EQ(AudioListener::pause(), !soundOn) << "sound " << (soundOn ? "on" : "off");
+  }
+}
+
+// A finished monument stops the building of that land's workers, and only theirs.
+TEST_F(MainSceneScenario, AFinishedMonumentSendsThatLandsWorkersBackFromBuilding) {
+  Boot();
+  LandProfile* lands = LandProfile::Instance();
+  for (int land : {1, 2})
+    for (WorkerData& w : lands->FindOrAddLandData(land).workerDatas) w.SetIsBuildStone(true);
+  EventManager::Instance()->PostNotification(GameEvent::OnMonumentFinish, nullptr, std::any(2));
+  for (const WorkerData& w : lands->FindOrAddLandData(2).workerDatas) EXPECT_FALSE(w.IsBuildStone());
+  for (const WorkerData& w : lands->FindOrAddLandData(1).workerDatas) EXPECT_TRUE(w.IsBuildStone());
+  EXPECT_EQ(lands->FindOrAddLandData(2).workerDatas.size(), 4u);
 }
 
 TEST_F(MainSceneScenario, LevelTwoShowsItsCapacitiesAndHoldsThePlayerUntilATapOnOk) {

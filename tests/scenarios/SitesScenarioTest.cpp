@@ -332,6 +332,18 @@ INSTANTIATE_TEST_SUITE_P(Sites, UnpaidAds,
                                                   [](ScriptedAdSdk& s) { s.FailToDisplay(Format::Rewarded); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SitesScenario, WithAnAdvertisementReadyTheMarketAsksForNoneForAnotherLandsMines) {
+  Boot();
+  AdReady();
+  Carry(1, 10);
+  L(0).ShowBlack(true);
+  Place(BlackSpot(0));
+  Seconds(1);
+  EXPECT_EQ(Sdk().ShowCount(Format::Rewarded), 0);
+  EXPECT_FALSE(P().isSelling);
+  EXPECT_EQ(P().MineCount(1), 10);
+}
+
 TEST_F(SitesScenario, LeavingTheMarketMidSaleLetsTheSaleRunAndComingBackAsksForNoSecondAdvertisement) {
   Boot();
   AdReady();
