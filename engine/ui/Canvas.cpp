@@ -95,20 +95,29 @@ void Canvas::Collect() {
   entries_.clear();
   struct Walk {
     // A canvas inside a canvas is drawn as part of this one.
-    static void Go(GameObject* go, float alpha, bool interactable, bool blocks, std::vector<Entry>& out) {
+    // `parentSynced`: the parent's rectangle is up to date (the walk synced it just before).
+    static void Go(GameObject* go, float alpha, bool interactable, bool blocks, bool parentSynced,
+                   std::vector<Entry>& out) {
       if (!go->activeInHierarchy()) return;
       if (const auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
         alpha *= g->alpha;
         interactable = interactable && g->interactable;
         blocks = blocks && g->blocksRaycasts;
       }
-      if (const RectTransform* rt = go->GetComponent<RectTransform>()) rt->Sync();
+      // Parents first: below the walk's start, each parent was synced just before its children.
+      if (const RectTransform* rt = go->GetComponent<RectTransform>()) {
+        if (parentSynced)
+          rt->SyncBelowSyncedParent();
+        else
+          rt->Sync();
+      }
       for (const auto& c : go->components())
         if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled()) out.push_back({gr, alpha, interactable, blocks});
-      for (Transform* child : go->transform()->children()) Go(child->gameObject(), alpha, interactable, blocks, out);
+      for (Transform* child : go->transform()->children())
+        Go(child->gameObject(), alpha, interactable, blocks, true, out);
     }
   };
-  Walk::Go(gameObject(), 1.f, true, true, entries_);
+  Walk::Go(gameObject(), 1.f, true, true, false, entries_);
 }
 
 void Canvas::BuildDrawData(UiDrawData& out) {

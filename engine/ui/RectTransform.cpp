@@ -26,6 +26,10 @@ Vector2 RectTransform::ReferencePoint() const {
 
 void RectTransform::Sync() const {
   if (const RectTransform* p = parentRect()) p->Sync();
+  SyncBelowSyncedParent();
+}
+
+void RectTransform::SyncBelowSyncedParent() const {
   const Vector3 local = transform()->localPosition();
   const Vector2 ref = ReferencePoint();
   if (!synced_ || local != written_) {

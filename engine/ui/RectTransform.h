@@ -40,6 +40,9 @@ class RectTransform : public Component {
   // Brings the local position up to date with the anchors and the parent's
   // rectangle (parents first). The canvas does this every frame; queries do it too.
   void Sync() const;
+  // The same for an element whose parents are already up to date this frame
+  // (a walk down the tree from its root), without going up again.
+  void SyncBelowSyncedParent() const;
 
   // The parent's RectTransform, or null.
   RectTransform* parentRect() const;
