@@ -122,8 +122,11 @@ void Pawn::ClimbTrigger(ClimbState climb, const Vector3& pos) {
     climbState_ = climb;
     ladderPos_ = pos;
   } else {
+    // An entry is known by where it stands on the ground: the foot's entry goes
+    // down with every finished layer, also under a character standing in it,
+    // which then leaves it at a lower height than it entered.
     for (LadderTouch& t : touch_)
-      if (t.inside && glm::length(t.pos - pos) < 1e-3f) t.inside = false;
+      if (t.inside && glm::length(Vector2(t.pos.x - pos.x, t.pos.z - pos.z)) < 1e-3f) t.inside = false;
     const bool stillTouchingOne = climbState_ != ClimbState::Leave && touch_[static_cast<size_t>(climbState_)].inside;
     if (!stillTouchingOne) {
       climbState_ = ClimbState::Leave;
@@ -165,7 +168,9 @@ void Pawn::EnterElevator() {
   prepareToMove_ = false;
   GameObject* start = elevator_ ? elevator_->GetPlatform(isEnterTop_) : nullptr;
   if (!start) return;
-  if (platform_) Tweens::Kill(platform_.get());
+  // The last ride's platform may still be shrinking (boarding again within half
+  // a second of arriving): it goes at once, or it would stay behind for good.
+  if (platform_) Tweens::Kill(platform_.get(), /*complete=*/true);
   GameObject* copy = Instantiate(start, elevator_->transform());
   copy->SetActive(true);
   copy->transform()->SetPosition(elevator_->GetEnterPos(isEnterTop_));

@@ -225,6 +225,30 @@ TEST_F(PlayerScenario, TheLadderTakesThePlayerDownIntoTheHoleAndBackUpOntoTheSur
   EXPECT_FALSE(P().rigidBody->isKinematic());
 }
 
+// A layer finished under a player standing at the ladder's foot takes the
+// foot's entry down with the floor. Walking away still leaves the entry, so a
+// later drag up the screen elsewhere in the hole climbs nothing.
+TEST_F(PlayerScenario, WalkingAwayFromALadderFootThatWentDownWithTheFloorLeavesIt) {
+  Boot(3);
+  Land& land = Land0();
+  const Vector3 foot = land.ladderBottom->position();
+  Place(foot);
+  ASSERT_EQ(P().climbState(), ClimbState::EnterBottom);
+  land.FinishPlane();
+  Frames(30);  // the player drops to the next layer, and the entry with it
+  ASSERT_LT(land.ladderBottom->position().y, foot.y - 0.4f);
+  ASSERT_EQ(P().climbState(), ClimbState::EnterBottom) << "still standing in it";
+  Drag({-100, -100}, 40);  // down and left, away from the ladder
+  Release();
+  EXPECT_EQ(P().climbState(), ClimbState::Leave);
+  const Vector3 from = P().transform()->position();
+  Drag({0, 100}, 10);
+  Release();
+  EXPECT_TRUE(Flags(GameEvent::OnPlayerInLadder).empty());
+  EXPECT_NE(P().playerState(), Pawn::PlayerState::Climb);
+  EXPECT_LT(glm::length(P().transform()->position() - from), 1.5f) << "walked, not carried off to the ladder";
+}
+
 TEST_F(PlayerScenario, OnAOneLayerLadderTouchingBothEntriesAClimbDownEndsAtTheFloor) {
   Boot(1);
   const Vector3 bottom = Land0().ladderBottom->position();
@@ -340,6 +364,32 @@ TEST_F(PlayerScenario, LettingGoDuringTheWalkOnLeavesTheFigureWalkingAndTheRideG
   EXPECT_EQ(P().elevatorState, ElevatorState::Leave);  // off, still standing in the bottom stage
   EXPECT_TRUE(P().enableMove);
   EXPECT_LT(P().transform()->position().y, elevator->GetEndPos(true).y + 0.5f);
+}
+
+// Boarding again while the last ride's platform still shrinks (within half a
+// second of arriving) leaves no platform behind once both rides are over.
+TEST_F(PlayerScenario, BoardingAgainAtOnceLeavesNoRidePlatformBehind) {
+  Boot(120);
+  Elevator* elevator = Land0().GetElevator();
+  ASSERT_NE(elevator, nullptr);
+  const size_t pieces = elevator->transform()->childCount();
+  Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
+  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();  // boards at the top
+  for (int f = 0; f < 600 && P().elevatorState != ElevatorState::Leave; ++f) Frames(1);
+  ASSERT_EQ(P().elevatorState, ElevatorState::Leave);
+  ASSERT_NE(P().ridePlatform(), nullptr) << "the platform is still shrinking";
+  // Out of the bottom stage and straight back in, then up the screen: boards again.
+  P().ElevatorTrigger(*elevator, false, false);
+  Frames(1);
+  ASSERT_EQ(P().elevatorState, ElevatorState::None);
+  P().ElevatorTrigger(*elevator, true, false);
+  touches.Press(kCentre).DragTo(kCentre + Vector2{0, 100}, 2).Release();
+  Frames(4);
+  ASSERT_EQ(P().elevatorState, ElevatorState::MoveIn);
+  Frames(600);  // up, off, and the platform shrunk away
+  EXPECT_NE(P().elevatorState, ElevatorState::Run);
+  EXPECT_EQ(P().ridePlatform(), nullptr);
+  EXPECT_EQ(elevator->transform()->childCount(), pieces);
 }
 
 // --- the camera ---------------------------------------------------------------------------
@@ -480,7 +530,8 @@ TEST_F(PlayerScenario, WalkingOverTheLayerDigsItAndTheReleasedMinesFlyIntoTheBas
     ASSERT_TRUE(m);
     EXPECT_EQ(m->transform()->parent(), P().minePos.get());
   }
-  EXPECT_GE(land.digDepth, 2);
+  const LandData& record = LandProfile::Instance()->FindOrAddLandData(0);
+  EXPECT_GT((land.digDepth - 2) * 25 + static_cast<int>(record._tileIds.size()), 5) << "tiles dug";
 }
 
 // A statue that is complete after `room` mines.
