@@ -38,11 +38,18 @@ void CircleAdButton::Awake() {
 
 bool CircleAdButton::Offer(bool ringShown) {
   if (!BaseAdsManager::RewardedReadyNow()) return false;
-  isActive = false;
   gameObject()->SetActive(true);
-  SetShown(adIcon, true);
-  SetShown(circleBar, ringShown);
+  ShowOfferLook(ringShown);
   return true;
+}
+
+void CircleAdButton::ShowOfferLook(bool ringShown) {
+  isActive = false;
+  SetShown(adIcon, true);
+  if (circleBar) {
+    circleBar->SetFillAmount(0.f);  // a full ring would read as a boost still running
+    SetShown(circleBar, ringShown);
+  }
 }
 
 void CircleAdButton::ShowButton() {
@@ -107,7 +114,10 @@ void CircleAdButton::EndCountdown() {
   switch (type) {
     case CircleButtonType::SpeedUp: Post(GameEvent::OnSpeedupInactive, this); break;
     case CircleButtonType::Capacity:
-      ShowCapacityButton();
+      // Re-armed also when no advertisement is ready now: left marked as
+      // running, the button would ignore every tap until some later capacity
+      // boost happened to end with one ready.
+      if (!Offer(true)) ShowOfferLook(true);
       Post(GameEvent::OnCapacityInactive, this);
       break;
     case CircleButtonType::Magnet: Post(GameEvent::OnMagnetInactive, this); break;

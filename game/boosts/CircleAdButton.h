@@ -55,6 +55,8 @@ class CircleAdButton : public Component {
  private:
   // On offer (when a rewarded advertisement is ready), the ring shown or not; false when not offered.
   bool Offer(bool ringShown);
+  // The look of a boost on offer: not running, the advertisement badge, the ring empty (shown or not).
+  void ShowOfferLook(bool ringShown);
   // A paid-for click: `active` is posted when the advertisement pays.
   void OnClicked(GameEvent active);
   void EndCountdown();

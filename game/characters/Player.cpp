@@ -319,6 +319,8 @@ void Player::OnBoost(GameEvent e, Component* /*sender*/, const std::any& /*param
     case GameEvent::OnMotorInactive:
       rideMotor_ = false;
       if (motor) {
+        // A cave's shrink still under way would shrink the next ride's motorcycle to nothing.
+        Tweens::Kill(motor->transform());
         motor->SetActive(false);
         motor->transform()->SetLocalScale(vec3::one);
       }
@@ -332,7 +334,7 @@ void Player::OnBoost(GameEvent e, Component* /*sender*/, const std::any& /*param
 void Player::EnterCave() {
   isInCave_ = true;
   if (rideMotor_) {
-    if (motor) DOScale(motor->transform(), 0.f, kMotorGrowTime);
+    if (motor) ScaleMotor(0.f);
     SetRideLooks(false);
   }
 }
@@ -341,9 +343,14 @@ void Player::OutCave() {
   isInCave_ = false;
   SetShown(basketNode, true);
   if (rideMotor_) {
-    if (motor) DOScale(motor->transform(), 1.f, kMotorGrowTime);
+    if (motor) ScaleMotor(1.f);
     SetRideLooks(true);
   }
+}
+
+void Player::ScaleMotor(float to) {
+  Tweens::Kill(motor->transform());  // in and out of caves in quick turns: the last one wins
+  DOScale(motor->transform(), to, kMotorGrowTime);
 }
 
 }  // namespace zv

@@ -97,6 +97,8 @@ class Player : public Pawn {
   void UpdateTag();
   void ShowFor(const Ref<GameObject>& tip, float seconds);
   void OnBoost(GameEvent e, Component* sender, const std::any& param);
+  // Tweens the motorcycle's scale to `to` (it shrinks in caves and grows out of them).
+  void ScaleMotor(float to);
   void SetRideLooks(bool riding);
   // A hidden coin pop-up from the pool, or a new copy of the template.
   GameObject* TakeCoinPop();

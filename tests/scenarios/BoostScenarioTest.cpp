@@ -118,13 +118,14 @@ TEST_F(BoostScenario, AClickWithNoAdvertisementLoadedKeepsTheOfferWithoutExpiry)
 struct RearmCase {
   const char* name;
   bool adReadyAtTheEnd;
-  bool rearmed;  // clicks work again once the button is shown
   friend void PrintTo(const RearmCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CapacityRearm : public BoostScenario, public ::testing::WithParamInterface<RearmCase> {};
 
-TEST_P(CapacityRearm, TheCapacityCountdownEndsHiddenAndReArmedWhenAnAdvertisementIsReady) {
+// Re-armed whether or not an advertisement is ready as it ends: clicks work
+// again once the button is shown with one ready.
+TEST_P(CapacityRearm, TheCapacityCountdownEndsHiddenAndReArmed) {
   const RearmCase& c = GetParam();
   Boot(3);
   ShowCapacityByHeight();
@@ -141,18 +142,19 @@ TEST_P(CapacityRearm, TheCapacityCountdownEndsHiddenAndReArmedWhenAnAdvertisemen
   EXPECT_EQ(events->Count(GameEvent::OnCapacityInactive), 1u) << c.name;
   EXPECT_FALSE(P().IsCapacityInfinite()) << c.name;
   EXPECT_FALSE(Shown(Capacity())) << c.name;
-  EXPECT_EQ(Capacity().isActive, !c.rearmed) << c.name;
+  EXPECT_FALSE(Capacity().isActive) << c.name;
 
   ads->sdk->SetReady(AdMediationSdk::Format::Rewarded, true);
   Post(GameEvent::OnPlayerInLadder, std::any(false));  // shown again down the hole
   ASSERT_TRUE(Shown(Capacity())) << c.name;
+  EXPECT_FLOAT_EQ(Capacity().circleBar->fillAmount(), 0.f) << c.name << ": an empty ring, as offered first";
   const int asked = AdsAsked();
   ASSERT_TRUE(Tap(content::kCapacityButtonPath));
-  EXPECT_EQ(AdsAsked(), asked + (c.rearmed ? 1 : 0)) << c.name;
+  EXPECT_EQ(AdsAsked(), asked + 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosts, CapacityRearm,
-                         ::testing::Values(RearmCase{"adReady", true, true}, RearmCase{"noAd", false, false}),
+                         ::testing::Values(RearmCase{"adReady", true}, RearmCase{"noAd", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoostScenario, TheMotorcycleRunsNinetySeconds) {

@@ -226,9 +226,9 @@ TEST_F(PlayerScenario, TheLadderTakesThePlayerDownIntoTheHoleAndBackUpOntoTheSur
 }
 
 // A layer finished under a player standing at the ladder's foot takes the
-// foot's entry down with the floor. Walking away still leaves the entry, so a
+// foot's entry down with the floor. Going away still leaves the entry, so a
 // later drag up the screen elsewhere in the hole climbs nothing.
-TEST_F(PlayerScenario, WalkingAwayFromALadderFootThatWentDownWithTheFloorLeavesIt) {
+TEST_F(PlayerScenario, GoingAwayFromALadderFootThatWentDownWithTheFloorLeavesIt) {
   Boot(3);
   Land& land = Land0();
   const Vector3 foot = land.ladderBottom->position();
@@ -238,8 +238,9 @@ TEST_F(PlayerScenario, WalkingAwayFromALadderFootThatWentDownWithTheFloorLeavesI
   Frames(30);  // the player drops to the next layer, and the entry with it
   ASSERT_LT(land.ladderBottom->position().y, foot.y - 0.4f);
   ASSERT_EQ(P().climbState(), ClimbState::EnterBottom) << "still standing in it";
-  Drag({-100, -100}, 40);  // down and left, away from the ladder
-  Release();
+  // Away across the hole (walking there would dig a way through the new layer).
+  const Vector3 here = P().transform()->position();
+  Place({here.x - 2.5f, here.y + 0.1f, here.z - 3.f});
   EXPECT_EQ(P().climbState(), ClimbState::Leave);
   const Vector3 from = P().transform()->position();
   Drag({0, 100}, 10);
@@ -595,6 +596,15 @@ TEST_F(PlayerScenario, BoostsArriveAsEventsAndChangeLoadSpeedAndLooks) {
   EXPECT_FLOAT_EQ(p.GetSpeed(), 4.f);
   EXPECT_FALSE(p.motor->activeSelf());
   EXPECT_TRUE(p.basketNode->activeSelf());
+
+  // A ride that ends while a cave is shrinking the motorcycle: the next ride shows it whole.
+  bus.PostNotification(GameEvent::OnMotorActive, nullptr);
+  p.EnterCave();
+  Frames(6);
+  bus.PostNotification(GameEvent::OnMotorInactive, nullptr);
+  Frames(60);
+  bus.PostNotification(GameEvent::OnMotorActive, nullptr);
+  EXPECT_FLOAT_EQ(p.motor->transform()->localScale().x, 1.f);
 }
 
 }  // namespace
