@@ -37,4 +37,14 @@ void LandData::ClearTileId() {
   LandProfile::SaveIfRunning();
 }
 
+void LandData::FinishLayer(int depth) {
+  std::vector<int> finished;
+  finished.swap(_tileIds);
+  _depth = depth;
+  LandProfile::SaveIfRunning();
+  _tileIds.swap(finished);
+  if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnDepthChange, nullptr, landIdx);
+  ClearTileId();  // saves again: a listener may have saved the finished tiles back
+}
+
 }  // namespace zv

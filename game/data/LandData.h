@@ -45,6 +45,11 @@ class LandData {
   void AddTileId(int tileId);
   // Empties the dug tiles and saves.
   void ClearTileId();
+  // A finished layer: the next depth is stored with no dug tiles in one save, so
+  // that a game stopped there keeps either the whole change or none of it. Then
+  // OnDepthChange is posted (its listeners still see the finished layer's tiles)
+  // and the tiles are cleared.
+  void FinishLayer(int depth);
   // All 25 tiles of the layer are dug (more than 24 ids).
   bool IsTilesAllDiged() const { return _tileIds.size() > 24; }
 };

@@ -99,6 +99,12 @@ void Land::Start() {
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
   PlantTrees();
+  // A layer whose last tile was saved as dug, the game stopped before the layer
+  // change was: it is finished now, as that tile would have finished it.
+  if (landData->IsTilesAllDiged()) {
+    if (DigPlane* current = CurrentPlane()) current->HideDigBlock();
+    FinishPlane();
+  }
   // Land n+1 stays hidden while land n's bridge still owes coins.
   if (landIdx > 0 && LandProfile::Instance()->GetUnlockRemain(landIdx - 1, 3) > 0) gameObject()->SetActive(false);
 }
@@ -220,8 +226,7 @@ void Land::FinishPlane() {
   digDepth += 1;
   // Saves, then posts OnDepthChange with the land index (the record still
   // holds the finished layer's tile ids while its listeners run).
-  landData->SetDepth(digDepth);
-  landData->ClearTileId();
+  landData->FinishLayer(digDepth);
   updateCurrentPlane(true);
   if (innerCollide) innerCollide->SetActive(true);
   ShowLadder(true);

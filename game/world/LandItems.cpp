@@ -88,7 +88,10 @@ void Land::updateTreasure(int depth) {
 void Land::treasureStep() {
   WorldPawn* player = WorldPawn::ThePlayer();
   const float layerHeight = (1.f - static_cast<float>(digDepth)) * LAYER_HEIGHT;
-  if (player && player->landIdx == landIdx && player->transform()->position().y <= layerHeight) {
+  // A little slack: deep down, a player standing on the new floor can be a few
+  // millionths of a unit above it, and would count as somewhere else.
+  constexpr float kOnTheFloor = 0.01f;
+  if (player && player->landIdx == landIdx && player->transform()->position().y <= layerHeight + kOnTheFloor) {
     if (digDepth < landData->TreasureDepth() + 1) return;
     EventManager::Instance()->PostNotification(
         GameEvent::OnFoundTreasure, this,

@@ -24,7 +24,7 @@ namespace {
 // What the store holds, and which change comes next (not stored).
 struct KillState {
   int32_t coin = 0, depth = 0, tiles = 0;
-  int32_t next = 0;  // 0 a coin, 1 a dug tile (or, on a full layer, the depth), 2 clearing the layer
+  int32_t next = 0;  // 0 a coin, 1 a dug tile (or, on a full layer, the next layer)
   bool SameStore(const KillState& o) const { return coin == o.coin && depth == o.depth && tiles == o.tiles; }
 };
 
@@ -41,16 +41,12 @@ KillState Next(KillState s, Profile* profile = nullptr, LandData* land = nullptr
         if (land) land->AddTileId(s.tiles);
         s.tiles += 1;
         s.next = 0;
-      } else {  // the layer is done: depth first, then its tiles go (as the land does it)
+      } else {  // the layer is done: the next depth with no tiles, in one change (as the land does it)
         s.depth += 1;
-        if (land) land->SetDepth(s.depth);
-        s.next = 2;
+        s.tiles = 0;
+        if (land) land->FinishLayer(s.depth);
+        s.next = 0;
       }
-      break;
-    default:
-      s.tiles = 0;
-      if (land) land->ClearTileId();
-      s.next = 0;
       break;
   }
   return s;

@@ -122,11 +122,12 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   EXPECT_NE(savedAtPost.find("\"_depth\":1"), std::string::npos) << savedAtPost;
   g.rt.RunFrames(1);
   EXPECT_FALSE(land.firstDigPlane->digBlock) << "the finished layer's block is gone at the end of the frame";
-  // Mines released from layer 0 lie free and join the land's list a second later.
+  // Layer 0, the layer a new land starts on, holds no items: its tiles release
+  // nothing. (Released mines joining the list are played through with the player.)
   g.rt.RunSeconds(1.2f);
   std::vector<Ref<Mine>> mines;
   land.FindMines(mines);
-  for (const Ref<Mine>& m : mines) EXPECT_EQ(m->mineState, Mine::MineState::Normal);
+  EXPECT_TRUE(mines.empty());
 
   // Layer 1 is dug through contacts too; the tile of layer 2 seen through the
   // hole it leaves is not.
@@ -261,6 +262,32 @@ TEST(LandScenario, GemAndGoldLayersHoldOnlyTheirKind) {
   }
 }
 
+// A game stopped between a layer's last tile and the layer change keeps all 25
+// tiles dug at the old depth: the land finishes that layer as it starts, and
+// the next one is there to dig (before, nothing could ever finish it).
+TEST(LandScenario, ALayerSavedWithAllItsTilesDugIsFinishedWhenTheLandStarts) {
+  test::ScopedMemoryPrefs prefs;
+  {
+    Game g;
+    LandData& record = g.land(0).landData[0];
+    record.SetDepth(9);
+    for (int id = 0; id < 25; ++id) record.AddTileId(id);
+  }
+  {
+    Game g;
+    Land& land = g.land(0);
+    EXPECT_EQ(land.digDepth, 10);
+    EXPECT_EQ(land.landData->Depth(), 10);
+    EXPECT_TRUE(land.landData->_tileIds.empty());
+    std::vector<DigTile*> tiles;
+    land.FindDigTiles(tiles);
+    EXPECT_EQ(tiles.size(), 25u);
+  }
+  Game again;  // and it was saved so
+  EXPECT_EQ(again.land(0).digDepth, 10);
+  EXPECT_TRUE(again.land(0).landData->_tileIds.empty());
+}
+
 TEST(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
   test::ScopedMemoryPrefs prefs;
   {
@@ -304,6 +331,8 @@ TEST(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
   }
   Ref<GameObject> found = land.treasure;
   const GameObject* foundTemplate = land.treasureObjs[static_cast<size_t>(land.idx)].get();
+  // Standing on the floor the finish makes: deep down, a hair above it counts.
+  player->transform()->SetPosition({0, (1.f - 7.f) * Land::LAYER_HEIGHT + 1e-5f, 0});
   FinishLayerDirect(land);
   ASSERT_EQ(land.digDepth, 7);
   ASSERT_EQ(events->Count(GameEvent::OnFoundTreasure), 1u);
