@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -64,7 +65,7 @@ TEST_F(MainSceneScenario, EveryPopupAndBoostButtonIsHiddenAtTheStart) {
 // The saved sound switch is obeyed from the first frame: off, the game starts silent.
 TEST_F(MainSceneScenario, TheGameStartsSilentWhenSoundWasSwitchedOff) {
   for (const bool soundOn : {false, true}) {
-    UserSettings::Instance()->SetSoundOn(soundOn);
+    PlayerPrefs::SetInt(UserSettings::SOUND_KEY, soundOn ? 1 : 0);  // the switch as saved by the settings
     Boot();
     EXPECT_EQ(AudioListener::pause(), !soundOn) << "sound " << (soundOn ? "on" : "off");
   }
