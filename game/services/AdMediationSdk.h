@@ -87,6 +87,7 @@ class AdMediationSdk {
   AdEvent OnAppOpenAdLoadedEvent;
   ErrorEvent OnAppOpenAdLoadFailedEvent;
   AdEvent OnAppOpenAdDisplayedEvent;
+  DisplayErrorEvent OnAppOpenAdFailedToDisplayEvent;
   AdEvent OnAppOpenAdHiddenEvent;
 
   AdEvent OnInterstitialLoadedEvent;

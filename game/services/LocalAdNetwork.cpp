@@ -102,7 +102,8 @@ void LocalAdNetwork::FailToDisplay(Format format, const std::string& id, ErrorCo
     Post([this, id, e, info] { OnInterstitialAdFailedToDisplayEvent.Invoke(id, e, info); });
   else if (format == Format::Rewarded)
     Post([this, id, e, info] { OnRewardedAdFailedToDisplayEvent.Invoke(id, e, info); });
-  // App-open advertisements have no display-failed notice: the caller hears nothing.
+  else if (format == Format::AppOpen)
+    Post([this, id, e, info] { OnAppOpenAdFailedToDisplayEvent.Invoke(id, e, info); });
 }
 
 void LocalAdNetwork::ShowFullscreen(Format format, const std::string& id) {

@@ -103,6 +103,15 @@ void MAXAdsManager::InitialOpenAppAds() {
     m.StopTime();
     ++counters().appOpenAdsShown;
   });
+  // An advertisement that could not be shown lets the game in at once, as a
+  // closed one does (not only after the start-up's time-out), and the next
+  // one is loaded: without it the app-open advertisements would end for the run.
+  Subscribe(sdk->OnAppOpenAdFailedToDisplayEvent,
+            [](MAXAdsManager& m, const std::string&, const ErrorInfo&, const AdInfo&) {
+              m.Report(AdAction::FailedShow, AdType::Interstitial, kOpenAppPlacement);
+              if (AdMediationSdk* s = Services::Ads()) s->LoadAppOpenAd(m.openScreenAppId);
+              m.ProcessLoadPage();
+            });
   sdk->LoadAppOpenAd(openScreenAppId);
 }
 

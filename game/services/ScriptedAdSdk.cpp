@@ -86,6 +86,7 @@ void ScriptedAdSdk::FailToDisplay(Format f, ErrorCode code) {
   const AdInfo info{id, "scripted", "", 0};
   if (f == Format::Interstitial) OnInterstitialAdFailedToDisplayEvent.Invoke(id, e, info);
   if (f == Format::Rewarded) OnRewardedAdFailedToDisplayEvent.Invoke(id, e, info);
+  if (f == Format::AppOpen) OnAppOpenAdFailedToDisplayEvent.Invoke(id, e, info);
 }
 
 void ScriptedAdSdk::Click(Format f) {

@@ -53,6 +53,15 @@ TEST(GameInit, TheGameSceneComesInWhenTheAppOpenAdvertisementClosesFailsOrTimesO
          if (at(now, 1.0)) s.LoadFails(Format::AppOpen);
        },
        1.0, 1.06},
+      {"failed to show",
+       [&](ScriptedAdSdk& s, double now) {
+         if (at(now, 0.5)) {
+           s.CompleteInit();
+           s.LoadSucceeds(Format::AppOpen);  // shown at once
+           s.FailToDisplay(Format::AppOpen);
+         }
+       },
+       0.5, 0.56},
       {"no advertisement at all", [](ScriptedAdSdk&, double) {}, 10.0, 10.06},
       {"on screen for 20 s: the time-out halts meanwhile",
        [&](ScriptedAdSdk& s, double now) {

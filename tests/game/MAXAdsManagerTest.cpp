@@ -88,6 +88,20 @@ TEST(MAXAdsManager, AppOpenShowsAtItsFirstLoadAndThenAtEachReturnFromTheBackgrou
   EXPECT_EQ(rig.sdk->LoadCount(Format::AppOpen), 2) << "a failed app-open load is not retried";
 }
 
+TEST(MAXAdsManager, AnAppOpenThatFailsToShowLoadsTheNextOneAndKeepsTheClockRunning) {
+  AdsRig rig;
+  rig.sdk->CompleteInit();
+  rig.sdk->LoadSucceeds(Format::AppOpen);  // shown at once
+  ASSERT_EQ(rig.sdk->ShowCount(Format::AppOpen), 1);
+  rig.sdk->FailToDisplay(Format::AppOpen);
+  EXPECT_EQ(rig.sdk->LoadCount(Format::AppOpen), 2) << "the next one is loaded";
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  rig.sdk->LoadSucceeds(Format::AppOpen);
+  rig.rt.NotifyApplicationPause(true);
+  rig.rt.NotifyApplicationPause(false);
+  EXPECT_EQ(rig.sdk->ShowCount(Format::AppOpen), 2) << "and shown at the next return to the game";
+}
+
 TEST(MAXAdsManager, ReportsEveryShowClickAndFailureUnderApplovin) {
   AdsRig rig;
   rig.BringUpAds();
