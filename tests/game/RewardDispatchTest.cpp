@@ -86,6 +86,13 @@ TEST(RewardDispatch, OnlyARewardEarnedOnALoadedAdvertisementPays) {
          s.GrantReward();
          s.Hide(Format::Rewarded);
        }, 1},
+      // Some networks tell of the reward only after the advertisement has closed.
+      {"rewarded after it closed", true, RewardType::Worker,
+       [](ScriptedAdSdk& s) {
+         s.Display(Format::Rewarded);
+         s.Hide(Format::Rewarded);
+         s.GrantReward();
+       }, 1},
       {"closed early", true, RewardType::Worker,
        [](ScriptedAdSdk& s) {
          s.Display(Format::Rewarded);
