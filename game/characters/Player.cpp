@@ -242,8 +242,7 @@ void Player::onDig() {
     }).SetRealTime();
     e = 0;  // experience restarts from zero
   }
-  profile->SetLevel(level_);
-  profile->SetExp(e);
+  profile->SetLevelAndExp(level_, e);
 }
 
 void Player::onCollectMine() {

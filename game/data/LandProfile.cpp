@@ -22,6 +22,7 @@ void LandProfile::Awake() {
     return;
   }
   reader.LogRepairs(SAVE_NAME);
+  if (reader.repairCount() > 0) SaveBackup::KeepBeforeRepair(SAVE_NAME, REPAIRED_NAME, text);
   data = std::move(*loaded);
 }
 

@@ -17,6 +17,7 @@ class LandProfile : public Singleton<LandProfile> {
   static constexpr const char* SAVE_NAME = "landdatas.dat";
   // Where an unreadable "landdatas.dat" is kept before the first save replaces it.
   static constexpr const char* UNREADABLE_NAME = "landdatas.dat.unreadable";
+  static constexpr const char* REPAIRED_NAME = "landdatas.dat.repaired";  // the text as it was before a repaired read
 
   LandDataList data;                                 // owned for the run
   std::shared_ptr<WorkerDataAsset> workerDataAsset;  // never null after Awake

@@ -27,6 +27,7 @@ void Profile::Awake() {
     return;
   }
   reader.LogRepairs(SAVE_NAME);
+  if (reader.repairCount() > 0) SaveBackup::KeepBeforeRepair(SAVE_NAME, REPAIRED_NAME, text);
   data = std::move(*loaded);
 }
 
@@ -38,6 +39,12 @@ void Profile::Save() {
 
 void Profile::SetLevel(int value) {
   data.level = value;
+  Save();
+}
+
+void Profile::SetLevelAndExp(int level, int exp) {
+  data.level = level;
+  data.exp = exp;
   Save();
 }
 

@@ -15,6 +15,7 @@ class Profile : public Singleton<Profile> {
   static constexpr const char* SAVE_NAME = "user.dat";
   // Where an unreadable "user.dat" is kept before the first save replaces it.
   static constexpr const char* UNREADABLE_NAME = "user.dat.unreadable";
+  static constexpr const char* REPAIRED_NAME = "user.dat.repaired";  // the text as it was before a repaired read
 
   UserData data;  // the record in use, owned for the run
 
@@ -24,6 +25,9 @@ class Profile : public Singleton<Profile> {
   void SetLevel(int value);
   int Exp() const { return data.exp; }
   void SetExp(int value);
+  // Both in one save: a game stopped after a level-up keeps neither or both
+  // (never the new level with the old level's experience).
+  void SetLevelAndExp(int level, int exp);
   float Coin() const { return data.coin; }
   // Stores, saves, then posts OnCoinChange.
   void SetCoin(float value);

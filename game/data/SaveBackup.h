@@ -14,6 +14,14 @@ class SaveBackup {
   // "<backupKey>-2", "-3", ... when an earlier, different backup holds that key.
   // Empty text (nothing to lose) is not kept. Logs a line either way.
   static void KeepUnreadable(std::string_view key, std::string_view backupKey, std::string_view text);
+  // Keeps `text`, the value of `key` as it was before reading repaired it
+  // (a record dropped, a value clamped), under `backupKey` in the same way:
+  // the first save writes the repaired document over it.
+  static void KeepBeforeRepair(std::string_view key, std::string_view backupKey, std::string_view text);
+
+ private:
+  // Stores `text` under `backupKey` or its first free numbered form; returns the key used.
+  static std::string Keep(std::string_view backupKey, std::string_view text);
 };
 
 }  // namespace zv

@@ -157,5 +157,19 @@ TEST(LandProfile, TheLandsSurviveARestartAndBadDocumentsAreKept) {
   EXPECT_FALSE(PlayerPrefs::HasKey("landdatas.dat.unreadable"));
 }
 
+// A document read with repairs (here a record whose land index is not a number,
+// which reading drops) is kept as it was: the first save writes over it.
+TEST(LandProfile, ADocumentReadWithRepairsIsKeptAsItWasBeforeTheFirstSave) {
+  ScopedMemoryPrefs prefs;
+  const std::string original = "{\"landDatas\":[{\"landIdx\":\"1\",\"_depth\":500},{\"landIdx\":0,\"_depth\":12}]}";
+  PlayerPrefs::SetString("landdatas.dat", original);
+  Runtime runtime;
+  LandData& land = LandProfile::Instance()->FindOrAddLandData(0);
+  EXPECT_EQ(land._depth, 12);
+  land.SetDepth(13);  // saves the repaired document
+  EXPECT_EQ(PlayerPrefs::GetString("landdatas.dat.repaired"), original);
+  EXPECT_EQ(PlayerPrefs::GetString("landdatas.dat").find("500"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zv
