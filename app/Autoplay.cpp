@@ -37,12 +37,12 @@ constexpr float kHoleHalf = 2.5f;     // the hole is 5 x 5 tiles
 // corners this far out, so that a corner is rounded without touching the rim.
 constexpr float kKeepOut = 3.2f;
 constexpr float kCornerOut = 3.65f;
-constexpr float kStairsRun = 1.f;      // units of straight run-up before a ladder entry
-constexpr float kStageRun = 1.5f;      // and before an elevator's platform (its stage reaches out 1 unit)
-constexpr float kStuckSeconds = 2.f;   // no headway this long while walking: take a detour
+constexpr float kStairsRun = 1.f;     // units of straight run-up before a ladder entry
+constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its stage reaches out 1 unit)
+constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
-constexpr float kSiteGiveUp = 6.f;     // seconds at a site without a sale before trying the other
-constexpr int kSettleFrames = 6;       // frames after a tap before the screen is looked at again
+constexpr float kSiteGiveUp = 6.f;  // seconds at a site without a sale before trying the other
+constexpr int kSettleFrames = 6;    // frames after a tap before the screen is looked at again
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
@@ -77,15 +77,24 @@ const Elevator* ElevatorInService(const Land& land) {
 
 const char* Autoplay::GoalName(Goal goal) {
   switch (goal) {
-    case Goal::Wait: return "wait";
-    case Goal::Tap: return "tap";
-    case Goal::Dig: return "dig";
-    case Goal::ClimbDown: return "climb down";
-    case Goal::ClimbUp: return "climb up";
-    case Goal::RideDown: return "ride down";
-    case Goal::RideUp: return "ride up";
-    case Goal::Sell: return "sell";
-    case Goal::SellBlack: return "sell at the black market";
+    case Goal::Wait:
+      return "wait";
+    case Goal::Tap:
+      return "tap";
+    case Goal::Dig:
+      return "dig";
+    case Goal::ClimbDown:
+      return "climb down";
+    case Goal::ClimbUp:
+      return "climb up";
+    case Goal::RideDown:
+      return "ride down";
+    case Goal::RideUp:
+      return "ride up";
+    case Goal::Sell:
+      return "sell";
+    case Goal::SellBlack:
+      return "sell at the black market";
   }
   return "?";
 }
@@ -182,7 +191,8 @@ std::optional<Vector2> Autoplay::FindTap() const {
     if (r.width <= 0.f || r.height <= 0.f) return std::nullopt;
     return r.center();
   };
-  if (screen->levelPop && screen->levelPop->activeSelf()) return centreOf(GameObject::Find(content::kLevelPopClosePath));
+  if (screen->levelPop && screen->levelPop->activeSelf())
+    return centreOf(GameObject::Find(content::kLevelPopClosePath));
   if (screen->magnetView && screen->magnetView->gameObject()->activeSelf()) {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;

@@ -70,10 +70,10 @@ class Autoplay {
   bool pressed_ = false;
   bool tapUpNext_ = false;
   Vector2 tapAt_{0, 0};
-  int settleFrames_ = 0;     // frames to wait after a tap before looking again
-  bool selling_ = false;     // on the way to sell (set when full, cleared when empty)
-  bool blackFailed_ = false; // the black market sold nothing this trip: use the counter
-  float atSiteSeconds_ = 0;  // game seconds spent standing at a site without a sale
+  int settleFrames_ = 0;      // frames to wait after a tap before looking again
+  bool selling_ = false;      // on the way to sell (set when full, cleared when empty)
+  bool blackFailed_ = false;  // the black market sold nothing this trip: use the counter
+  float atSiteSeconds_ = 0;   // game seconds spent standing at a site without a sale
   // Stuck detection: where the character was when it last made headway.
   Vector3 lastProgressAt_{0, 0, 0};
   float stuckSeconds_ = 0;

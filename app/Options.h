@@ -8,16 +8,16 @@ namespace zv::app {
 
 struct Options {
   bool headless = false;
-  std::string dataDir;                 // empty: the default data directory
-  std::optional<double> seconds;       // simulated seconds to run
-  std::optional<int64_t> frames;       // frames to run
-  bool fast = false;                   // do not pace frames to the clock
+  std::string dataDir;            // empty: the default data directory
+  std::optional<double> seconds;  // simulated seconds to run
+  std::optional<int64_t> frames;  // frames to run
+  bool fast = false;              // do not pace frames to the clock
   bool autoplay = false;
   std::optional<uint64_t> seed;
-  std::string screenshot;              // PNG of the last frame
-  std::string report;                  // JSON report at exit; "-" for stdout
-  std::string ads;                     // local test ad network settings
-  std::string remoteConfig;            // JSON file of remote configuration values
+  std::string screenshot;    // PNG of the last frame
+  std::string report;        // JSON report at exit; "-" for stdout
+  std::string ads;           // local test ad network settings
+  std::string remoteConfig;  // JSON file of remote configuration values
 };
 
 struct ParseResult {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/DesktopServices.h"
@@ -60,7 +60,6 @@ bool WriteScreenshot(GlRenderer& renderer, const std::string& path) {
   }
   return true;
 }
-
 
 }  // namespace
 
@@ -146,8 +145,8 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto nextFrame = wallStart;
-    const auto frameBudget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+    const auto frameBudget =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     while (!g_stopSignal && !Application::quitRequested()) {
       if (o.frames && static_cast<int64_t>(stats.frames) >= *o.frames) break;
       if (o.seconds && runtime.clock().unscaledTime + 1e-9 >= *o.seconds) break;

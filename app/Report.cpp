@@ -29,7 +29,8 @@ nlohmann::ordered_json LandsReport() {
   if (!landProfile) return lands;
   std::vector<const LandData*> records;
   for (const auto& land : landProfile->data.landDatas) records.push_back(land.get());
-  std::sort(records.begin(), records.end(), [](const LandData* a, const LandData* b) { return a->landIdx < b->landIdx; });
+  std::sort(records.begin(), records.end(),
+            [](const LandData* a, const LandData* b) { return a->landIdx < b->landIdx; });
   for (const LandData* land : records) {
     nlohmann::ordered_json l;
     l["landIdx"] = land->landIdx;

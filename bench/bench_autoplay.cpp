@@ -41,7 +41,8 @@ static void BM_AutoplayLoop(benchmark::State& state) {
     for (auto _ : state) {
       const auto begin = std::chrono::steady_clock::now();
       rt.RunFrame(1 / 60.f);
-      slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+      slowest = std::max(slowest,
+                         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     test::g_counting = false;
     const PlayCounters& end = PlayCounters::Current();

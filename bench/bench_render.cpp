@@ -38,7 +38,8 @@ struct World {
       for (int layer = 0; layer < kLayers; ++layer)
         for (int x = 0; x < kSide; ++x)
           for (int z = 0; z < kSide; ++z) {
-            GameObject* t = Primitives::Create(PrimitiveType::Box, "Tile", landGo->transform(), mats[size_t(layer / 8)]);
+            GameObject* t =
+                Primitives::Create(PrimitiveType::Box, "Tile", landGo->transform(), mats[size_t(layer / 8)]);
             t->transform()->SetLocalPosition({float(x), -float(layer) * kLayerHeight, float(z)});
             t->transform()->SetLocalScale({1, kLayerHeight, 1});
           }

@@ -69,7 +69,8 @@ struct SavedGame {
 struct Slowest {
   double micros = 0;
   void Note(std::chrono::steady_clock::time_point start) {
-    micros = std::max(micros, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros =
+        std::max(micros, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
 };
 

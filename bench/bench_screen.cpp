@@ -40,8 +40,8 @@ struct BusyScreen {
     screen = GameManager::Instance()->MainScene();
     EventManager* bus = EventManager::Instance();
     bus->PostNotification(GameEvent::OnLevelup, nullptr);
-    for (GameEvent e : {GameEvent::OnSpeedupActive, GameEvent::OnCapacityActive, GameEvent::OnMagnetActive,
-                        GameEvent::OnMotorActive})
+    for (GameEvent e :
+         {GameEvent::OnSpeedupActive, GameEvent::OnCapacityActive, GameEvent::OnMagnetActive, GameEvent::OnMotorActive})
       bus->PostNotification(e, nullptr, std::any(0));
     rt->RunFrames(60, 1 / 60.f);
   }

@@ -3,7 +3,6 @@
 // empty frame; and handing a reward to the main thread.
 #include <benchmark/benchmark.h>
 
-
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -32,8 +31,8 @@ static void BM_FrameWithAdServices(benchmark::State& state) {
   Debug::SetSink([](LogLevel, const std::string&) {});
   auto network = LocalAdNetwork::Create(*LocalAdNetworkConfig::Parse("fill=1,delay=0.5"), 1);
   Services::SetAds(network);
-  Services::SetAnalytics(std::make_shared<LocalGameAnalytics>(AnalyticsDatabase::Open(":memory:"),
-                                                              LocalGameAnalytics::RemoteValues{}));
+  Services::SetAnalytics(
+      std::make_shared<LocalGameAnalytics>(AnalyticsDatabase::Open(":memory:"), LocalGameAnalytics::RemoteValues{}));
   {
     Runtime rt;
     content::RegisterContent();

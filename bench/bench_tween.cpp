@@ -42,17 +42,29 @@ void StartMixed(int i, Transform* t, float* value) {
   switch (i % 10) {
     case 0:
     case 1:
-    case 2: DOLocalMove(t, {f, 2, 0}, d).SetLoops(-1, LoopType::Yoyo); break;
-    case 3: DOLocalMoveY(t, 3.f, d).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); break;
-    case 4: DOScale(t, 1.5f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
-    case 5: DOLocalRotate(t, {0, 0, -30}, d, RotateMode::Beyond360).SetLoops(-1); break;
-    case 6: Tweens::Float(0.f, 1.f, d, [value](float v) { *value = v; }).SetEase(Ease::Linear).SetLoops(-1); break;
+    case 2:
+      DOLocalMove(t, {f, 2, 0}, d).SetLoops(-1, LoopType::Yoyo);
+      break;
+    case 3:
+      DOLocalMoveY(t, 3.f, d).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+      break;
+    case 4:
+      DOScale(t, 1.5f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+      break;
+    case 5:
+      DOLocalRotate(t, {0, 0, -30}, d, RotateMode::Beyond360).SetLoops(-1);
+      break;
+    case 6:
+      Tweens::Float(0.f, 1.f, d, [value](float v) { *value = v; }).SetEase(Ease::Linear).SetLoops(-1);
+      break;
     case 7:
       DOPath(t, {{f, 1, 0}, {f + 1, 2, 1}, {f + 2, 0, 2}}, d, PathType::CatmullRom, 10)
           .SetEase(Ease::Linear)
           .SetLoops(-1, LoopType::Yoyo);
       break;
-    case 8: DOShakeRotation(t, d, {0, 0, 30}, 5, 90.f).SetLoops(-1); break;
+    case 8:
+      DOShakeRotation(t, d, {0, 0, 30}, 5, 90.f).SetLoops(-1);
+      break;
     case 9:
       Tweens::NewSequence()
           .Append(DOLocalMoveX(t, f, d))
@@ -68,7 +80,8 @@ void BM_RunningTweensPerFrame(benchmark::State& state) {
   Runtime rt;
   const int count = static_cast<int>(state.range(0));
   std::vector<float> values(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) StartMixed(i, GameObject::Create("Tweened")->transform(), &values[static_cast<size_t>(i)]);
+  for (int i = 0; i < count; ++i)
+    StartMixed(i, GameObject::Create("Tweened")->transform(), &values[static_cast<size_t>(i)]);
   rt.RunFrames(3);  // every tween has started and taken its start values
   size_t allocations = 0;
   for (auto _ : state) {

@@ -11,8 +11,8 @@ class AudioClip;
 namespace zv::content {
 
 // Names of every clip under "Audios/".
-inline constexpr std::string_view kSoundClipNames[] = {"levelup",  "Unlock",         "switch",       "firework",
-                                                        "Crowd",    "MonumentFinish", "FoundTreasure"};
+inline constexpr std::string_view kSoundClipNames[] = {"levelup", "Unlock",         "switch",       "firework",
+                                                       "Crowd",   "MonumentFinish", "FoundTreasure"};
 
 // Registers each clip at "Audios/<name>" and starts making them.
 void RegisterSoundClips();

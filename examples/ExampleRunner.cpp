@@ -93,9 +93,12 @@ int RunExample(int argc, char** argv, const Example& ex) {
   std::string screenshot;
   int frames = ex.frames;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--check")) check = true;
-    else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
-    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
+    if (!std::strcmp(argv[i], "--check"))
+      check = true;
+    else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+      screenshot = argv[++i];
+    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      frames = std::atoi(argv[++i]);
     else {
       std::cerr << "usage: " << argv[0] << " [--check] [--screenshot FILE] [--frames N]\n";
       return 2;

@@ -18,7 +18,8 @@ namespace {
 std::shared_ptr<Texture2D> Checker() {
   auto t = Texture2D::Create(8, 8);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) t->SetPixel32(x, y, (x + y) % 2 ? Color32{255, 255, 255, 255} : Color32{60, 60, 70, 255});
+    for (int x = 0; x < 8; ++x)
+      t->SetPixel32(x, y, (x + y) % 2 ? Color32{255, 255, 255, 255} : Color32{60, 60, 70, 255});
   t->filterMode = FilterMode::Point;
   t->wrapMode = TextureWrapMode::Repeat;
   t->Apply();
@@ -67,8 +68,8 @@ void Build() {
   ring->transform()->SetEulerAngles({30, 0, 0});
 
   // An unlit swatch of pure magenta: its colour must come out exactly.
-  GameObject* swatch = Primitives::Create(PrimitiveType::Quad, "Swatch", nullptr,
-                                          Material::Create(ShaderKind::Unlit, {1, 0, 1, 1}));
+  GameObject* swatch =
+      Primitives::Create(PrimitiveType::Quad, "Swatch", nullptr, Material::Create(ShaderKind::Unlit, {1, 0, 1, 1}));
   swatch->transform()->SetPosition({-3.2f, 3.6f, 6});
   swatch->transform()->SetEulerAngles({30, 0, 0});
 }

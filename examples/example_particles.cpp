@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
   auto white = [](const Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; };
   auto chip = [](const Color& c) { return c.b > c.r + 0.3f && c.b > c.g + 0.15f; };  // only chips are this blue
   ex.frameChecks = {
-      {"golden sparkles rise over the right tile", [=](const examples::Frame& f) { return f.Count(280, 400, 540, 660, sparkle) > 30; }},
-      {"the label reads in white over the tiles", [=](const examples::Frame& f) { return f.Count(120, 790, 420, 890, white) > 300; }},
-      {"stone chips fly out of the left tile", [=](const examples::Frame& f) { return f.Count(0, 250, 270, 650, chip) > 20; }},
+      {"golden sparkles rise over the right tile",
+       [=](const examples::Frame& f) { return f.Count(280, 400, 540, 660, sparkle) > 30; }},
+      {"the label reads in white over the tiles",
+       [=](const examples::Frame& f) { return f.Count(120, 790, 420, 890, white) > 300; }},
+      {"stone chips fly out of the left tile",
+       [=](const examples::Frame& f) { return f.Count(0, 250, 270, 650, chip) > 20; }},
   };
   return examples::RunExample(argc, argv, ex);
 }

@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
       {at(-250, -130), "the radial timer is empty left of its top", examples::Near({0.2f, 0.22f, 0.3f, 1}, 0.03f)},
       {at(-300, 380), "the enabled button is green", examples::Near({0.3f, 0.78f, 0.35f, 1}, 0.04f)},
       {at(120, 380), "the disabled button is greyed", [](const Color& c) { return c.g < 0.7f && c.g > 0.4f; }},
-      {at(80, -80), "the picture shows the filming camera's background", examples::Near({0.15f, 0.2f, 0.35f, 1}, 0.03f)},
+      {at(80, -80), "the picture shows the filming camera's background",
+       examples::Near({0.15f, 0.2f, 0.35f, 1}, 0.03f)},
       {at(200, -200), "the picture shows the orange box in the middle", examples::Mostly(0)},
   };
   return examples::RunExample(argc, argv, ex);

@@ -8,6 +8,9 @@ bash tools/setup.sh
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 jobs=${JOBS:-$(nproc)}
 
+echo "== format"
+bash tools/check_format.sh
+
 echo "== plain build"
 bash tools/build.sh plain
 (cd build && ctest --output-on-failure -j "$jobs")

@@ -113,8 +113,9 @@ GameObject* MakeHolder(const char* name, const char* pieceName, PieceLook look) 
 
 GameObject* MakeDiamondStone() {
   // A gem: a faceted stone in bright cyan.
-  return MakeHolder<Diamond>("DiamondStone", "Diamond",
-                             {Primitives::MakeSphere(0.5f, 0), 1.f, 0.5f, {0.25f, 0.85f, 1.f, 1}, {0.6f, 0.95f, 1.f, 1}});
+  return MakeHolder<Diamond>(
+      "DiamondStone", "Diamond",
+      {Primitives::MakeSphere(0.5f, 0), 1.f, 0.5f, {0.25f, 0.85f, 1.f, 1}, {0.6f, 0.95f, 1.f, 1}});
 }
 
 GameObject* MakeGoldStone() {
@@ -122,9 +123,9 @@ GameObject* MakeGoldStone() {
   // scale (0.6 units long, a little longer than a gem), and it flies to the
   // coin counter at 1.25 to 5 times its model, where a small model would be a
   // speck. It rolls on a ball as high as the bar, so it lies on the floor.
-  return MakeHolder<Gold>("GoldStone", "Gold",
-                          {Primitives::MakeBox({2.4f, 1.35f, 1.65f}), 1 / 3.f, 0.675f, {1.f, 0.8f, 0.15f, 1},
-                           {1.f, 0.9f, 0.4f, 1}});
+  return MakeHolder<Gold>(
+      "GoldStone", "Gold",
+      {Primitives::MakeBox({2.4f, 1.35f, 1.65f}), 1 / 3.f, 0.675f, {1.f, 0.8f, 0.15f, 1}, {1.f, 0.9f, 0.4f, 1}});
 }
 
 GameObject* MakeMagnet() {

@@ -43,9 +43,9 @@ void MagnetPicture(Transform* parent, Vector2 at) {
     Color color;
   };
   const Color red = colors::kRed, steel{0.82f, 0.85f, 0.9f, 1};
-  for (const Piece& p : {Piece{{0, -70}, {200, 60}, red}, Piece{{-70, 10}, {60, 160}, red},
-                         Piece{{70, 10}, {60, 160}, red}, Piece{{-70, 95}, {60, 45}, steel},
-                         Piece{{70, 95}, {60, 45}, steel}})
+  for (const Piece& p :
+       {Piece{{0, -70}, {200, 60}, red}, Piece{{-70, 10}, {60, 160}, red}, Piece{{70, 10}, {60, 160}, red},
+        Piece{{-70, 95}, {60, 45}, steel}, Piece{{70, 95}, {60, 45}, steel}})
     Panel(Rect("Part", pic->transform(), kMiddle, p.at, p.size), p.color, 14);
 }
 
@@ -64,10 +64,9 @@ void BuildLevelPop(MainScene& screen, Transform* canvas) {
   screen.beforeAmountTxt = Amount(t, {-220, -20}, {0.3f, 0.33f, 0.45f, 1}, "BEFORE");
   screen.afterAmountTxt = Amount(t, {220, -20}, colors::kGreen, "NOW");
   LabelAt("Arrow", t, {0, -20}, {140, 120}, "\u2192", 110, colors::kGold);
-  TextButton("CloseButton", t, {0, -280}, {440, 150}, colors::kGreen, "OK", 76,
-             [s = Ref<MainScene>(&screen)] {
-               if (s) s->CloseLevelup();
-             });
+  TextButton("CloseButton", t, {0, -280}, {440, 150}, colors::kGreen, "OK", 76, [s = Ref<MainScene>(&screen)] {
+    if (s) s->CloseLevelup();
+  });
 }
 
 void BuildMagnetView(MainScene& screen, Transform* canvas) {
@@ -79,8 +78,8 @@ void BuildMagnetView(MainScene& screen, Transform* canvas) {
   Transform* t = card->transform();
   MagnetPicture(t, {0, 170});
   GameObject* text = Rect("Text", t, kMiddle, {0, -50}, {760, 150});
-  Text* words = Label(text->transform(), "Every ore of this hole flies to you,\nand your bag has no limit for 30 s.", 42,
-                      colors::kSoftWhite);
+  Text* words = Label(text->transform(), "Every ore of this hole flies to you,\nand your bag has no limit for 30 s.",
+                      42, colors::kSoftWhite);
   words->lineSpacing = 1.15f;
 
   Ref<MagnetView> v = view;

@@ -47,8 +47,7 @@ Image* Panel(GameObject* go, Color color, int radius = 24, bool catchesTaps = fa
 Image* Disc(GameObject* go, Color color, bool catchesTaps = false);
 
 // A bold, outlined label filling `parent`'s rectangle.
-Text* Label(Transform* parent, const char* s, float fontSize, Color color,
-            TextAnchor align = TextAnchor::MiddleCenter);
+Text* Label(Transform* parent, const char* s, float fontSize, Color color, TextAnchor align = TextAnchor::MiddleCenter);
 // A rectangle holding a label: Rect + Label.
 Text* LabelAt(const char* name, Transform* parent, Vector2 at, Vector2 size, const char* s, float fontSize,
               Color color);

@@ -44,8 +44,8 @@ float SampleKeys(const std::vector<ClipKey>& keys, float t) {
 void AnimationClip::Sample(float t, FigurePose& pose) const {
   constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
   for (const Channel& c : channels_) {
-    pose.at(c.joint, c.prop) = c.keys.empty() ? c.bias + c.amplitude * std::sin(kTwoPi * c.cycles * t + c.phase)
-                                              : SampleKeys(c.keys, t);
+    pose.at(c.joint, c.prop) =
+        c.keys.empty() ? c.bias + c.amplitude * std::sin(kTwoPi * c.cycles * t + c.phase) : SampleKeys(c.keys, t);
   }
 }
 

@@ -25,7 +25,7 @@ struct FigurePose {
 };
 
 struct ClipKey {
-  float time;   // normalised 0..1
+  float time;  // normalised 0..1
   float value;
 };
 

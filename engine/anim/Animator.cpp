@@ -42,7 +42,8 @@ void Animator::Rebind() {
 }
 
 int Animator::boundJointCount() const {
-  return static_cast<int>(std::count_if(joints_.begin(), joints_.end(), [](const Ref<Transform>& r) { return bool(r); }));
+  return static_cast<int>(
+      std::count_if(joints_.begin(), joints_.end(), [](const Ref<Transform>& r) { return bool(r); }));
 }
 
 void Animator::Start() {

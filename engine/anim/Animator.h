@@ -46,8 +46,7 @@ class Animator : public Component {
   // such a state. Playing the state a layer is already in keeps it running,
   // unless `normalizedTime` (0..1) says where to restart it. An unknown state
   // leaves everything as it was, with a warning line.
-  void Play(std::string_view stateName, int layer = -1,
-            float normalizedTime = -std::numeric_limits<float>::infinity());
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   int layerCount() const { return static_cast<int>(layers_.size()); }
 
@@ -69,7 +68,7 @@ class Animator : public Component {
  private:
   struct LayerState {
     int state = 0;
-    float time = 0.f;  // seconds into the state
+    float time = 0.f;   // seconds into the state
     int previous = -1;  // the state being blended out; -1 when none
     float previousTime = 0.f;
     float fade = 0.f;  // seconds into the blend

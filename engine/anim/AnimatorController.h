@@ -25,7 +25,7 @@ struct AnimatorState {
 struct AnimatorLayer {
   std::string name;
   float weight = 1.f;
-  float crossfade = 0.12f;  // seconds to blend from one state into the next
+  float crossfade = 0.12f;            // seconds to blend from one state into the next
   std::vector<AnimatorState> states;  // the first is the layer's default state
 };
 

@@ -44,9 +44,12 @@ Audio::~Audio() = default;
 
 const char* Audio::outputName() const {
   switch (output_) {
-    case AudioOutput::Speakers: return "speakers";
-    case AudioOutput::Dummy: return "dummy";
-    case AudioOutput::Silent: return "silent";
+    case AudioOutput::Speakers:
+      return "speakers";
+    case AudioOutput::Dummy:
+      return "dummy";
+    case AudioOutput::Silent:
+      return "silent";
   }
   return "silent";
 }
@@ -75,8 +78,10 @@ int Audio::PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeS
   v.source = Ref<AudioSource>(&source);
   v.volumeScale = volumeScale;
   v.remaining = clip.length();
-  if (v.remaining > 0.f) ++active_;
-  else v.remaining = 0.f;
+  if (v.remaining > 0.f)
+    ++active_;
+  else
+    v.remaining = 0.f;
   const float volume = VolumeOf(v);
   if (mixer_) mixer_->Play(index, clip, volume);
 

@@ -30,10 +30,10 @@ enum class AudioOutput { Speakers, Dummy, Silent };
 
 // One accepted one-shot, as tests and the debug panel see it.
 struct PlayedSound {
-  std::string clip;          // the clip's name
-  float volumeScale = 1.f;   // as asked by the caller
-  float volume = 1.f;        // what reaches the mixer: scale x source volume (0 when muted)
-  uint64_t frame = 0;        // frame count when it started
+  std::string clip;         // the clip's name
+  float volumeScale = 1.f;  // as asked by the caller
+  float volume = 1.f;       // what reaches the mixer: scale x source volume (0 when muted)
+  uint64_t frame = 0;       // frame count when it started
 };
 
 class Audio : public RuntimeSystem {

@@ -49,10 +49,14 @@ float Advance(float phase, float step) {
 float Oscillate(Wave wave, float phase) {
   switch (wave) {
     case Wave::Sine:
-    case Wave::Bell: return SinCycles(phase);
-    case Wave::Triangle: return 4.f * std::abs(phase - 0.5f) - 1.f;
-    case Wave::Square: return phase < 0.5f ? 1.f : -1.f;
-    case Wave::Saw: return 2.f * phase - 1.f;
+    case Wave::Bell:
+      return SinCycles(phase);
+    case Wave::Triangle:
+      return 4.f * std::abs(phase - 0.5f) - 1.f;
+    case Wave::Square:
+      return phase < 0.5f ? 1.f : -1.f;
+    case Wave::Saw:
+      return 2.f * phase - 1.f;
   }
   return 0.f;
 }
@@ -79,8 +83,10 @@ class EnvelopeWalk {
 
   // Level at sample `i` (called for i = 0, 1, 2...).
   float Next(int i) {
-    if (i < attackEnd_) rise_ = static_cast<float>(i) * attackStep_;
-    else rise_ = 1.f;
+    if (i < attackEnd_)
+      rise_ = static_cast<float>(i) * attackStep_;
+    else
+      rise_ = 1.f;
     if (i >= decayFrom_) decayed_ *= decayStep_;
     float level = rise_ * decayed_;
     if (i >= releaseFrom_) level *= std::max(0.f, 1.f - static_cast<float>(i - releaseFrom_) * releaseStep_);
@@ -124,7 +130,8 @@ ClipSynth& ClipSynth::Tone(const ToneSpec& s) {
   const float alpha = OnePole(s.lowpassHz);
   const bool filter = s.lowpassHz > 0.f;
   const bool bell = s.wave == Wave::Bell;
-  float partialStep[std::size(kBellPartials)], partialLevel[std::size(kBellPartials)], partialPhase[std::size(kBellPartials)];
+  float partialStep[std::size(kBellPartials)], partialLevel[std::size(kBellPartials)],
+      partialPhase[std::size(kBellPartials)];
   for (size_t p = 0; p < std::size(kBellPartials); ++p) {
     partialStep[p] = std::exp(-s.env.decay * (kBellPartials[p].decay - 1.f) / kRate);
     partialLevel[p] = kBellPartials[p].gain;

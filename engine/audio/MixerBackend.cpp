@@ -147,8 +147,10 @@ void MixerBackend::SetVolume(int voice, float volume) {
 
 void MixerBackend::SetPaused(bool paused) {
   paused_ = paused;
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 int MixerBackend::PlayingChannels() const { return Mix_Playing(-1); }

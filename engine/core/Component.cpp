@@ -14,8 +14,10 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
-  if (value) GameObject::ActivateComponent(*this);
-  else GameObject::DeactivateComponent(*this);
+  if (value)
+    GameObject::ActivateComponent(*this);
+  else
+    GameObject::DeactivateComponent(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -14,9 +14,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    default: return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    default:
+      return "";
   }
 }
 }  // namespace
@@ -33,8 +36,10 @@ Debug::Sink Debug::SetSink(Sink sink) {
 void Debug::Write(LogLevel level, const std::string& line) {
   LogState& s = State();
   if (!s.enabled) return;
-  if (s.sink) s.sink(level, line);
-  else std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+  if (s.sink)
+    s.sink(level, line);
+  else
+    std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
 }
 
 LogCapture::LogCapture() : wasEnabled_(Debug::logEnabled()) {

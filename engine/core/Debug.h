@@ -3,8 +3,8 @@
 // (release builds do so at start-up) and captured by tests.
 #include <functional>
 #include <sstream>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zv {
@@ -16,11 +16,17 @@ class Debug {
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   template <class... Args>
-  static void Log(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+  static void Log(const Args&... args) {
+    Write(LogLevel::Info, Join(args...));
+  }
   template <class... Args>
-  static void LogWarning(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
+  static void LogWarning(const Args&... args) {
+    Write(LogLevel::Warning, Join(args...));
+  }
   template <class... Args>
-  static void LogError(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+  static void LogError(const Args&... args) {
+    Write(LogLevel::Error, Join(args...));
+  }
 
   static bool logEnabled();
   static void SetLogEnabled(bool enabled);

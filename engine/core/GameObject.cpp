@@ -87,8 +87,10 @@ void GameObject::ApplyActivation(bool active) {
   // Hooks may add components or children; walk by index and over a copy.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (active) ActivateComponent(c);
-    else DeactivateComponent(c);
+    if (active)
+      ActivateComponent(c);
+    else
+      DeactivateComponent(c);
     if (activeInHierarchy_ != active) return;  // a hook flipped us back; that call finished the job
   }
   const std::vector<Transform*> children = transform_.children_;

@@ -86,7 +86,8 @@ class GameObject : public Object {
 
   explicit GameObject(std::string name);
   static GameObject* CopyTree(const GameObject& src, Transform* parent, class InstantiateRemap& remap);
-  Component* AttachComponent(std::unique_ptr<Component> c, uint32_t hooks, std::unique_ptr<Component> (*cloner)(const Component&));
+  Component* AttachComponent(std::unique_ptr<Component> c, uint32_t hooks,
+                             std::unique_ptr<Component> (*cloner)(const Component&));
   void OnParentChanged(Scene* oldScene, bool wasRoot);
   void SetSceneRecursive(Scene* scene);
   void RefreshActivation();
@@ -126,8 +127,11 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Component");
   std::unique_ptr<Component> (*cloner)(const Component&) = nullptr;
   if constexpr (std::is_copy_constructible_v<T>)
-    cloner = [](const Component& c) -> std::unique_ptr<Component> { return std::make_unique<T>(static_cast<const T&>(c)); };
-  return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), detail::HookBitsOf<T>(), cloner));
+    cloner = [](const Component& c) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(c));
+    };
+  return static_cast<T*>(
+      AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), detail::HookBitsOf<T>(), cloner));
 }
 
 template <class T>

@@ -40,8 +40,10 @@ inline void HookList::Add(Component* c) {
     pending_.push_back(c);
     return;
   }
-  if (items_.empty() || Before(items_.back(), c)) items_.push_back(c);
-  else items_.insert(std::upper_bound(items_.begin(), items_.end(), c, Before), c);
+  if (items_.empty() || Before(items_.back(), c))
+    items_.push_back(c);
+  else
+    items_.insert(std::upper_bound(items_.begin(), items_.end(), c, Before), c);
 }
 
 inline void HookList::Remove(Component* c) {

@@ -40,16 +40,15 @@ class InlineFunction<R(Args...), N> {
   static constexpr std::size_t kAlign = alignof(void*);
   // True when a callable of type F is kept inside (no heap).
   template <class F>
-  static constexpr bool kFitsInline = sizeof(F) <= N && alignof(F) <= kAlign &&
-                                      std::is_nothrow_move_constructible_v<F>;
+  static constexpr bool kFitsInline = sizeof(F) <= N && alignof(F) <= kAlign&& std::is_nothrow_move_constructible_v<F>;
 
   InlineFunction() noexcept = default;
   InlineFunction(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor): "no callback"
 
   // From any callable that can be called with Args and gives something convertible to R.
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, InlineFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-  InlineFunction(F&& f) {  // NOLINT(google-explicit-constructor): lambdas convert as they do to std::function
+  requires(!std::is_same_v<std::decay_t<F>, InlineFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+      InlineFunction(F&& f) {  // NOLINT(google-explicit-constructor): lambdas convert as they do to std::function
     using D = std::decay_t<F>;
     static_assert(std::is_copy_constructible_v<D>, "InlineFunction callables must be copyable");
     if constexpr (detail::kIsNullableCallable<D>) {
@@ -108,7 +107,7 @@ class InlineFunction<R(Args...), N> {
   // its storage plus a pointer.
   struct Ops {
     R (*call)(void* storage, Args&&... args);
-    void (*copy)(void* dst, const void* src);  // constructs into empty dst
+    void (*copy)(void* dst, const void* src);     // constructs into empty dst
     void (*move)(void* dst, void* src) noexcept;  // constructs into empty dst, destroys src
     void (*destroy)(void* storage) noexcept;
     bool heap;
@@ -116,18 +115,22 @@ class InlineFunction<R(Args...), N> {
 
   template <class D>
   static R Invoke(D& f, Args&&... args) {
-    if constexpr (std::is_void_v<R>) std::invoke(f, std::forward<Args>(args)...);
-    else return std::invoke(f, std::forward<Args>(args)...);
+    if constexpr (std::is_void_v<R>)
+      std::invoke(f, std::forward<Args>(args)...);
+    else
+      return std::invoke(f, std::forward<Args>(args)...);
   }
   static R CallEmpty(void*, Args&&...) {
     if constexpr (!std::is_void_v<R>) {
-      if constexpr (std::is_default_constructible_v<R>) return R();
-      else std::abort();  // no value to give: calling an empty one is a fault here
+      if constexpr (std::is_default_constructible_v<R>)
+        return R();
+      else
+        std::abort();  // no value to give: calling an empty one is a fault here
     }
   }
 
-  static constexpr Ops kEmptyOps{
-      &CallEmpty, [](void*, const void*) {}, [](void*, void*) noexcept {}, [](void*) noexcept {}, false};
+  static constexpr Ops kEmptyOps{&CallEmpty, [](void*, const void*) {}, [](void*, void*) noexcept {},
+                                 [](void*) noexcept {}, false};
 
   template <class D>
   static constexpr Ops kInlineOps{
@@ -138,8 +141,7 @@ class InlineFunction<R(Args...), N> {
         ::new (dst) D(std::move(from));
         from.~D();
       },
-      [](void* s) noexcept { static_cast<D*>(s)->~D(); },
-      false};
+      [](void* s) noexcept { static_cast<D*>(s)->~D(); }, false};
 
   // The storage holds a D* that owns the callable.
   template <class D>
@@ -147,8 +149,7 @@ class InlineFunction<R(Args...), N> {
       [](void* s, Args&&... a) -> R { return Invoke(**static_cast<D**>(s), std::forward<Args>(a)...); },
       [](void* dst, const void* src) { ::new (dst) D*(new D(**static_cast<D* const*>(src))); },
       [](void* dst, void* src) noexcept { ::new (dst) D*(*static_cast<D**>(src)); },
-      [](void* s) noexcept { delete *static_cast<D**>(s); },
-      true};
+      [](void* s) noexcept { delete *static_cast<D**>(s); }, true};
 
   static_assert(N >= sizeof(void*), "InlineFunction needs room for at least a pointer");
   alignas(kAlign) mutable unsigned char storage_[N];

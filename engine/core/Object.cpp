@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/InstantiateRemap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/InstantiateRemap.h"
 
 namespace zv {
 namespace {
@@ -57,13 +57,11 @@ bool Object::IsAlive(ObjectHandle h) {
   return h.generation != 0 && h.index < gens.size() && gens[h.index] == h.generation;
 }
 
-RefBase::RefBase(const RefBase& other)
-    : object_(other.object_), typed_(other.typed_), handle_(other.handle_) {
+RefBase::RefBase(const RefBase& other) : object_(other.object_), typed_(other.typed_), handle_(other.handle_) {
   InstantiateRemap::NoteCopiedRef(this);
 }
 
-RefBase::RefBase(RefBase&& other) noexcept
-    : object_(other.object_), typed_(other.typed_), handle_(other.handle_) {
+RefBase::RefBase(RefBase&& other) noexcept : object_(other.object_), typed_(other.typed_), handle_(other.handle_) {
   InstantiateRemap::NoteCopiedRef(this);
 }
 

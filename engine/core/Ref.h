@@ -57,8 +57,10 @@ class Ref : public RefBase {
  private:
   template <class U>
   static Object* ToObject(U* p) {
-    if constexpr (std::is_base_of_v<Object, U>) return p;
-    else return dynamic_cast<Object*>(p);
+    if constexpr (std::is_base_of_v<Object, U>)
+      return p;
+    else
+      return dynamic_cast<Object*>(p);
   }
 };
 

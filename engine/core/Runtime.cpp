@@ -191,8 +191,10 @@ void Runtime::ProcessDestroyQueue() {
     for (const RefBase& ref : batch) {
       Object* obj = ref.object();
       if (!obj) continue;
-      if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyImmediate(go);
-      else DestroyImmediate(static_cast<Component*>(obj));
+      if (auto* go = dynamic_cast<GameObject*>(obj))
+        DestroyImmediate(go);
+      else
+        DestroyImmediate(static_cast<Component*>(obj));
     }
     batch.clear();
   }
@@ -245,8 +247,10 @@ void Runtime::DestroyImmediate(GameObject* go) {
     return;
   }
   // Detach, then free the tree as it stands now.
-  if (go->transform_.parent_) go->transform_.DetachFromParent();
-  else if (go->scene_) go->scene_->RemoveRoot(go);
+  if (go->transform_.parent_)
+    go->transform_.DetachFromParent();
+  else if (go->scene_)
+    go->scene_->RemoveRoot(go);
   tree.clear();
   CollectSubtree(go, tree);
   for (const Ref<GameObject>& g : tree) {
@@ -329,11 +333,16 @@ void Runtime::ResumeRoutine(RunningRoutine& r, bool firstRun) {
 
 bool Runtime::WaitOver(const RoutineWait& w) const {
   switch (w.kind) {
-    case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::NextFrame: return clock_.frameCount > w.frame;
-    case RoutineWait::Kind::GameSeconds: return clock_.frameCount > w.frame && clock_.time + 1e-9 >= w.until;
-    case RoutineWait::Kind::RealSeconds: return clock_.frameCount > w.frame && clock_.unscaledTime + 1e-9 >= w.until;
-    case RoutineWait::Kind::Until: return clock_.frameCount > w.frame && w.condition && w.condition();
+    case RoutineWait::Kind::None:
+      return true;
+    case RoutineWait::Kind::NextFrame:
+      return clock_.frameCount > w.frame;
+    case RoutineWait::Kind::GameSeconds:
+      return clock_.frameCount > w.frame && clock_.time + 1e-9 >= w.until;
+    case RoutineWait::Kind::RealSeconds:
+      return clock_.frameCount > w.frame && clock_.unscaledTime + 1e-9 >= w.until;
+    case RoutineWait::Kind::Until:
+      return clock_.frameCount > w.frame && w.condition && w.condition();
   }
   return true;
 }
@@ -367,16 +376,20 @@ void Runtime::RunRoutines() {
 void Runtime::StopRoutine(RoutineId id) {
   for (RunningRoutine& r : routines_) {
     if (r.id != id || !r.handle) continue;
-    if (id == runningRoutine_) r.stopRequested = true;
-    else FreeRoutine(r);
+    if (id == runningRoutine_)
+      r.stopRequested = true;
+    else
+      FreeRoutine(r);
   }
 }
 
 void Runtime::StopRoutines(const Component& owner) {
   for (RunningRoutine& r : routines_) {
     if (!r.handle || r.owner.get() != &owner) continue;
-    if (r.id == runningRoutine_) r.stopRequested = true;
-    else FreeRoutine(r);
+    if (r.id == runningRoutine_)
+      r.stopRequested = true;
+    else
+      FreeRoutine(r);
   }
 }
 
@@ -385,8 +398,10 @@ void Runtime::StopRoutinesOf(const GameObject& go) {
     if (!r.handle) continue;
     Component* owner = r.owner.get();
     if (owner && owner->gameObject() != &go) continue;
-    if (r.id == runningRoutine_) r.stopRequested = true;
-    else FreeRoutine(r);
+    if (r.id == runningRoutine_)
+      r.stopRequested = true;
+    else
+      FreeRoutine(r);
   }
 }
 
@@ -395,8 +410,8 @@ void Runtime::StopRoutinesOf(const GameObject& go) {
 void Runtime::AddInvoke(Component& owner, const std::string& name, float delay, float rate, bool realtime,
                         std::function<void()> method) {
   const double now = realtime ? clock_.unscaledTime : clock_.time;
-  invokes_.push_back({Ref<Component>(&owner), name, now + std::max(0.f, delay), std::max(0.f, rate), realtime,
-                      std::move(method)});
+  invokes_.push_back(
+      {Ref<Component>(&owner), name, now + std::max(0.f, delay), std::max(0.f, rate), realtime, std::move(method)});
 }
 
 void Runtime::RunInvokes() {
@@ -410,8 +425,10 @@ void Runtime::RunInvokes() {
     const double now = inv.realtime ? clock_.unscaledTime : clock_.time;
     if (now + 1e-9 < inv.due) continue;
     std::function<void()> call = inv.method;  // the list may grow during the call
-    if (inv.rate > 0.f) inv.due += inv.rate;
-    else inv.cancelled = true;
+    if (inv.rate > 0.f)
+      inv.due += inv.rate;
+    else
+      inv.cancelled = true;
     if (call) call();
   }
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.cancelled; });

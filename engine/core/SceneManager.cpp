@@ -49,8 +49,7 @@ int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
 }
 
 void SceneManager::RemoveSceneLoadedListener(int id) {
-  if (SceneManager* sm = Current())
-    std::erase_if(sm->listeners_, [id](const auto& l) { return l.first == id; });
+  if (SceneManager* sm = Current()) std::erase_if(sm->listeners_, [id](const auto& l) { return l.first == id; });
 }
 
 SceneManager::SceneManager()

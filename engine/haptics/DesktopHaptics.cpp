@@ -9,10 +9,14 @@ namespace zv {
 DesktopHaptics::Rumble DesktopHaptics::RumbleOf(HapticPreset preset) {
   // Pads cannot play much shorter than 20-30 ms; these keep the phone's order of strength.
   switch (preset) {
-    case HapticPreset::Selection: return {0x0000, 0x5000, 25};
-    case HapticPreset::SoftImpact: return {0x3000, 0x3000, 35};
-    case HapticPreset::RigidImpact: return {0x7000, 0x9000, 45};
-    case HapticPreset::HeavyImpact: return {0xD000, 0xB000, 70};
+    case HapticPreset::Selection:
+      return {0x0000, 0x5000, 25};
+    case HapticPreset::SoftImpact:
+      return {0x3000, 0x3000, 35};
+    case HapticPreset::RigidImpact:
+      return {0x7000, 0x9000, 45};
+    case HapticPreset::HeavyImpact:
+      return {0xD000, 0xB000, 70};
   }
   return {0, 0, 0};
 }

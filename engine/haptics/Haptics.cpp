@@ -19,10 +19,14 @@ HapticsHost& Host() {
 
 const char* HapticPresetName(HapticPreset preset) {
   switch (preset) {
-    case HapticPreset::Selection: return "selection";
-    case HapticPreset::SoftImpact: return "soft impact";
-    case HapticPreset::RigidImpact: return "rigid impact";
-    case HapticPreset::HeavyImpact: return "heavy impact";
+    case HapticPreset::Selection:
+      return "selection";
+    case HapticPreset::SoftImpact:
+      return "soft impact";
+    case HapticPreset::RigidImpact:
+      return "rigid impact";
+    case HapticPreset::HeavyImpact:
+      return "heavy impact";
   }
   return "unknown";
 }

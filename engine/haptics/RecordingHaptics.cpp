@@ -11,7 +11,8 @@ void RecordingHaptics::Play(HapticPreset preset) {
 }
 
 int RecordingHaptics::Count(HapticPreset preset) const {
-  return static_cast<int>(std::count_if(pulses_.begin(), pulses_.end(), [&](const Pulse& p) { return p.preset == preset; }));
+  return static_cast<int>(
+      std::count_if(pulses_.begin(), pulses_.end(), [&](const Pulse& p) { return p.preset == preset; }));
 }
 
 }  // namespace zv

@@ -38,7 +38,8 @@ void Input::PollInput() {
         if (!held_) down_ = true;
         held_ = true;
         break;
-      case PointerPhase::Move: break;
+      case PointerPhase::Move:
+        break;
       case PointerPhase::Up:
         if (held_) up_ = true;
         held_ = false;
@@ -82,10 +83,17 @@ void TouchScript::operator()(Input& input) {
   if (finished()) return;
   const Step& s = steps_[next_++];
   switch (s.kind) {
-    case Step::Kind::Press: input.Feed({PointerPhase::Down, s.at}); break;
-    case Step::Kind::Move: input.Feed({PointerPhase::Move, s.at}); break;
-    case Step::Kind::Release: input.Feed({PointerPhase::Up, s.at}); break;
-    case Step::Kind::Wait: break;
+    case Step::Kind::Press:
+      input.Feed({PointerPhase::Down, s.at});
+      break;
+    case Step::Kind::Move:
+      input.Feed({PointerPhase::Move, s.at});
+      break;
+    case Step::Kind::Release:
+      input.Feed({PointerPhase::Up, s.at});
+      break;
+    case Step::Kind::Wait:
+      break;
   }
 }
 

@@ -26,11 +26,11 @@ struct PointerEvent {
 class Input : public RuntimeSystem {
  public:
   // --- what the game reads (the current runtime's input; false/zero without one) ---
-  static bool GetTouchDown();       // went down this frame
-  static bool GetTouch();           // held (also in the frame it went down)
-  static bool GetTouchUp();         // released this frame
-  static Vector2 touchPosition();   // last known position in pixels
-  static Vector2 screenSize();      // pixels
+  static bool GetTouchDown();      // went down this frame
+  static bool GetTouch();          // held (also in the frame it went down)
+  static bool GetTouchUp();        // released this frame
+  static Vector2 touchPosition();  // last known position in pixels
+  static Vector2 screenSize();     // pixels
   // Mouse-style names for the same finger (button 0 only).
   static bool GetMouseButtonDown(int button) { return button == 0 && GetTouchDown(); }
   static bool GetMouseButton(int button) { return button == 0 && GetTouch(); }

@@ -24,8 +24,8 @@ namespace {
 // without names; unloading them brings a game nothing.
 int PinIfDriver(dl_phdr_info* info, size_t, void*) {
   const char* n = info->dlpi_name;
-  if (n && *n && (std::strstr(n, "_dri.so") || std::strstr(n, "mesa") || std::strstr(n, "LLVM") ||
-                  std::strstr(n, "glapi")))
+  if (n && *n &&
+      (std::strstr(n, "_dri.so") || std::strstr(n, "mesa") || std::strstr(n, "LLVM") || std::strstr(n, "glapi")))
     dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   return 0;
 }
@@ -126,18 +126,28 @@ void Window::PumpEvents(Runtime& runtime) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-      case SDL_APP_TERMINATING: Application::Quit(); break;
-      case SDL_APP_WILLENTERBACKGROUND: w.SetPaused(runtime, true); break;
-      case SDL_APP_DIDENTERFOREGROUND: w.SetPaused(runtime, false); break;
+      case SDL_APP_TERMINATING:
+        Application::Quit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        w.SetPaused(runtime, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        w.SetPaused(runtime, false);
+        break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.SetPaused(runtime, true);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.SetPaused(runtime, false);
-        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.UpdateSize();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          w.SetPaused(runtime, true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          w.SetPaused(runtime, false);
+        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          w.UpdateSize();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-        input.Feed({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, w.FromWindow(e.button.x, e.button.y)});
+        input.Feed({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                    w.FromWindow(e.button.x, e.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -158,7 +168,8 @@ void Window::PumpEvents(Runtime& runtime) {
         w.fingerDown = false;
         input.Feed({PointerPhase::Up, w.FromTouch(e.tfinger.x, e.tfinger.y)});
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

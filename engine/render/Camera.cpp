@@ -10,9 +10,17 @@
 namespace zv {
 
 Camera::Camera(const Camera& o)
-    : Component(o), fieldOfView(o.fieldOfView), nearClipPlane(o.nearClipPlane), farClipPlane(o.farClipPlane),
-      orthographic(o.orthographic), orthographicSize(o.orthographicSize), clearFlags(o.clearFlags),
-      backgroundColor(o.backgroundColor), cullingMask(o.cullingMask), depth(o.depth), rect(o.rect),
+    : Component(o),
+      fieldOfView(o.fieldOfView),
+      nearClipPlane(o.nearClipPlane),
+      farClipPlane(o.farClipPlane),
+      orthographic(o.orthographic),
+      orthographicSize(o.orthographicSize),
+      clearFlags(o.clearFlags),
+      backgroundColor(o.backgroundColor),
+      cullingMask(o.cullingMask),
+      depth(o.depth),
+      rect(o.rect),
       targetTexture_(o.targetTexture_) {}
 
 Camera* Camera::main() {

@@ -41,7 +41,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
   std::shared_ptr<Font> f(new Font());
   f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   f->info_ = std::make_unique<stbtt_fontinfo>();
-  if (f->data_.empty() || !stbtt_InitFont(f->info_.get(), f->data_.data(), stbtt_GetFontOffsetForIndex(f->data_.data(), 0))) {
+  if (f->data_.empty() ||
+      !stbtt_InitFont(f->info_.get(), f->data_.data(), stbtt_GetFontOffsetForIndex(f->data_.data(), 0))) {
     Debug::LogError("Font: ", path, " is not a TrueType font");
     return nullptr;
   }

@@ -75,13 +75,16 @@ struct GlRenderer::Impl {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
     const GLsizei stride = sizeof(UiVertex);
     glEnableVertexAttribArray(gl::kPosition);
-    glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(gl::kUiColor);
-    glVertexAttribPointer(gl::kUiColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(gl::kUiColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(gl::kUv);
     glVertexAttribPointer(gl::kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(gl::kUiEdge);
-    glVertexAttribPointer(gl::kUiEdge, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, sdfEdge)));
+    glVertexAttribPointer(gl::kUiEdge, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, sdfEdge)));
     glBindVertexArray(0);
   }
 
@@ -121,8 +124,10 @@ struct GlRenderer::Impl {
       return;
     }
     glEnable(GL_BLEND);
-    if (b == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    if (b == Blend::Alpha)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   }
 
   void BindTexture(const Texture* t) {
@@ -141,7 +146,7 @@ struct GlRenderer::Impl {
   void DrawOne(const zv::DrawBatch& b, bool transparentPass) {
     const Material& m = *b.key.material;
     const ShaderKind kind = m.shader()->kind();
-    const gl::Program& p = kind == ShaderKind::Ring ? programs.ring
+    const gl::Program& p = kind == ShaderKind::Ring                                       ? programs.ring
                            : (kind == ShaderKind::Sprite || kind == ShaderKind::Additive) ? programs.sprite
                                                                                           : programs.mesh;
     Use(p);
@@ -151,14 +156,17 @@ struct GlRenderer::Impl {
       glUniform4f(p.texST, sc.x, sc.y, of.x, of.y);
     }
     if (p.mode >= 0) glUniform1i(p.mode, kind == ShaderKind::Unlit ? 1 : 0);
-    if (p.depthCut >= 0) glUniform1f(p.depthCut, m.HasProperty(ShaderIds::Depth()) ? m.GetFloat(ShaderIds::Depth()) : 1e9f);
+    if (p.depthCut >= 0)
+      glUniform1f(p.depthCut, m.HasProperty(ShaderIds::Depth()) ? m.GetFloat(ShaderIds::Depth()) : 1e9f);
     if (p.arc >= 0) glUniform1f(p.arc, m.GetFloat(ShaderIds::Arc2()));
     SetColor(p.backColor, m.GetColor(ShaderIds::BackColor()));
     if (p.innerRadius >= 0) glUniform1f(p.innerRadius, m.GetFloat(ShaderIds::InnerRadius()));
     SetBlend(!transparentPass ? Blend::None : kind == ShaderKind::Additive ? Blend::Add : Blend::Alpha);
     const bool twoSided = kind != ShaderKind::Lit && kind != ShaderKind::Unlit;
-    if (twoSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (twoSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     BindTexture(b.key.texture ? b.key.texture : m.mainTexture().get());
 
     const gl::Resources::GpuMesh& mesh = resources.Mesh(*b.key.mesh);
@@ -224,8 +232,10 @@ struct GlRenderer::Impl {
     glUniformMatrix4fv(programs.ui.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     SetBlend(Blend::Alpha);
     glDisable(GL_CULL_FACE);
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (depthTest)
+      glEnable(GL_DEPTH_TEST);
+    else
+      glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     for (const UiBatch& b : d.batches) {
       if (!b.indexCount) continue;
@@ -265,22 +275,29 @@ struct GlRenderer::Impl {
 
   void RenderCamera(RenderWorld& world, Camera& cam) {
     const Rect px = cam.pixelRect();
-    if (const auto& rt = cam.targetTexture()) glBindFramebuffer(GL_FRAMEBUFFER, resources.Target(*rt).fbo);
-    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (const auto& rt = cam.targetTexture())
+      glBindFramebuffer(GL_FRAMEBUFFER, resources.Target(*rt).fbo);
+    else
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(GLint(px.x), GLint(px.y), GLsizei(px.width), GLsizei(px.height));
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(px.x), GLint(px.y), GLsizei(px.width), GLsizei(px.height));
     glDepthMask(GL_TRUE);
     switch (cam.clearFlags) {
-      case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
+      case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
       case CameraClearFlags::SolidColor: {
         const Color c = cam.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       }
-      case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-      case CameraClearFlags::Nothing: break;
+      case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Nothing:
+        break;
     }
     view.viewProj = cam.viewProjectionMatrix();
     view.eye = cam.transform()->position();

@@ -6,8 +6,12 @@ Material::Material(const Shader* shader)
     : shader_(shader ? shader : Shader::Get(ShaderKind::Lit)), renderQueue_(shader_->defaultQueue()) {}
 
 Material::Material(const Material& other)
-    : std::enable_shared_from_this<Material>(), name(other.name + " (Instance)"), shader_(other.shader_),
-      renderQueue_(other.renderQueue_), values_(other.values_), textures_(other.textures_) {}
+    : std::enable_shared_from_this<Material>(),
+      name(other.name + " (Instance)"),
+      shader_(other.shader_),
+      renderQueue_(other.renderQueue_),
+      values_(other.values_),
+      textures_(other.textures_) {}
 
 std::shared_ptr<Material> Material::Create(const Shader* shader, Color color) {
   auto m = std::make_shared<Material>(shader);

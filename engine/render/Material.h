@@ -58,7 +58,9 @@ class Material : public std::enable_shared_from_this<Material> {
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
   Vector2 GetTextureOffset(std::string_view name) const { return Tex(Shader::PropertyToID(name)).offset; }
-  void SetTextureOffset(std::string_view name, Vector2 offset) { MutableTex(Shader::PropertyToID(name)).offset = offset; }
+  void SetTextureOffset(std::string_view name, Vector2 offset) {
+    MutableTex(Shader::PropertyToID(name)).offset = offset;
+  }
   Vector2 GetTextureScale(std::string_view name) const { return Tex(Shader::PropertyToID(name)).scale; }
   void SetTextureScale(std::string_view name, Vector2 scale) { MutableTex(Shader::PropertyToID(name)).scale = scale; }
 

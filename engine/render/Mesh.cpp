@@ -10,7 +10,10 @@ std::atomic<uint64_t> g_nextMeshUid{1};
 Mesh::Mesh() : uid_(g_nextMeshUid++) {}
 
 Mesh::Mesh(const Mesh& other)
-    : name(other.name), vertices(other.vertices), indices(other.indices), bounds_(other.bounds_),
+    : name(other.name),
+      vertices(other.vertices),
+      indices(other.indices),
+      bounds_(other.bounds_),
       uid_(g_nextMeshUid++) {}
 
 void Mesh::RecalculateBounds() {

@@ -205,8 +205,10 @@ bool ParticleSystem::AppendInstances(const Camera& camera, std::vector<InstanceD
     const float size = p.size * (lt.sizeStart + (lt.sizeEnd - lt.sizeStart) * t) * scale;
     const Vector3 at = Vector3(toWorld * Vector4(p.position, 1));
     Matrix4 m = glm::translate(Matrix4(1.f), at);
-    if (meshMode) m = m * glm::mat4_cast(QuatFromEuler({p.rotation, p.rotation * 0.7f, p.rotation * 0.3f}));
-    else m = m * facing * glm::rotate(Matrix4(1.f), glm::radians(p.rotation), Vector3(0, 0, 1));
+    if (meshMode)
+      m = m * glm::mat4_cast(QuatFromEuler({p.rotation, p.rotation * 0.7f, p.rotation * 0.3f}));
+    else
+      m = m * facing * glm::rotate(Matrix4(1.f), glm::radians(p.rotation), Vector3(0, 0, 1));
     m = glm::scale(m, Vector3(size));
     InstanceData d;
     d.world = m;

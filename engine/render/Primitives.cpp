@@ -147,11 +147,12 @@ std::shared_ptr<Mesh> MakeBox(Vector3 size) {
 std::shared_ptr<Mesh> MakeSphere(float radius, int subdivisions) {
   // Icosahedron corners.
   const float t = (1.f + std::sqrt(5.f)) / 2.f;
-  std::vector<Vector3> pts{{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-  std::vector<std::array<int, 3>> tris{{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                                       {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                                       {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+  std::vector<Vector3> pts{{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                           {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<std::array<int, 3>> tris{{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                       {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                       {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                       {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
   for (Vector3& p : pts) p = glm::normalize(p);
   for (int s = 0; s < std::clamp(subdivisions, 0, 4); ++s) {
     std::map<std::pair<int, int>, int> mids;
@@ -222,8 +223,8 @@ std::shared_ptr<Mesh> MakeRing(float innerRadius, float outerRadius, int segment
 }
 
 std::shared_ptr<const Mesh> Get(PrimitiveType type) {
-  static const std::array<std::shared_ptr<const Mesh>, 6> meshes{MakeBox(),  MakeSphere(), MakeCapsule(),
-                                                                  MakeCylinder(), MakeQuad(), MakeRing()};
+  static const std::array<std::shared_ptr<const Mesh>, 6> meshes{MakeBox(),      MakeSphere(), MakeCapsule(),
+                                                                 MakeCylinder(), MakeQuad(),   MakeRing()};
   return meshes[size_t(type)];
 }
 

@@ -17,12 +17,30 @@ int Shader::PropertyToID(std::string_view name) {
 }
 
 namespace ShaderIds {
-int BaseColor() { static const int id = Shader::PropertyToID("_BaseColor"); return id; }
-int BaseMap() { static const int id = Shader::PropertyToID("_BaseMap"); return id; }
-int Depth() { static const int id = Shader::PropertyToID("_Depth"); return id; }
-int Arc2() { static const int id = Shader::PropertyToID("_Arc2"); return id; }
-int BackColor() { static const int id = Shader::PropertyToID("_BackColor"); return id; }
-int InnerRadius() { static const int id = Shader::PropertyToID("_InnerRadius"); return id; }
+int BaseColor() {
+  static const int id = Shader::PropertyToID("_BaseColor");
+  return id;
+}
+int BaseMap() {
+  static const int id = Shader::PropertyToID("_BaseMap");
+  return id;
+}
+int Depth() {
+  static const int id = Shader::PropertyToID("_Depth");
+  return id;
+}
+int Arc2() {
+  static const int id = Shader::PropertyToID("_Arc2");
+  return id;
+}
+int BackColor() {
+  static const int id = Shader::PropertyToID("_BackColor");
+  return id;
+}
+int InnerRadius() {
+  static const int id = Shader::PropertyToID("_InnerRadius");
+  return id;
+}
 }  // namespace ShaderIds
 
 namespace {
@@ -33,15 +51,18 @@ const std::array<std::unique_ptr<Shader>, 5>& All() {
     const Shader::Property color{ShaderIds::BaseColor(), T::Color, {1, 1, 1, 1}};
     const Shader::Property map{ShaderIds::BaseMap(), T::Texture, {0, 0, 0, 0}};
     return std::array<std::unique_ptr<Shader>, 5>{
-        std::make_unique<Shader>("Zorvalune/Lit", ShaderKind::Lit, kGeometryQueue,
-                                 std::vector{color, map, Shader::Property{ShaderIds::Depth(), T::Float, {1e6f, 0, 0, 0}}}),
+        std::make_unique<Shader>(
+            "Zorvalune/Lit", ShaderKind::Lit, kGeometryQueue,
+            std::vector{color, map, Shader::Property{ShaderIds::Depth(), T::Float, {1e6f, 0, 0, 0}}}),
         std::make_unique<Shader>("Zorvalune/Unlit", ShaderKind::Unlit, kGeometryQueue, std::vector{color, map}),
-        std::make_unique<Shader>("Zorvalune/Ring", ShaderKind::Ring, kTransparentQueue,
-                                 std::vector{color, map, Shader::Property{ShaderIds::Arc2(), T::Float, {360, 0, 0, 0}},
-                                             Shader::Property{ShaderIds::BackColor(), T::Color, {0.15f, 0.15f, 0.2f, 0.45f}},
-                                             Shader::Property{ShaderIds::InnerRadius(), T::Float, {0.72f, 0, 0, 0}}}),
+        std::make_unique<Shader>(
+            "Zorvalune/Ring", ShaderKind::Ring, kTransparentQueue,
+            std::vector{color, map, Shader::Property{ShaderIds::Arc2(), T::Float, {360, 0, 0, 0}},
+                        Shader::Property{ShaderIds::BackColor(), T::Color, {0.15f, 0.15f, 0.2f, 0.45f}},
+                        Shader::Property{ShaderIds::InnerRadius(), T::Float, {0.72f, 0, 0, 0}}}),
         std::make_unique<Shader>("Zorvalune/Sprite", ShaderKind::Sprite, kTransparentQueue, std::vector{color, map}),
-        std::make_unique<Shader>("Zorvalune/Additive", ShaderKind::Additive, kTransparentQueue, std::vector{color, map}),
+        std::make_unique<Shader>("Zorvalune/Additive", ShaderKind::Additive, kTransparentQueue,
+                                 std::vector{color, map}),
     };
   }();
   return shaders;

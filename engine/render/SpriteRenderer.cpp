@@ -29,7 +29,8 @@ bool SpriteRenderer::Describe(InstanceSource& out) const {
   out.texture = sprite_->texture().get();
   const Vector2 size = sprite_->worldSize();
   const Vector2 offset = (Vector2(0.5f, 0.5f) - sprite_->pivot()) * size;
-  out.local = glm::scale(glm::translate(Matrix4(1.f), Vector3(offset, 0)), Vector3(flipX_ ? -size.x : size.x, size.y, 1));
+  out.local =
+      glm::scale(glm::translate(Matrix4(1.f), Vector3(offset, 0)), Vector3(flipX_ ? -size.x : size.x, size.y, 1));
   out.color = color_;
   out.uvRect = sprite_->uvRect();
   return true;

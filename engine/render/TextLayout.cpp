@@ -22,8 +22,9 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 
 void AppendGlyphs(UiDrawData& out, const std::vector<GlyphQuad>& quads, const Matrix4& m, Color32 color, float edge) {
   for (const GlyphQuad& q : quads) {
-    const Vector3 corners[4] = {Vector3(m * Vector4(q.min.x, q.min.y, 0, 1)), Vector3(m * Vector4(q.max.x, q.min.y, 0, 1)),
-                                Vector3(m * Vector4(q.max.x, q.max.y, 0, 1)), Vector3(m * Vector4(q.min.x, q.max.y, 0, 1))};
+    const Vector3 corners[4] = {
+        Vector3(m * Vector4(q.min.x, q.min.y, 0, 1)), Vector3(m * Vector4(q.max.x, q.min.y, 0, 1)),
+        Vector3(m * Vector4(q.max.x, q.max.y, 0, 1)), Vector3(m * Vector4(q.min.x, q.max.y, 0, 1))};
     const Vector2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
     out.AddQuad(corners, uvs, color, edge);
   }
@@ -103,7 +104,9 @@ TextLayoutResult LayoutText(const Font& font, std::string_view utf8, const TextS
   const int column = int(st.alignment) % 3, row = int(st.alignment) / 3;
   const float blockHeight = result.size.y;
   // y of the block's top edge in the rectangle.
-  const float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + blockHeight * 0.5f : rect.yMin() + blockHeight;
+  const float top = row == 0   ? rect.yMax()
+                    : row == 1 ? rect.center().y + blockHeight * 0.5f
+                               : rect.yMin() + blockHeight;
   for (size_t n = 0; n < lines.size(); ++n) {
     const Line& l = lines[n];
     const float lineWidth = l.width * size;
@@ -115,7 +118,8 @@ TextLayoutResult LayoutText(const Font& font, std::string_view utf8, const TextS
       if (prev) x += font.Kerning(prev, cp) * size;
       const Font::Glyph& g = font.GetGlyph(cp);
       if (cp != ' ' && g.max.x > g.min.x)
-        out->push_back({{x + g.min.x * size, baseline + g.min.y * size}, {x + g.max.x * size, baseline + g.max.y * size}, g.uv});
+        out->push_back(
+            {{x + g.min.x * size, baseline + g.min.y * size}, {x + g.max.x * size, baseline + g.max.y * size}, g.uv});
       x += g.advance * size;
       prev = cp;
     }

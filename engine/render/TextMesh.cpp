@@ -8,8 +8,14 @@
 namespace zv {
 
 TextMesh::TextMesh(const TextMesh& o)
-    : Renderer(o), color(o.color), outlineColor(o.outlineColor), outlineWidth(o.outlineWidth), text_(o.text_),
-      fontSize_(o.fontSize_), anchor_(o.anchor_), font_(o.font_) {}
+    : Renderer(o),
+      color(o.color),
+      outlineColor(o.outlineColor),
+      outlineWidth(o.outlineWidth),
+      text_(o.text_),
+      fontSize_(o.fontSize_),
+      anchor_(o.anchor_),
+      font_(o.font_) {}
 
 void TextMesh::SetText(std::string text) {
   if (text == text_) return;
@@ -56,8 +62,10 @@ Bounds TextMesh::bounds() const {
   bool first = true;
   for (const GlyphQuad& q : quads_) {
     for (Vector2 p : {q.min, q.max}) {
-      if (first) local = {Vector3(p, 0), {0, 0, 0}};
-      else local.Encapsulate(Vector3(p, 0));
+      if (first)
+        local = {Vector3(p, 0), {0, 0, 0}};
+      else
+        local.Encapsulate(Vector3(p, 0));
       first = false;
     }
   }

@@ -8,8 +8,14 @@
 namespace zv {
 
 TrailRenderer::TrailRenderer(const TrailRenderer& o)
-    : Renderer(o), time(o.time), startWidth(o.startWidth), endWidth(o.endWidth), startColor(o.startColor),
-      endColor(o.endColor), minVertexDistance(o.minVertexDistance), emitting(o.emitting) {}
+    : Renderer(o),
+      time(o.time),
+      startWidth(o.startWidth),
+      endWidth(o.endWidth),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      minVertexDistance(o.minVertexDistance),
+      emitting(o.emitting) {}
 
 void TrailRenderer::OnEnable() {
   points_.clear();  // a trail switched on starts where the object is now
@@ -57,8 +63,8 @@ void TrailRenderer::BuildGeometry(const Camera& camera, UiDrawData& out) const {
   Color32 prevC{};
   for (size_t i = 0; i < n; ++i) {
     const Vector3 p = points_[i].position;
-    const Vector3 along = glm::normalize((i + 1 < n ? points_[i + 1].position : p) - (i > 0 ? points_[i - 1].position : p) +
-                                         Vector3(1e-6f, 0, 0));
+    const Vector3 along = glm::normalize((i + 1 < n ? points_[i + 1].position : p) -
+                                         (i > 0 ? points_[i - 1].position : p) + Vector3(1e-6f, 0, 0));
     Vector3 side = glm::cross(along, glm::normalize(eye - p));
     if (glm::length(side) < 1e-5f) side = {1, 0, 0};
     side = glm::normalize(side);
@@ -72,8 +78,9 @@ void TrailRenderer::BuildGeometry(const Camera& camera, UiDrawData& out) const {
       const Vector3 corners[4] = {prevL, prevR, r, l};
       const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
       // One colour per segment: the average of its two ends.
-      out.AddQuad(corners, uvs, Color32{uint8_t((prevC.r + c32.r) / 2), uint8_t((prevC.g + c32.g) / 2),
-                                        uint8_t((prevC.b + c32.b) / 2), uint8_t((prevC.a + c32.a) / 2)});
+      out.AddQuad(corners, uvs,
+                  Color32{uint8_t((prevC.r + c32.r) / 2), uint8_t((prevC.g + c32.g) / 2),
+                          uint8_t((prevC.b + c32.b) / 2), uint8_t((prevC.a + c32.a) / 2)});
     }
     prevL = l;
     prevR = r;

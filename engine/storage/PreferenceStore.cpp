@@ -101,7 +101,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& fi
                                                            std::string& error, bool& unreadable) {
   unreadable = false;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));  // closes db on every return below
   auto fail = [&](int code) -> std::unique_ptr<PreferenceStore> {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);

@@ -27,7 +27,8 @@ Sequence Sequence::Insert(float atSeconds, TweenId tween) {
 }
 
 Sequence Sequence::AppendCallback(TweenCallback callback) {
-  if (auto* s = SequenceRecord(id_)) TweenManager::Current().AddSequenceCallback(id_.slot, s->duration, std::move(callback));
+  if (auto* s = SequenceRecord(id_))
+    TweenManager::Current().AddSequenceCallback(id_.slot, s->duration, std::move(callback));
   return *this;
 }
 

@@ -17,7 +17,8 @@ void ShakeCurve::Build(float duration, const Vector3& strength, int vibrato, flo
   for (int i = 0; i < count; ++i) {
     const float fade = fadeOut ? 1.f - static_cast<float>(i) / static_cast<float>(count) : 1.f;
     Vector3 swing;
-    for (int axis = 0; axis < 3; ++axis) swing[axis] = side[axis] * strength[axis] * fade * (1.f - shortfall * Random::value());
+    for (int axis = 0; axis < 3; ++axis)
+      swing[axis] = side[axis] * strength[axis] * fade * (1.f - shortfall * Random::value());
     swings_.push_back(swing);
     side = -side;
   }

@@ -49,7 +49,9 @@ Tween DOMove(Transform* t, const Vector3& end, float duration) { return Vector(t
 Tween DOMoveX(Transform* t, float end, float duration) { return AxisMove(t, kWorld, 0, end, duration); }
 Tween DOMoveY(Transform* t, float end, float duration) { return AxisMove(t, kWorld, 1, end, duration); }
 Tween DOMoveZ(Transform* t, float end, float duration) { return AxisMove(t, kWorld, 2, end, duration); }
-Tween DOLocalMove(Transform* t, const Vector3& end, float duration) { return Vector(t, kLocal, end, kAllAxes, duration); }
+Tween DOLocalMove(Transform* t, const Vector3& end, float duration) {
+  return Vector(t, kLocal, end, kAllAxes, duration);
+}
 Tween DOLocalMoveX(Transform* t, float end, float duration) { return AxisMove(t, kLocal, 0, end, duration); }
 Tween DOLocalMoveY(Transform* t, float end, float duration) { return AxisMove(t, kLocal, 1, end, duration); }
 Tween DOLocalMoveZ(Transform* t, float end, float duration) { return AxisMove(t, kLocal, 2, end, duration); }

@@ -31,11 +31,21 @@ float NearestAngle(float from, float to) {
 void CaptureStart(TweenRecord& r) {
   Transform* t = r.transform;
   switch (r.kind) {
-    case TweenKind::Value: r.from = r.getter ? r.getter() : Vector4(0); break;
-    case TweenKind::Position: r.from = Vector4(t->position(), 0); break;
-    case TweenKind::LocalPosition: r.from = Vector4(t->localPosition(), 0); break;
-    case TweenKind::BlendableMove: r.applied = vec3::zero; break;
-    case TweenKind::Scale: r.from = Vector4(t->localScale(), 0); break;
+    case TweenKind::Value:
+      r.from = r.getter ? r.getter() : Vector4(0);
+      break;
+    case TweenKind::Position:
+      r.from = Vector4(t->position(), 0);
+      break;
+    case TweenKind::LocalPosition:
+      r.from = Vector4(t->localPosition(), 0);
+      break;
+    case TweenKind::BlendableMove:
+      r.applied = vec3::zero;
+      break;
+    case TweenKind::Scale:
+      r.from = Vector4(t->localScale(), 0);
+      break;
     case TweenKind::LocalEuler: {
       const Vector3 now = t->localEulerAngles();
       r.from = Vector4(now, 0);
@@ -43,13 +53,16 @@ void CaptureStart(TweenRecord& r) {
         for (int i = 0; i < 3; ++i) r.from[i] = NearestAngle(now[i], r.to[i]);
       break;
     }
-    case TweenKind::Path: r.path.Build(t->position(), r.pathPoints, r.pathType, r.pathResolution); break;
+    case TweenKind::Path:
+      r.path.Build(t->position(), r.pathPoints, r.pathType, r.pathResolution);
+      break;
     case TweenKind::ShakeRotation:
       r.startRotation = t->localRotation();
       r.shake.Build(ToSeconds(r.duration), r.shakeStrength, r.shakeVibrato, r.shakeRandomness, r.shakeFadeOut);
       break;
     case TweenKind::Delay:
-    case TweenKind::Sequence: break;
+    case TweenKind::Sequence:
+      break;
   }
 }
 
@@ -73,12 +86,21 @@ void ApplyProgress(TweenRecord& r, float e) {
       r.applied = offset;
       break;
     }
-    case TweenKind::Scale: t->SetLocalScale(Xyz(value)); break;
-    case TweenKind::LocalEuler: t->SetLocalEulerAngles(Xyz(value)); break;
-    case TweenKind::Path: t->SetPosition(r.path.Evaluate(e)); break;
-    case TweenKind::ShakeRotation: t->SetLocalRotation(r.startRotation * QuatFromEuler(r.shake.Evaluate(e))); break;
+    case TweenKind::Scale:
+      t->SetLocalScale(Xyz(value));
+      break;
+    case TweenKind::LocalEuler:
+      t->SetLocalEulerAngles(Xyz(value));
+      break;
+    case TweenKind::Path:
+      t->SetPosition(r.path.Evaluate(e));
+      break;
+    case TweenKind::ShakeRotation:
+      t->SetLocalRotation(r.startRotation * QuatFromEuler(r.shake.Evaluate(e)));
+      break;
     case TweenKind::Delay:
-    case TweenKind::Sequence: break;
+    case TweenKind::Sequence:
+      break;
   }
 }
 

@@ -132,8 +132,10 @@ void TweenManager::Sweep() {
   for (const uint32_t slot : active_) {
     const detail::TweenRecord& r = Record(slot);
     if (r.nested) continue;  // its sequence frees it
-    if (r.killed) toFree_.push_back(slot);
-    else active_[kept++] = slot;
+    if (r.killed)
+      toFree_.push_back(slot);
+    else
+      active_[kept++] = slot;
   }
   active_.resize(kept);
   staleEntries_ = 0;
@@ -148,8 +150,10 @@ void TweenManager::Complete(uint32_t slot) {
   if (r.killed || r.infinite()) return;
   player_.Goto(slot, r.FullDuration(), true);
   if (r.killed || !r.complete) return;
-  if (r.autoKill) Kill(slot);
-  else r.playing = false;
+  if (r.autoKill)
+    Kill(slot);
+  else
+    r.playing = false;
 }
 
 void TweenManager::Restart(uint32_t slot) {

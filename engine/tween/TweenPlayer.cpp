@@ -70,8 +70,10 @@ void TweenPlayer::Advance(uint32_t slot, Ticks dt) {
   const Ticks next = full == detail::kForever ? r.position + dt : std::min(full, r.position + dt);
   Goto(slot, next, true);
   if (r.killed || !r.complete) return;
-  if (r.autoKill) manager_.Kill(slot);
-  else r.playing = false;
+  if (r.autoKill)
+    manager_.Kill(slot);
+  else
+    r.playing = false;
 }
 
 void TweenPlayer::Goto(uint32_t slot, Ticks position, bool fire) {
@@ -79,13 +81,17 @@ void TweenPlayer::Goto(uint32_t slot, Ticks position, bool fire) {
   if (r.killed) return;
   if (!r.targetsAlive()) {
     // A freed target stops a tween silently; inside a sequence its step is skipped.
-    if (r.nested) r.position = position;
-    else manager_.Kill(slot);
+    if (r.nested)
+      r.position = position;
+    else
+      manager_.Kill(slot);
     return;
   }
   const Ticks before = r.position;
-  if (r.kind == TweenKind::Sequence) SequenceGoto(slot, position, fire);
-  else TweenGoto(r, position);
+  if (r.kind == TweenKind::Sequence)
+    SequenceGoto(slot, position, fire);
+  else
+    TweenGoto(r, position);
   if (r.killed) return;
   r.position = position;
   if (fire && r.hasOnUpdate && r.started && position != before && r.onUpdate) {
@@ -172,7 +178,8 @@ void TweenPlayer::SequenceGoto(uint32_t slot, Ticks position, bool fire) {
       }
       if (++loopsThisStep > kMaxLoopsPerStep) {
         const Ticks skipped = (remaining - 1) / dur;
-        s.loopIndex += static_cast<int32_t>(s.infinite() ? skipped : std::min<Ticks>(skipped, s.loops - 1 - s.loopIndex));
+        s.loopIndex +=
+            static_cast<int32_t>(s.infinite() ? skipped : std::min<Ticks>(skipped, s.loops - 1 - s.loopIndex));
         remaining -= skipped * dur;
       }
     }
@@ -212,8 +219,8 @@ void TweenPlayer::PlaySpan(uint32_t slot, Ticks from, Ticks to, bool includeFrom
     if (e.child == detail::kNoSlot) {
       if (!fire || !e.callback) continue;
       const Ticks t = e.start;
-      const bool reached = forward ? (includeFrom ? t >= from : t > from) && t <= to
-                                   : (includeFrom ? t <= from : t < from) && t >= to;
+      const bool reached =
+          forward ? (includeFrom ? t >= from : t > from) && t <= to : (includeFrom ? t <= from : t < from) && t >= to;
       if (!reached) continue;
       e.callback();
     } else {

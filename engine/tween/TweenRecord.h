@@ -59,22 +59,22 @@ struct alignas(64) TweenRecord {
   LoopType loopType = LoopType::Restart;
   uint8_t axes = 0b111;  // which of x, y, z a vector tween writes
   bool playing = true;
-  bool started = false;   // start values taken (at the first update past the delay)
+  bool started = false;  // start values taken (at the first update past the delay)
   bool complete = false;
-  bool killed = false;    // freed at the next sweep; handles see it gone at once
+  bool killed = false;  // freed at the next sweep; handles see it gone at once
   bool autoKill = true;
   bool realTime = false;  // unscaled time instead of game time
   bool nested = false;    // driven by a sequence, not by the manager
   RotateMode rotateMode = RotateMode::Fast;
-  int32_t loops = 1;           // -1: forever
+  int32_t loops = 1;  // -1: forever
   bool hasOnUpdate = false;
   bool sharedLiveness = false;  // a target or link held by weak pointer: ask `target` and `link`
   uint32_t bornFrame = 0;       // (low bits of) the frame it was made or restarted in: first advanced in the next
   int32_t loopNumber = 0;       // plain tweens: the loop `loopStart` begins (a cache)
   Ticks delay = 0, duration = 0;
-  Ticks position = 0;    // time played, the delay included
-  double perTick = 0.0;  // 1 / duration: loops are found by multiplying
-  Ticks loopStart = 0;   // plain tweens: time played (after the delay) where loop `loopNumber` began
+  Ticks position = 0;                     // time played, the delay included
+  double perTick = 0.0;                   // 1 / duration: loops are found by multiplying
+  Ticks loopStart = 0;                    // plain tweens: time played (after the delay) where loop `loopNumber` began
   ObjectHandle targetHandle, linkHandle;  // copies of the scene objects' handles in `target` and `link`
   Transform* transform = nullptr;         // transform kinds; valid while the target is alive
   Vector4 from{0}, to{0};

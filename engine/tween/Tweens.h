@@ -21,7 +21,7 @@ namespace zv {
 // Types a value tween can animate.
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
-                     std::same_as<T, Vector3> || std::same_as<T, Color>;
+    std::same_as<T, Vector3> || std::same_as<T, Color>;
 
 // A value tween's typed getter or setter: 48 bytes of capture kept in place.
 template <class Signature>
@@ -63,18 +63,27 @@ class Tweens {
 namespace detail {
 template <class T>
 Vector4 PackValue(const T& v) {
-  if constexpr (std::is_same_v<T, Color>) return {v.r, v.g, v.b, v.a};
-  else if constexpr (std::is_same_v<T, Vector2>) return {v, 0.f, 0.f};
-  else if constexpr (std::is_same_v<T, Vector3>) return {v, 0.f};
-  else return {static_cast<float>(v), 0.f, 0.f, 0.f};
+  if constexpr (std::is_same_v<T, Color>)
+    return {v.r, v.g, v.b, v.a};
+  else if constexpr (std::is_same_v<T, Vector2>)
+    return {v, 0.f, 0.f};
+  else if constexpr (std::is_same_v<T, Vector3>)
+    return {v, 0.f};
+  else
+    return {static_cast<float>(v), 0.f, 0.f, 0.f};
 }
 template <class T>
 T UnpackValue(const Vector4& v) {
-  if constexpr (std::is_same_v<T, Color>) return Color{v.x, v.y, v.z, v.w};
-  else if constexpr (std::is_same_v<T, Vector2>) return Vector2(v);
-  else if constexpr (std::is_same_v<T, Vector3>) return Vector3(v);
-  else if constexpr (std::is_same_v<T, int>) return static_cast<int>(std::lround(v.x));
-  else return v.x;
+  if constexpr (std::is_same_v<T, Color>)
+    return Color{v.x, v.y, v.z, v.w};
+  else if constexpr (std::is_same_v<T, Vector2>)
+    return Vector2(v);
+  else if constexpr (std::is_same_v<T, Vector3>)
+    return Vector3(v);
+  else if constexpr (std::is_same_v<T, int>)
+    return static_cast<int>(std::lround(v.x));
+  else
+    return v.x;
 }
 }  // namespace detail
 

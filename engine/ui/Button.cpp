@@ -23,8 +23,13 @@ void ClickEvent::Invoke() const {
 }
 
 Button::Button(const Button& o)
-    : Component(o), onClick(o.onClick), targetGraphic(o.targetGraphic), normalColor(o.normalColor),
-      pressedColor(o.pressedColor), disabledColor(o.disabledColor), interactable_(o.interactable_) {}
+    : Component(o),
+      onClick(o.onClick),
+      targetGraphic(o.targetGraphic),
+      normalColor(o.normalColor),
+      pressedColor(o.pressedColor),
+      disabledColor(o.disabledColor),
+      interactable_(o.interactable_) {}
 
 Graphic* Button::Target() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
 

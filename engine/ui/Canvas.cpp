@@ -13,9 +13,14 @@
 namespace zv {
 
 Canvas::Canvas(const Canvas& o)
-    : Component(o), renderMode(o.renderMode), worldCamera(o.worldCamera), planeDistance(o.planeDistance),
-      referenceResolution(o.referenceResolution), matchWidthOrHeight(o.matchWidthOrHeight),
-      scaleWithScreenSize(o.scaleWithScreenSize), constantScaleFactor(o.constantScaleFactor),
+    : Component(o),
+      renderMode(o.renderMode),
+      worldCamera(o.worldCamera),
+      planeDistance(o.planeDistance),
+      referenceResolution(o.referenceResolution),
+      matchWidthOrHeight(o.matchWidthOrHeight),
+      scaleWithScreenSize(o.scaleWithScreenSize),
+      constantScaleFactor(o.constantScaleFactor),
       sortingOrder_(o.sortingOrder_) {}
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
@@ -77,8 +82,8 @@ void Canvas::PlaceRoot() {
     // In front of the camera, one canvas unit covering s pixels of its view.
     const Transform* ct = cam->transform();
     const float d = planeDistance;
-    const float viewHeight = cam->orthographic ? 2.f * cam->orthographicSize
-                                               : 2.f * d * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    const float viewHeight =
+        cam->orthographic ? 2.f * cam->orthographicSize : 2.f * d * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
     const float unitsPerPixel = viewHeight / pixels.y;
     t->SetPositionAndRotation(ct->position() + ct->forward() * d, ct->rotation());
     t->SetLocalScale(Vector3(s * unitsPerPixel));
@@ -112,7 +117,8 @@ void Canvas::Collect() {
           rt->Sync();
       }
       for (const auto& c : go->components())
-        if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled()) out.push_back({gr, alpha, interactable, blocks});
+        if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled())
+          out.push_back({gr, alpha, interactable, blocks});
       for (Transform* child : go->transform()->children())
         Go(child->gameObject(), alpha, interactable, blocks, true, out);
     }

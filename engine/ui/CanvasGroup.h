@@ -7,9 +7,9 @@ namespace zv {
 
 class CanvasGroup : public Component {
  public:
-  float alpha = 1.f;            // multiplies the branch's colours
-  bool interactable = true;     // false: buttons in the branch do nothing
-  bool blocksRaycasts = true;   // false: taps go through the branch
+  float alpha = 1.f;           // multiplies the branch's colours
+  bool interactable = true;    // false: buttons in the branch do nothing
+  bool blocksRaycasts = true;  // false: taps go through the branch
 };
 
 }  // namespace zv

@@ -8,9 +8,9 @@
 // taps; world-space canvases (labels over characters) do not.
 #include <vector>
 
+#include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeSystem.h"
-#include "engine/core/MathTypes.h"
 
 namespace zv {
 

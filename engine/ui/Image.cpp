@@ -63,9 +63,15 @@ void Image::Populate(UiDrawData& out, const Matrix4& toWorld, float alpha) {
   }
   out.UseTexture(sprite_ ? sprite_->texture().get() : nullptr);
   switch (type) {
-    case Type::Simple: Simple(out, toWorld, r, c); break;
-    case Type::Sliced: Sliced(out, toWorld, r, c); break;
-    case Type::Filled: Filled(out, toWorld, r, c); break;
+    case Type::Simple:
+      Simple(out, toWorld, r, c);
+      break;
+    case Type::Sliced:
+      Sliced(out, toWorld, r, c);
+      break;
+    case Type::Filled:
+      Filled(out, toWorld, r, c);
+      break;
   }
 }
 

@@ -5,9 +5,16 @@
 namespace zv {
 
 Text::Text(const Text& o)
-    : Graphic(o), horizontalOverflow(o.horizontalOverflow), lineSpacing(o.lineSpacing), outlineColor(o.outlineColor),
-      outlineWidth(o.outlineWidth), text_(o.text_), fontSize_(o.fontSize_), alignment_(o.alignment_),
-      fontStyle_(o.fontStyle_), font_(o.font_) {}
+    : Graphic(o),
+      horizontalOverflow(o.horizontalOverflow),
+      lineSpacing(o.lineSpacing),
+      outlineColor(o.outlineColor),
+      outlineWidth(o.outlineWidth),
+      text_(o.text_),
+      fontSize_(o.fontSize_),
+      alignment_(o.alignment_),
+      fontStyle_(o.fontStyle_),
+      font_(o.font_) {}
 
 void Text::SetText(std::string text) {
   if (text == text_) return;

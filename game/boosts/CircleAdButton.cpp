@@ -112,7 +112,9 @@ void CircleAdButton::BeginCountdown() {
 
 void CircleAdButton::EndCountdown() {
   switch (type) {
-    case CircleButtonType::SpeedUp: Post(GameEvent::OnSpeedupInactive, this); break;
+    case CircleButtonType::SpeedUp:
+      Post(GameEvent::OnSpeedupInactive, this);
+      break;
     case CircleButtonType::Capacity:
       // Re-armed also when no advertisement is ready now: left marked as
       // running, the button would ignore every tap until some later capacity
@@ -120,8 +122,12 @@ void CircleAdButton::EndCountdown() {
       if (!Offer(true)) ShowOfferLook(true);
       Post(GameEvent::OnCapacityInactive, this);
       break;
-    case CircleButtonType::Magnet: Post(GameEvent::OnMagnetInactive, this); break;
-    case CircleButtonType::Motor: Post(GameEvent::OnMotorInactive, this); break;
+    case CircleButtonType::Magnet:
+      Post(GameEvent::OnMagnetInactive, this);
+      break;
+    case CircleButtonType::Motor:
+      Post(GameEvent::OnMotorInactive, this);
+      break;
   }
   gameObject()->SetActive(false);
 }

@@ -28,9 +28,9 @@ class CircleAdButton : public Component {
 
   // --- authored --------------------------------------------------------------------
   CircleButtonType type = CircleButtonType::SpeedUp;
-  Ref<Image> circleBar;    // the countdown ring (radial fill 0..1 over the boost)
-  Ref<Image> colddownBar;  // the offer's expiry bar; only the buttons that offer with an expiry have one
-  Ref<Image> adIcon;       // shown while the boost is on offer
+  Ref<Image> circleBar;               // the countdown ring (radial fill 0..1 over the boost)
+  Ref<Image> colddownBar;             // the offer's expiry bar; only the buttons that offer with an expiry have one
+  Ref<Image> adIcon;                  // shown while the boost is on offer
   float colddown = DEFAULT_COLDDOWN;  // seconds of game time
 
   // --- run-time state ----------------------------------------------------------------

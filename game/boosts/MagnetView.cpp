@@ -62,7 +62,8 @@ void MagnetView::Accept() {
 void MagnetView::OnCloseButtonClicked() { gameObject()->SetActive(false); }
 
 void MagnetView::OpenMagnetView() {
-  if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnMagnetPickup, nullptr, std::any(0));
+  if (EventManager* bus = EventManager::Instance())
+    bus->PostNotification(GameEvent::OnMagnetPickup, nullptr, std::any(0));
 }
 
 }  // namespace zv

@@ -82,7 +82,8 @@ void Player::Start() {
   if (joystick) joystick->EndStick();
   // The tag is drawn by the interface camera, under the screen's popups.
   if (GameManager* gm = GameManager::Instance(); gm && gm->MainScene() && canvasRt)
-    if (auto* canvas = canvasRt->gameObject()->GetComponent<Canvas>()) canvas->worldCamera = gm->MainScene()->GetCamera();
+    if (auto* canvas = canvasRt->gameObject()->GetComponent<Canvas>())
+      canvas->worldCamera = gm->MainScene()->GetCamera();
   if (EventManager* events = EventManager::Instance())
     for (GameEvent e : kBoostEvents) events->AddListener(e, EventManager::OnEvent(this, &Player::OnBoost));
 }

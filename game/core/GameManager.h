@@ -19,11 +19,17 @@ class GameManager : public Singleton<GameManager> {
  public:
   void Awake() override;
 
-  class CameraController* CameraController() const { return cameraController_.get(); }
+  class CameraController* CameraController() const {
+    return cameraController_.get();
+  }
   void SetCameraController(Ref<class CameraController> c) { cameraController_ = c; }
-  class Player* Player() const { return player_.get(); }
+  class Player* Player() const {
+    return player_.get();
+  }
   void SetPlayer(Ref<class Player> p) { player_ = p; }
-  class MainScene* MainScene() const { return mainScene_.get(); }
+  class MainScene* MainScene() const {
+    return mainScene_.get();
+  }
   void SetMainScene(Ref<class MainScene> m) { mainScene_ = m; }
   const std::shared_ptr<RenderTexture>& monumentRT() const { return monumentRT_; }
   void SetMonumentRT(std::shared_ptr<RenderTexture> rt) { monumentRT_ = std::move(rt); }

@@ -21,7 +21,9 @@ class LoggerW {
   void OpenLogger() { open = true; }
 
   template <class M>
-  static void Log(const M& message) { INSTANCE()->DebugLog(message); }
+  static void Log(const M& message) {
+    INSTANCE()->DebugLog(message);
+  }
   static void Close() { INSTANCE()->CloseLogger(); }
   static void Open() { INSTANCE()->OpenLogger(); }
 

@@ -30,20 +30,29 @@ int GameFormula::GetLevelExpMax(int level) { return 4 * level + 46 + ((level + 2
 int GameFormula::GetUnlockCost(int land_idx, int type) {
   if (type < 0 || type > 3 || !ValidLand(land_idx)) return 0;
   switch (type) {
-    case 0: return workShopUnlock[land_idx];
-    case 1: return petShopUnlock[land_idx];
-    case 2: return momentUnlock[land_idx];
-    default: return landUnlock[land_idx];
+    case 0:
+      return workShopUnlock[land_idx];
+    case 1:
+      return petShopUnlock[land_idx];
+    case 2:
+      return momentUnlock[land_idx];
+    default:
+      return landUnlock[land_idx];
   }
 }
 
 int GameFormula::GetMineRate(int land_idx, int type) {
   switch (type) {
-    case 0: return land_idx + 1;
-    case 1: return 5 * (land_idx + 1);
-    case 2: return 10 * (land_idx + 1);
-    case 3: return 50 * (land_idx + 1);
-    default: return 0;
+    case 0:
+      return land_idx + 1;
+    case 1:
+      return 5 * (land_idx + 1);
+    case 2:
+      return 10 * (land_idx + 1);
+    case 3:
+      return 50 * (land_idx + 1);
+    default:
+      return 0;
   }
 }
 
@@ -60,7 +69,8 @@ std::string GameFormula::ShowNumber(int num) {
 std::string GameFormula::ShowNumber(float num) {
   if (num < 10000.f) {
     // Truncated toward zero; a total below the int range shows the smallest int.
-    if (num <= static_cast<float>(std::numeric_limits<int>::min())) return std::to_string(std::numeric_limits<int>::min());
+    if (num <= static_cast<float>(std::numeric_limits<int>::min()))
+      return std::to_string(std::numeric_limits<int>::min());
     return std::to_string(static_cast<int>(num));
   }
   if (num < 1000000.f) return Tenths(num / 1000.f, "k");
@@ -70,8 +80,7 @@ std::string GameFormula::ShowNumber(float num) {
 }
 
 float GameFormula::GetPetRate(int land_idx, int rarity_type) {
-  return 1.f + 0.1f * static_cast<float>(land_idx + 1) +
-         static_cast<float>(rarity_type * (rarity_type + 1)) / 20.f;
+  return 1.f + 0.1f * static_cast<float>(land_idx + 1) + static_cast<float>(rarity_type * (rarity_type + 1)) / 20.f;
 }
 
 int GameFormula::GetPetPrice(int land_idx) { return ValidLand(land_idx) ? petPrice[land_idx] : 0; }

@@ -24,14 +24,14 @@ class GameFormula {
   static constexpr std::array<int, 3> depthMarkList = {10, 100, 1000};
   // Seconds a boost runs: SpeedUp, Capacity, Magnet, Motor.
   static constexpr std::array<float, 4> adCircleTime = {30, 30, 30, 90};
-  static constexpr float diamondPlaneGenerateRate = 0.05f;  // a new layer is a gem layer
-  static constexpr float goldPlaneGenerateRate = 0.05f;     // a streak of two gold layers starts
-  static constexpr float magnetGenerateRate = 0.06f;        // a new layer gets a magnet
-  static constexpr float speedupGenerateRate = 0.05f;       // a depth change shows the speed-up offer
-  static constexpr float capacityGenerateRate = 0.05f;      // declared; nothing reads it
-  static constexpr float blackMarketGuidanceRate = 1.0f;    // a full load points to the black market
-  static constexpr int blackMarketGuidanceLevel = 10;       // lowest player level for that guidance
-  static constexpr int blackMarketGuidanceArrowTime = 6;    // back-and-forth loops of the arrow pulse
+  static constexpr float diamondPlaneGenerateRate = 0.05f;         // a new layer is a gem layer
+  static constexpr float goldPlaneGenerateRate = 0.05f;            // a streak of two gold layers starts
+  static constexpr float magnetGenerateRate = 0.06f;               // a new layer gets a magnet
+  static constexpr float speedupGenerateRate = 0.05f;              // a depth change shows the speed-up offer
+  static constexpr float capacityGenerateRate = 0.05f;             // declared; nothing reads it
+  static constexpr float blackMarketGuidanceRate = 1.0f;           // a full load points to the black market
+  static constexpr int blackMarketGuidanceLevel = 10;              // lowest player level for that guidance
+  static constexpr int blackMarketGuidanceArrowTime = 6;           // back-and-forth loops of the arrow pulse
   static constexpr float blackMarketGuidanceArrowDuration = 1.5f;  // seconds per loop
   static constexpr float blackMarketGuidanceArrowSize = 1.35f;     // factor on the arrow's base scale 0.05
 

@@ -23,14 +23,14 @@ class LandData {
 
   LandData() { _tileIds.reserve(kTileCount); }
 
-  int landIdx = 0;                             // land index 0..7
-  int _depth = 0;                              // finished layers
-  std::vector<int> _tileIds;                   // dug tiles of the current layer, in digging order
+  int landIdx = 0;                                     // land index 0..7
+  int _depth = 0;                                      // finished layers
+  std::vector<int> _tileIds;                           // dug tiles of the current layer, in digging order
   std::array<int, 4> unlockRemain = {-1, -1, -1, -1};  // coins owed per unlock site type; -1: not priced yet
-  int monumentRemain = -1;                     // mines the monument needs; -1 before set-up, 0 finished
-  std::vector<WorkerData> workerDatas;         // the four workers, in catalogue order
-  int treasureDepth = -1;                      // depth of the next treasure; -1 before the first
-  int treasureIdx = -1;                        // which treasure object; -1 before the first
+  int monumentRemain = -1;                             // mines the monument needs; -1 before set-up, 0 finished
+  std::vector<WorkerData> workerDatas;                 // the four workers, in catalogue order
+  int treasureDepth = -1;                              // depth of the next treasure; -1 before the first
+  int treasureIdx = -1;                                // which treasure object; -1 before the first
 
   int Depth() const { return _depth; }
   // Stores, saves, then posts OnDepthChange with the land index.

@@ -76,8 +76,7 @@ void ReadWorkers(const SaveReader::Json& workers, SaveReader& reader, LandData& 
 }
 
 // One land record, or null when it has no usable land index.
-std::unique_ptr<LandData> ReadLand(const SaveReader::Json& obj, const WorkerDataAsset& catalogue,
-                                   SaveReader& reader) {
+std::unique_ptr<LandData> ReadLand(const SaveReader::Json& obj, const WorkerDataAsset& catalogue, SaveReader& reader) {
   const SaveReader::Json* idx = SaveReader::Member(obj, "landIdx");
   const double n = idx && idx->is_number() ? idx->get<double>() : -1.0;
   if (!(n >= 0 && n < GameFormula::kLandCount)) {
@@ -89,7 +88,8 @@ std::unique_ptr<LandData> ReadLand(const SaveReader::Json& obj, const WorkerData
   land->workerDatas = catalogue.GetWorkerDatasWithLandIdx(land->landIdx);
   reader.ReadInt(obj, "_depth", land->_depth, 0, LandData::kMaxDepth);
   if (const SaveReader::Json* tiles = SaveReader::Member(obj, "_tileIds")) ReadTiles(*tiles, reader, *land);
-  if (const SaveReader::Json* remain = SaveReader::Member(obj, "unlockRemain")) ReadUnlockRemain(*remain, reader, *land);
+  if (const SaveReader::Json* remain = SaveReader::Member(obj, "unlockRemain"))
+    ReadUnlockRemain(*remain, reader, *land);
   reader.ReadInt(obj, "monumentRemain", land->monumentRemain, -1, kIntMax);
   if (const SaveReader::Json* workers = SaveReader::Member(obj, "workerDatas")) ReadWorkers(*workers, reader, *land);
   reader.ReadInt(obj, "treasureDepth", land->treasureDepth, -1, LandData::kMaxTreasureDepth);

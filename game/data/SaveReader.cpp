@@ -89,15 +89,19 @@ void SaveReader::ReadFloat(const Json& obj, const char* key, float& field, float
 void SaveReader::ReadBool(const Json& obj, const char* key, bool& field) {
   const Json* v = Member(obj, key);
   if (!v) return;
-  if (v->is_boolean()) field = v->get<bool>();
-  else Repair(std::string(key) + " (not true or false)");
+  if (v->is_boolean())
+    field = v->get<bool>();
+  else
+    Repair(std::string(key) + " (not true or false)");
 }
 
 void SaveReader::ReadString(const Json& obj, const char* key, std::string& field) {
   const Json* v = Member(obj, key);
   if (!v) return;
-  if (v->is_string()) field = v->get<std::string>();
-  else Repair(std::string(key) + " (not a text)");
+  if (v->is_string())
+    field = v->get<std::string>();
+  else
+    Repair(std::string(key) + " (not a text)");
 }
 
 void SaveReader::Repair(std::string what) {
@@ -110,8 +114,8 @@ void SaveReader::LogRepairs(std::string_view document) const {
   std::string list;
   for (size_t i = 0; i < repairs_.size(); ++i) list += (i ? ", " : "") + repairs_[i];
   if (repairCount_ > repairs_.size()) list += ", ...";
-  Debug::LogWarning("\"", document, "\" held ", repairCount_, " value(s) no game writes, read as the nearest sound ones: ",
-                    list);
+  Debug::LogWarning("\"", document, "\" held ", repairCount_,
+                    " value(s) no game writes, read as the nearest sound ones: ", list);
 }
 
 }  // namespace zv

@@ -15,14 +15,14 @@ class UserData {
   // The latest time stamp: 9999-12-31 23:59:59.
   static constexpr int64_t kMaxLastLogin = 315537897599;
 
-  int level = 1;               // player level
-  int exp = 0;                 // experience in the current level (one point per dug tile)
-  float coin = 0;              // coin total, a real number
-  int gem = 0;                 // gem total
-  bool firstTimeBuy = true;    // until the first worker is hired or upgraded
-  int64_t lastLogin = 0;       // seconds since 0001-01-01 00:00 local time; 0: never
-  bool gotDaily = true;        // no welcome-back reward waiting to be claimed
-  bool magnet = false;         // the free magnet boost has been claimed
+  int level = 1;                                       // player level
+  int exp = 0;                                         // experience in the current level (one point per dug tile)
+  float coin = 0;                                      // coin total, a real number
+  int gem = 0;                                         // gem total
+  bool firstTimeBuy = true;                            // until the first worker is hired or upgraded
+  int64_t lastLogin = 0;                               // seconds since 0001-01-01 00:00 local time; 0: never
+  bool gotDaily = true;                                // no welcome-back reward waiting to be claimed
+  bool magnet = false;                                 // the free magnet boost has been claimed
   std::unique_ptr<PetInventoryData> petInventoryData;  // none until first asked for
 };
 

@@ -10,11 +10,11 @@ class WorkerData {
   // The highest level a saved worker is read with (it then walks 21 times as fast).
   static constexpr int kMaxLevel = 1000;
 
-  int _landIdx = 0;           // land the worker belongs to
-  std::string name;           // display name; also the OnHireWorker payload that finds the worker's figure
-  std::string description;    // one line for the hiring menu
-  int _level = 0;             // 0 while not hired, 1 when hired, +1 per upgrade
-  bool _isBuildStone = false; // carries its load to the monument instead of the sell point
+  int _landIdx = 0;            // land the worker belongs to
+  std::string name;            // display name; also the OnHireWorker payload that finds the worker's figure
+  std::string description;     // one line for the hiring menu
+  int _level = 0;              // 0 while not hired, 1 when hired, +1 per upgrade
+  bool _isBuildStone = false;  // carries its load to the monument instead of the sell point
   bool _hired = false;
 
   int LandIdx() const { return _landIdx; }

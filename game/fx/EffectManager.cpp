@@ -7,7 +7,9 @@
 
 namespace zv {
 namespace {
-ParticleSystem* SystemOf(const GameObject* go) { return go ? go->GetComponentInChildren<ParticleSystem>(true) : nullptr; }
+ParticleSystem* SystemOf(const GameObject* go) {
+  return go ? go->GetComponentInChildren<ParticleSystem>(true) : nullptr;
+}
 }  // namespace
 
 GameObject* EffectManager::LoadTemplate(const std::string& effectName) {

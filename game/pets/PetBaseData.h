@@ -17,13 +17,13 @@ class PetBaseData {
     bool operator==(const IconRect&) const = default;
   };
 
-  int id = 0;            // the pet's number within its land, 0..5; also its cell in the land's pet picture
-  int landidx = 0;       // the land whose eggs hatch this pet
-  std::string name;      // display name; part of the pet's identity in the inventory
-  float buff = 1.f;      // income multiplier (1.0: no effect)
+  int id = 0;        // the pet's number within its land, 0..5; also its cell in the land's pet picture
+  int landidx = 0;   // the land whose eggs hatch this pet
+  std::string name;  // display name; part of the pet's identity in the inventory
+  float buff = 1.f;  // income multiplier (1.0: no effect)
   RarityStyle rerity = RarityStyle::Low;  // shown in the interface; tie-break of EquipBest
-  int rate = 0;          // weight in the land's egg draw, 0..100; a land's weights add up to 100
-  bool active = false;   // not used by the catalogue
+  int rate = 0;                           // weight in the land's egg draw, 0..100; a land's weights add up to 100
+  bool active = false;                    // not used by the catalogue
 
   // This pet's cell in the land's pet picture (three cells a row, two rows), each
   // `w` wide and `h` high: (column w, row h, w, h).

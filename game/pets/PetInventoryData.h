@@ -20,8 +20,8 @@ class PetInventoryData {
   // A new inventory: no pets, slot 0 open, three empty slots.
   PetInventoryData();
 
-  std::vector<std::shared_ptr<PetNewData>> petNewDatas;  // owned pets, sorted by land, then buff
-  std::array<bool, kSlotCount> unLocks = {true, false, false};  // open equip slots
+  std::vector<std::shared_ptr<PetNewData>> petNewDatas;           // owned pets, sorted by land, then buff
+  std::array<bool, kSlotCount> unLocks = {true, false, false};    // open equip slots
   std::array<std::shared_ptr<PetNewData>, kSlotCount> petActive;  // the equip slots; never null
 
   // The catalogue, loaded on first use (not saved).

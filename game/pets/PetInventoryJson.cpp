@@ -53,11 +53,15 @@ std::unique_ptr<PetInventoryData> PetInventoryJson::Read(const SaveReader::Json&
   auto known = [&](const PetNewData& pet) { return !checkCatalogue || pet.GetData(*catalogue); };
 
   if (const SaveReader::Json* unlocks = SaveReader::Member(obj, "unLocks")) {
-    if (!unlocks->is_array()) reader.Repair("unLocks (not a list)");
-    else if (unlocks->size() != PetInventoryData::kSlotCount) reader.Repair("unLocks (not three slots)");
+    if (!unlocks->is_array())
+      reader.Repair("unLocks (not a list)");
+    else if (unlocks->size() != PetInventoryData::kSlotCount)
+      reader.Repair("unLocks (not three slots)");
     for (size_t i = 0; unlocks->is_array() && i < unlocks->size() && i < PetInventoryData::kSlotCount; ++i) {
-      if ((*unlocks)[i].is_boolean()) inv->unLocks[i] = (*unlocks)[i].get<bool>();
-      else reader.Repair("unLocks (not true or false)");
+      if ((*unlocks)[i].is_boolean())
+        inv->unLocks[i] = (*unlocks)[i].get<bool>();
+      else
+        reader.Repair("unLocks (not true or false)");
     }
     if (!inv->unLocks[0]) {
       reader.Repair("unLocks (slot 0 closed)");
@@ -81,8 +85,10 @@ std::unique_ptr<PetInventoryData> PetInventoryJson::Read(const SaveReader::Json&
   }
 
   if (const SaveReader::Json* slots = SaveReader::Member(obj, "petActive")) {
-    if (!slots->is_array()) reader.Repair("petActive (not a list)");
-    else if (slots->size() != PetInventoryData::kSlotCount) reader.Repair("petActive (not three slots)");
+    if (!slots->is_array())
+      reader.Repair("petActive (not a list)");
+    else if (slots->size() != PetInventoryData::kSlotCount)
+      reader.Repair("petActive (not three slots)");
     for (size_t i = 0; slots->is_array() && i < slots->size() && i < PetInventoryData::kSlotCount; ++i) {
       std::shared_ptr<PetNewData> pet = ReadPet((*slots)[i], reader);
       if (!pet || pet->name == PetInventoryData::PetEmpty) continue;  // stays an empty slot

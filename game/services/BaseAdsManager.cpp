@@ -185,42 +185,72 @@ void BaseAdsManager::ProcessGetReward() {
 
 std::string BaseAdsManager::Placement(RewardType type) {
   switch (type) {
-    case RewardType::Null: return "";
-    case RewardType::GetMoney: return "Get_Money";
-    case RewardType::DoubleMoney: return "Double_Money";
-    case RewardType::GetSkin: return "Get_Skin";
-    case RewardType::Revive: return "Revive";
-    case RewardType::Test: return "Test";
-    case RewardType::Pet: return "";
-    case RewardType::Worker: return "Worker";
-    case RewardType::Moto: return "Motorcycle";
-    case RewardType::Magnet: return "Magnet";
-    case RewardType::Accelerate: return "Accelerate";
-    case RewardType::WelcomeBoth: return "Welcome Reward";
-    case RewardType::Treasue: return "Treasue";
-    case RewardType::Capacity: return "Capacity";
-    case RewardType::Black: return "Black market";
+    case RewardType::Null:
+      return "";
+    case RewardType::GetMoney:
+      return "Get_Money";
+    case RewardType::DoubleMoney:
+      return "Double_Money";
+    case RewardType::GetSkin:
+      return "Get_Skin";
+    case RewardType::Revive:
+      return "Revive";
+    case RewardType::Test:
+      return "Test";
+    case RewardType::Pet:
+      return "";
+    case RewardType::Worker:
+      return "Worker";
+    case RewardType::Moto:
+      return "Motorcycle";
+    case RewardType::Magnet:
+      return "Magnet";
+    case RewardType::Accelerate:
+      return "Accelerate";
+    case RewardType::WelcomeBoth:
+      return "Welcome Reward";
+    case RewardType::Treasue:
+      return "Treasue";
+    case RewardType::Capacity:
+      return "Capacity";
+    case RewardType::Black:
+      return "Black market";
   }
   return "";
 }
 
 const char* BaseAdsManager::RewardTypeName(RewardType type) {
   switch (type) {
-    case RewardType::Null: return "Null";
-    case RewardType::GetMoney: return "GetMoney";
-    case RewardType::DoubleMoney: return "DoubleMoney";
-    case RewardType::GetSkin: return "GetSkin";
-    case RewardType::Revive: return "Revive";
-    case RewardType::Test: return "Test";
-    case RewardType::Pet: return "Pet";
-    case RewardType::Worker: return "Worker";
-    case RewardType::Moto: return "Moto";
-    case RewardType::Magnet: return "Magnet";
-    case RewardType::Accelerate: return "Accelerate";
-    case RewardType::WelcomeBoth: return "WelcomeBoth";
-    case RewardType::Treasue: return "Treasue";
-    case RewardType::Capacity: return "Capacity";
-    case RewardType::Black: return "Black";
+    case RewardType::Null:
+      return "Null";
+    case RewardType::GetMoney:
+      return "GetMoney";
+    case RewardType::DoubleMoney:
+      return "DoubleMoney";
+    case RewardType::GetSkin:
+      return "GetSkin";
+    case RewardType::Revive:
+      return "Revive";
+    case RewardType::Test:
+      return "Test";
+    case RewardType::Pet:
+      return "Pet";
+    case RewardType::Worker:
+      return "Worker";
+    case RewardType::Moto:
+      return "Moto";
+    case RewardType::Magnet:
+      return "Magnet";
+    case RewardType::Accelerate:
+      return "Accelerate";
+    case RewardType::WelcomeBoth:
+      return "WelcomeBoth";
+    case RewardType::Treasue:
+      return "Treasue";
+    case RewardType::Capacity:
+      return "Capacity";
+    case RewardType::Black:
+      return "Black";
   }
   return "Null";
 }

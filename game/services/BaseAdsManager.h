@@ -56,8 +56,8 @@ class BaseAdsManager : public Component {
   static bool RewardedReadyNow() { return instance_ && instance_->RewardedAdsIsReady(); }
   static inline float INTER_ADS = 60;  // interstitial period; the remote value or 120 after set-up
   static inline int START_ADS_LV = 3;
-  static inline float AFK_ADS = 30;    // idle limit; the remote value or 20 after set-up
-  static inline float FORCE_ADS = 180; // forced-interstitial period; the remote value or 15 after set-up
+  static inline float AFK_ADS = 30;     // idle limit; the remote value or 20 after set-up
+  static inline float FORCE_ADS = 180;  // forced-interstitial period; the remote value or 15 after set-up
   // Reference values for the debug panel only.
   static inline float INTER_ADS_R = 50, AFK_ADS_R = 15, FORCE_ADS_R = 60;
   static inline float INTER_ADS_D = 50, AFK_ADS_D = 15, FORCE_ADS_D = 60;
@@ -70,8 +70,8 @@ class BaseAdsManager : public Component {
   float originTimeScale = 1;  // the clock rate to restore after an advertisement
   // Raised after an interstitial closed; subscribers are set by the scene.
   SdkEvent<> onCloseInterstitial;
-  int GameStartNum = 0;  // this launch's number, from 1
-  bool crunning = false; // a forced-interstitial timer runs
+  int GameStartNum = 0;   // this launch's number, from 1
+  bool crunning = false;  // a forced-interstitial timer runs
   RoutineId ForceInter = 0;
 
   // --- lifecycle and the provider's operations (overridden by the adapter) ---------

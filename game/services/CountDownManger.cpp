@@ -12,7 +12,8 @@ namespace zv {
 void CountDownManger::Awake() {
   instance_ = this;
   if (!countDown)
-    if (Transform* panel = transform()->Find("CountDown")) countDown = panel->gameObject()->GetComponent<CountDownPanel>();
+    if (Transform* panel = transform()->Find("CountDown"))
+      countDown = panel->gameObject()->GetComponent<CountDownPanel>();
 }
 
 void CountDownManger::Start() {

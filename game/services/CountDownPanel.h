@@ -16,8 +16,8 @@ class Text;
 
 class CountDownPanel : public Component {
  public:
-  Ref<Text> TimerText;  // found at "Image/CountDown" when not set
-  Ref<Image> ImageFill; // found at "Filled" when not set
+  Ref<Text> TimerText;   // found at "Image/CountDown" when not set
+  Ref<Image> ImageFill;  // found at "Filled" when not set
 
   void Awake() override;
 

@@ -73,19 +73,33 @@ void LocalAdNetwork::FinishLoad(Unit& u) {
     u.state = UnitState::Idle;
     const ErrorInfo e{ErrorCode::NoFill, "No fill"};
     switch (u.format) {
-      case Format::AppOpen: Post([this, id, e] { OnAppOpenAdLoadFailedEvent.Invoke(id, e); }); break;
-      case Format::Interstitial: Post([this, id, e] { OnInterstitialLoadFailedEvent.Invoke(id, e); }); break;
-      case Format::Rewarded: Post([this, id, e] { OnRewardedAdLoadFailedEvent.Invoke(id, e); }); break;
-      case Format::Banner: Post([this, id, e] { OnBannerAdLoadFailedEvent.Invoke(id, e); }); break;
+      case Format::AppOpen:
+        Post([this, id, e] { OnAppOpenAdLoadFailedEvent.Invoke(id, e); });
+        break;
+      case Format::Interstitial:
+        Post([this, id, e] { OnInterstitialLoadFailedEvent.Invoke(id, e); });
+        break;
+      case Format::Rewarded:
+        Post([this, id, e] { OnRewardedAdLoadFailedEvent.Invoke(id, e); });
+        break;
+      case Format::Banner:
+        Post([this, id, e] { OnBannerAdLoadFailedEvent.Invoke(id, e); });
+        break;
     }
     return;
   }
   u.state = UnitState::Ready;
   const AdInfo info = Info(id);
   switch (u.format) {
-    case Format::AppOpen: Post([this, id, info] { OnAppOpenAdLoadedEvent.Invoke(id, info); }); break;
-    case Format::Interstitial: Post([this, id, info] { OnInterstitialLoadedEvent.Invoke(id, info); }); break;
-    case Format::Rewarded: Post([this, id, info] { OnRewardedAdLoadedEvent.Invoke(id, info); }); break;
+    case Format::AppOpen:
+      Post([this, id, info] { OnAppOpenAdLoadedEvent.Invoke(id, info); });
+      break;
+    case Format::Interstitial:
+      Post([this, id, info] { OnInterstitialLoadedEvent.Invoke(id, info); });
+      break;
+    case Format::Rewarded:
+      Post([this, id, info] { OnRewardedAdLoadedEvent.Invoke(id, info); });
+      break;
     case Format::Banner:
       u.refreshLeft = kBannerRefreshSeconds;
       Post([this, id, info] { OnBannerAdLoadedEvent.Invoke(id, info); });
@@ -107,7 +121,8 @@ void LocalAdNetwork::FailToDisplay(Format format, const std::string& id, ErrorCo
 }
 
 void LocalAdNetwork::ShowFullscreen(Format format, const std::string& id) {
-  if (screen_) return FailToDisplay(format, id, ErrorCode::FullscreenAdAlreadyShowing, "Another advertisement is on screen");
+  if (screen_)
+    return FailToDisplay(format, id, ErrorCode::FullscreenAdAlreadyShowing, "Another advertisement is on screen");
   Unit* u = Find(format, id);
   if (!initialized_ || !u || u->state != UnitState::Ready)
     return FailToDisplay(format, id, ErrorCode::FullscreenAdNotReady, "The advertisement is not loaded");
@@ -121,15 +136,20 @@ void LocalAdNetwork::ShowFullscreen(Format format, const std::string& id) {
   screen_ = Screen{format, id, 0, length, false};
   const AdInfo info = Info(id);
   switch (format) {
-    case Format::AppOpen: Post([this, id, info] { OnAppOpenAdDisplayedEvent.Invoke(id, info); }); break;
-    case Format::Interstitial: Post([this, id, info] { OnInterstitialDisplayedEvent.Invoke(id, info); }); break;
+    case Format::AppOpen:
+      Post([this, id, info] { OnAppOpenAdDisplayedEvent.Invoke(id, info); });
+      break;
+    case Format::Interstitial:
+      Post([this, id, info] { OnInterstitialDisplayedEvent.Invoke(id, info); });
+      break;
     case Format::Rewarded:
       Post([this, id, info] {
         OnRewardedAdDisplayedEvent.Invoke(id, info);
         OnRewardedAdRevenuePaidEvent.Invoke(id, info);
       });
       break;
-    case Format::Banner: break;
+    case Format::Banner:
+      break;
   }
 }
 
@@ -146,10 +166,17 @@ void LocalAdNetwork::Close() {
   screen_.reset();
   const AdInfo info = Info(id);
   switch (format) {
-    case Format::AppOpen: Post([this, id, info] { OnAppOpenAdHiddenEvent.Invoke(id, info); }); break;
-    case Format::Interstitial: Post([this, id, info] { OnInterstitialHiddenEvent.Invoke(id, info); }); break;
-    case Format::Rewarded: Post([this, id, info] { OnRewardedAdHiddenEvent.Invoke(id, info); }); break;
-    case Format::Banner: break;
+    case Format::AppOpen:
+      Post([this, id, info] { OnAppOpenAdHiddenEvent.Invoke(id, info); });
+      break;
+    case Format::Interstitial:
+      Post([this, id, info] { OnInterstitialHiddenEvent.Invoke(id, info); });
+      break;
+    case Format::Rewarded:
+      Post([this, id, info] { OnRewardedAdHiddenEvent.Invoke(id, info); });
+      break;
+    case Format::Banner:
+      break;
   }
 }
 

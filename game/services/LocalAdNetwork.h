@@ -56,7 +56,9 @@ class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_thi
   bool IsAppOpenAdReady(const std::string& adUnitId) const override { return IsReady(Format::AppOpen, adUnitId); }
   void ShowAppOpenAd(const std::string& adUnitId) override { ShowFullscreen(Format::AppOpen, adUnitId); }
   void LoadInterstitial(const std::string& adUnitId) override { Load(Format::Interstitial, adUnitId); }
-  bool IsInterstitialReady(const std::string& adUnitId) const override { return IsReady(Format::Interstitial, adUnitId); }
+  bool IsInterstitialReady(const std::string& adUnitId) const override {
+    return IsReady(Format::Interstitial, adUnitId);
+  }
   void ShowInterstitial(const std::string& adUnitId) override { ShowFullscreen(Format::Interstitial, adUnitId); }
   void LoadRewardedAd(const std::string& adUnitId) override { Load(Format::Rewarded, adUnitId); }
   bool IsRewardedAdReady(const std::string& adUnitId) const override { return IsReady(Format::Rewarded, adUnitId); }

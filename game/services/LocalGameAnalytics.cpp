@@ -25,9 +25,12 @@ LocalGameAnalytics::RemoteValues LocalGameAnalytics::ReadRemoteConfig(const std:
     return out;
   }
   for (const auto& [key, value] : doc.items()) {
-    if (value.is_string()) out[key] = value.get<std::string>();
-    else if (value.is_number()) out[key] = value.dump();  // tolerated: 90 reads as "90"
-    else Debug::LogWarning("remote config: \"", key, "\" is not a string; skipped");
+    if (value.is_string())
+      out[key] = value.get<std::string>();
+    else if (value.is_number())
+      out[key] = value.dump();  // tolerated: 90 reads as "90"
+    else
+      Debug::LogWarning("remote config: \"", key, "\" is not a string; skipped");
   }
   return out;
 }
@@ -38,8 +41,7 @@ void LocalGameAnalytics::Initialize() {
   if (db_) db_->AddSession();
 }
 
-std::string LocalGameAnalytics::GetRemoteConfigsValueAsString(const std::string& key,
-                                                              const std::string& defaultValue) {
+std::string LocalGameAnalytics::GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) {
   auto it = remote_.find(key);
   return it == remote_.end() ? defaultValue : it->second;
 }

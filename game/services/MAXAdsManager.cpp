@@ -44,9 +44,7 @@ void MAXAdsManager::Subscribe(SdkEvent<Args...>& event, F handler) {
   };
 }
 
-float MAXAdsManager::RetryDelay(int failures) {
-  return std::pow(2.f, static_cast<float>(std::min(6, failures)));
-}
+float MAXAdsManager::RetryDelay(int failures) { return std::pow(2.f, static_cast<float>(std::min(6, failures))); }
 
 void MAXAdsManager::Report(AdAction action, AdType type, const std::string& placement) {
   if (GameAnalyticsSdk* analytics = Services::Analytics()) analytics->NewAdEvent(action, type, GaSdkName(), placement);
@@ -89,7 +87,8 @@ void MAXAdsManager::Update() { ProcessLoopInterstitial(); }
 void MAXAdsManager::InitialOpenAppAds() {
   AdMediationSdk* sdk = Services::Ads();
   if (!sdk) return;
-  Subscribe(sdk->OnAppOpenAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) { m.ShowAdIfReady(); });
+  Subscribe(sdk->OnAppOpenAdLoadedEvent,
+            [](MAXAdsManager& m, const std::string&, const AdInfo&) { m.ShowAdIfReady(); });
   Subscribe(sdk->OnAppOpenAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const ErrorInfo&) {
     m.ProcessLoadPage();
     m.Report(AdAction::FailedShow, AdType::Interstitial, kOpenAppPlacement);
@@ -248,7 +247,8 @@ void MAXAdsManager::ProcessTouchInterstitial() {
 void MAXAdsManager::InitializeRewardedAds() {
   AdMediationSdk* sdk = Services::Ads();
   if (!sdk) return;
-  Subscribe(sdk->OnRewardedAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) { m.retryAttempt = 0; });
+  Subscribe(sdk->OnRewardedAdLoadedEvent,
+            [](MAXAdsManager& m, const std::string&, const AdInfo&) { m.retryAttempt = 0; });
   Subscribe(sdk->OnRewardedAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const ErrorInfo&) {
     ++m.retryAttempt;
     m.Invoke("LoadRewardedAd", RetryDelay(m.retryAttempt), [&m] { m.LoadRewardedAd(); });
@@ -312,7 +312,8 @@ void MAXAdsManager::InitializeBannerAds() {
   Subscribe(sdk->OnBannerAdClickedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
     m.Report(AdAction::Clicked, AdType::Banner, kBannerPlacement);
   });
-  Subscribe(sdk->OnBannerAdRevenuePaidEvent, [](MAXAdsManager&, const std::string&, const AdInfo&) { SetBannerTime(); });
+  Subscribe(sdk->OnBannerAdRevenuePaidEvent,
+            [](MAXAdsManager&, const std::string&, const AdInfo&) { SetBannerTime(); });
   Subscribe(sdk->OnBannerAdExpandedEvent, [](MAXAdsManager&, const std::string&, const AdInfo&) {});
   Subscribe(sdk->OnBannerAdCollapsedEvent, [](MAXAdsManager&, const std::string&, const AdInfo&) {});
   sdk->HideBanner(bannerAppid);

@@ -31,8 +31,8 @@ class MAXAdsManager : public BaseAdsManager {
   std::string rewardedAppId;
   // Where the reachability check asks (a setting; any always-reachable address).
   std::string reachabilityUrl = "https://www.google.com/";
-  bool canOpenAd = true;  // an app-open advertisement may show at the next chance
-  bool appopened = false; // the first app-open chance has passed
+  bool canOpenAd = true;   // an app-open advertisement may show at the next chance
+  bool appopened = false;  // the first app-open chance has passed
   bool startLoadInterAd = false;
   bool _startLoopInterstitialAds = false;
   float LoopInterstitialCD = 40;  // seconds: minimum gap between countdown interstitials

@@ -10,7 +10,7 @@ namespace zv {
 class RewardReady : public Component {
  public:
   BaseAdsManager::RewardType type = BaseAdsManager::RewardType::Null;  // set by the scene; not read
-  int count = 0;  // frames since the last check
+  int count = 0;                                                       // frames since the last check
 
   void Start() override;
   void Update() override;

@@ -50,10 +50,18 @@ void ScriptedAdSdk::LoadSucceeds(Format f) {
   const std::string id = UnitOf(f);
   const AdInfo info{id, "scripted", "", 0.01};
   switch (f) {
-    case Format::AppOpen: OnAppOpenAdLoadedEvent.Invoke(id, info); break;
-    case Format::Interstitial: OnInterstitialLoadedEvent.Invoke(id, info); break;
-    case Format::Rewarded: OnRewardedAdLoadedEvent.Invoke(id, info); break;
-    case Format::Banner: OnBannerAdLoadedEvent.Invoke(id, info); break;
+    case Format::AppOpen:
+      OnAppOpenAdLoadedEvent.Invoke(id, info);
+      break;
+    case Format::Interstitial:
+      OnInterstitialLoadedEvent.Invoke(id, info);
+      break;
+    case Format::Rewarded:
+      OnRewardedAdLoadedEvent.Invoke(id, info);
+      break;
+    case Format::Banner:
+      OnBannerAdLoadedEvent.Invoke(id, info);
+      break;
   }
 }
 
@@ -62,10 +70,18 @@ void ScriptedAdSdk::LoadFails(Format f, ErrorCode code, const std::string& messa
   const std::string id = UnitOf(f);
   const ErrorInfo e{code, message};
   switch (f) {
-    case Format::AppOpen: OnAppOpenAdLoadFailedEvent.Invoke(id, e); break;
-    case Format::Interstitial: OnInterstitialLoadFailedEvent.Invoke(id, e); break;
-    case Format::Rewarded: OnRewardedAdLoadFailedEvent.Invoke(id, e); break;
-    case Format::Banner: OnBannerAdLoadFailedEvent.Invoke(id, e); break;
+    case Format::AppOpen:
+      OnAppOpenAdLoadFailedEvent.Invoke(id, e);
+      break;
+    case Format::Interstitial:
+      OnInterstitialLoadFailedEvent.Invoke(id, e);
+      break;
+    case Format::Rewarded:
+      OnRewardedAdLoadFailedEvent.Invoke(id, e);
+      break;
+    case Format::Banner:
+      OnBannerAdLoadFailedEvent.Invoke(id, e);
+      break;
   }
 }
 
@@ -73,10 +89,17 @@ void ScriptedAdSdk::Display(Format f) {
   const std::string id = UnitOf(f);
   const AdInfo info{id, "scripted", "", 0.01};
   switch (f) {
-    case Format::AppOpen: OnAppOpenAdDisplayedEvent.Invoke(id, info); break;
-    case Format::Interstitial: OnInterstitialDisplayedEvent.Invoke(id, info); break;
-    case Format::Rewarded: OnRewardedAdDisplayedEvent.Invoke(id, info); break;
-    case Format::Banner: break;
+    case Format::AppOpen:
+      OnAppOpenAdDisplayedEvent.Invoke(id, info);
+      break;
+    case Format::Interstitial:
+      OnInterstitialDisplayedEvent.Invoke(id, info);
+      break;
+    case Format::Rewarded:
+      OnRewardedAdDisplayedEvent.Invoke(id, info);
+      break;
+    case Format::Banner:
+      break;
   }
 }
 
@@ -93,10 +116,17 @@ void ScriptedAdSdk::Click(Format f) {
   const std::string id = UnitOf(f);
   const AdInfo info{id, "scripted", "", 0};
   switch (f) {
-    case Format::Interstitial: OnInterstitialClickedEvent.Invoke(id, info); break;
-    case Format::Rewarded: OnRewardedAdClickedEvent.Invoke(id, info); break;
-    case Format::Banner: OnBannerAdClickedEvent.Invoke(id, info); break;
-    case Format::AppOpen: break;
+    case Format::Interstitial:
+      OnInterstitialClickedEvent.Invoke(id, info);
+      break;
+    case Format::Rewarded:
+      OnRewardedAdClickedEvent.Invoke(id, info);
+      break;
+    case Format::Banner:
+      OnBannerAdClickedEvent.Invoke(id, info);
+      break;
+    case Format::AppOpen:
+      break;
   }
 }
 
@@ -104,10 +134,17 @@ void ScriptedAdSdk::Hide(Format f) {
   const std::string id = UnitOf(f);
   const AdInfo info{id, "scripted", "", 0};
   switch (f) {
-    case Format::AppOpen: OnAppOpenAdHiddenEvent.Invoke(id, info); break;
-    case Format::Interstitial: OnInterstitialHiddenEvent.Invoke(id, info); break;
-    case Format::Rewarded: OnRewardedAdHiddenEvent.Invoke(id, info); break;
-    case Format::Banner: break;
+    case Format::AppOpen:
+      OnAppOpenAdHiddenEvent.Invoke(id, info);
+      break;
+    case Format::Interstitial:
+      OnInterstitialHiddenEvent.Invoke(id, info);
+      break;
+    case Format::Rewarded:
+      OnRewardedAdHiddenEvent.Invoke(id, info);
+      break;
+    case Format::Banner:
+      break;
   }
 }
 

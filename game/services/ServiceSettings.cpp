@@ -52,14 +52,19 @@ void ReadFile(const std::filesystem::path& file, ServiceSettings& s) {
   for (const TextSetting& t : kTexts) {
     auto it = doc.find(t.member);
     if (it == doc.end()) continue;
-    if (it->is_string()) s.*t.field = it->get<std::string>();
-    else Debug::LogWarning("settings: \"", t.member, "\" in ", file.string(), " is not a string; skipped");
+    if (it->is_string())
+      s.*t.field = it->get<std::string>();
+    else
+      Debug::LogWarning("settings: \"", t.member, "\" in ", file.string(), " is not a string; skipped");
   }
   if (auto it = doc.find(kAppIdMember); it != doc.end()) {
     int64_t id = 0;
-    if (it->is_number_integer()) s.velkAppId = it->get<int64_t>();
-    else if (it->is_string() && ParseAppId(it->get<std::string>(), id)) s.velkAppId = id;
-    else Debug::LogWarning("settings: \"", kAppIdMember, "\" in ", file.string(), " is not a whole number; skipped");
+    if (it->is_number_integer())
+      s.velkAppId = it->get<int64_t>();
+    else if (it->is_string() && ParseAppId(it->get<std::string>(), id))
+      s.velkAppId = id;
+    else
+      Debug::LogWarning("settings: \"", kAppIdMember, "\" in ", file.string(), " is not a whole number; skipped");
   }
 }
 
@@ -68,8 +73,10 @@ void ReadEnvironment(ServiceSettings& s) {
     if (const char* v = std::getenv(t.env)) s.*t.field = v;
   if (const char* v = std::getenv(kAppIdEnv)) {
     int64_t id = 0;
-    if (ParseAppId(v, id)) s.velkAppId = id;
-    else Debug::LogWarning("settings: ", kAppIdEnv, " is not a whole number; skipped");
+    if (ParseAppId(v, id))
+      s.velkAppId = id;
+    else
+      Debug::LogWarning("settings: ", kAppIdEnv, " is not a whole number; skipped");
   }
 }
 

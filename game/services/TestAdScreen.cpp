@@ -134,10 +134,14 @@ std::string TestAdScreen::title() const {
   const LocalAdNetwork::Screen* s = network_->screen();
   if (!s) return "";
   switch (s->format) {
-    case Format::AppOpen: return "Welcome! Test app-open advertisement";
-    case Format::Interstitial: return "Test advertisement";
-    case Format::Rewarded: return "Rewarded test advertisement";
-    case Format::Banner: break;
+    case Format::AppOpen:
+      return "Welcome! Test app-open advertisement";
+    case Format::Interstitial:
+      return "Test advertisement";
+    case Format::Rewarded:
+      return "Rewarded test advertisement";
+    case Format::Banner:
+      break;
   }
   return "";
 }

@@ -44,4 +44,3 @@ void ThreadedCallbackManager::OnDestroy() {
 }
 
 }  // namespace zv
-

@@ -9,8 +9,7 @@
 #include "game/data/LandProfile.h"
 
 namespace zv {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void TitleLabel::Awake() {
   EventManager* bus = EventManager::Instance();

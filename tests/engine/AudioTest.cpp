@@ -158,8 +158,10 @@ TEST(AudioDevice, SpeakersThatCannotOpenFallBackToTheDummyDriver) {
     EXPECT_EQ(audio.output(), AudioOutput::Dummy);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the speakers' failure is reported";
   }
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioClipFile, WavFilesAreConvertedToClipsAndMissingOnesReported) {

@@ -66,7 +66,8 @@ TEST(InlineFunction, ACaptureIsCopiedMovedAndDestroyedOnceForEachFunction) {
     {
       InlineFunction<int(int)> f;
       if (onHeap) {
-        f = InlineFunction<int(int)>([tr = Tracked(&t), pad = std::array<char, 64>{}](int x) { return tr(x) + pad[0]; });
+        f = InlineFunction<int(int)>(
+            [tr = Tracked(&t), pad = std::array<char, 64>{}](int x) { return tr(x) + pad[0]; });
         EXPECT_TRUE(f.onHeap());
       } else {
         f = Tracked(&t);

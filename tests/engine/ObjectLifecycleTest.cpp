@@ -54,9 +54,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
   rt.RunFrame(1 / 60.f);
   Destroy(r->gameObject());
   rt.RunFrame(1 / 60.f);
-  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
-                                           "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate", "r.OnDisable",
-                                           "r.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update",
+                                           "r.LateUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
@@ -142,8 +141,8 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
 namespace {
 struct Holder : Component {
   int value = 0;
-  Ref<GameObject> target;    // inside the copied tree: remapped
-  Ref<GameObject> outside;   // outside the tree: kept
+  Ref<GameObject> target;   // inside the copied tree: remapped
+  Ref<GameObject> outside;  // outside the tree: kept
   Ref<Holder> sibling;
 };
 }  // namespace

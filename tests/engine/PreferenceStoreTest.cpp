@@ -1,5 +1,3 @@
-#include "engine/storage/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/TempDir.h"
 
 namespace zv {

@@ -100,7 +100,7 @@ TEST_F(RenderTest, CullingMasksMovesAndRemovalsAreSeen) {
   b->SetLayer(5);
   EXPECT_EQ(Build(*cam).instances.size(), 2u);
   EXPECT_EQ(Build(*cam, ~(1u << 5)).instances.size(), 1u);  // the layer is masked out
-  a->transform()->SetPosition({0, 0, -50});                   // behind the camera
+  a->transform()->SetPosition({0, 0, -50});                 // behind the camera
   EXPECT_EQ(Build(*cam).instances.size(), 1u);
   b->SetActive(false);
   EXPECT_EQ(Build(*cam).instances.size(), 0u);

@@ -53,7 +53,9 @@ TEST(TweenPath, AMineFlightArcsOverItsMidpointAndLandsOnTheDropPoint) {
   const Vector3 over = (from + to) * 0.5f + Vector3(0, 1, 0);
   mine->SetPosition(from);
   bool landed = false;
-  DOPath(mine, {from, over, to}, 0.2f, PathType::CatmullRom, 10).SetEase(Ease::Linear).OnComplete([&] { landed = true; });
+  DOPath(mine, {from, over, to}, 0.2f, PathType::CatmullRom, 10).SetEase(Ease::Linear).OnComplete([&] {
+    landed = true;
+  });
   float highest = 0.f;
   for (int i = 0; i < 12; ++i) {
     rt.RunFrame(1.f / 60.f);

@@ -76,8 +76,7 @@ TEST(TweenSequence, AStepStartsFromWhereThePreviousOneLeftIt) {
 TEST(TweenSequence, ARepeatingTickerFiresOncePerLoopWhilePlaying) {
   Runtime rt;
   int ticks = 0;
-  Sequence ticker =
-      Tweens::NewSequence().AppendCallback([&] { ++ticks; }).AppendInterval(0.02f).SetLoops(-1).Pause();
+  Sequence ticker = Tweens::NewSequence().AppendCallback([&] { ++ticks; }).AppendInterval(0.02f).SetLoops(-1).Pause();
   rt.RunFrames(10);
   EXPECT_EQ(ticks, 0);
   ticker.Play();
@@ -131,9 +130,9 @@ TEST(TweenSequence, NestedSequencesPlayInsideTheirParent) {
   Runtime rt;
   Transform* t = GameObject::Create("Coin")->transform();
   std::vector<uint64_t> inner, outer;
-  Sequence child = Tweens::NewSequence()
-                       .Append(DOMoveX(t, 1.f, 0.5f).SetEase(Ease::Linear))
-                       .AppendCallback([&] { inner.push_back(Time::frameCount()); });
+  Sequence child = Tweens::NewSequence().Append(DOMoveX(t, 1.f, 0.5f).SetEase(Ease::Linear)).AppendCallback([&] {
+    inner.push_back(Time::frameCount());
+  });
   Tweens::NewSequence()
       .AppendInterval(0.25f)
       .Append(child)
@@ -154,10 +153,7 @@ TEST(TweenSequence, KillingASequenceFromItsOwnCallbackStopsEverythingAfter) {
   int later = 0;
   Sequence s;
   Tween grow = DOScale(t, 5.f, 0.5f);
-  s = Tweens::NewSequence()
-          .AppendCallback([&] { s.Kill(); })
-          .Append(grow)
-          .AppendCallback([&] { ++later; });
+  s = Tweens::NewSequence().AppendCallback([&] { s.Kill(); }).Append(grow).AppendCallback([&] { ++later; });
   rt.RunFrames(60);
   EXPECT_EQ(t->localScale(), vec3::one);
   EXPECT_EQ(later, 0);

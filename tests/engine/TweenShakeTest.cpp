@@ -65,9 +65,9 @@ TEST(TweenShake, SwingsBackAndForthOnTheGivenAxisAndFadesOut) {
     if (d != 0.f) direction = d;
     previous = z;
   }
-  EXPECT_GT(firstQuarter, 4.f);           // at least half strength early on
-  EXPECT_LT(lastQuarter, firstQuarter);   // weaker at the end
-  EXPECT_GE(turns, 9);                    // ten swings in two seconds
+  EXPECT_GT(firstQuarter, 4.f);          // at least half strength early on
+  EXPECT_LT(lastQuarter, firstQuarter);  // weaker at the end
+  EXPECT_GE(turns, 9);                   // ten swings in two seconds
 }
 
 TEST(TweenShake, ASeededRunShakesTheSameWay) {

@@ -88,9 +88,9 @@ TEST(Tween, IntValuesStepInWholeNumbersAndLandOnTheirEnd) {
   Runtime rt;
   int paid = 0;
   std::vector<int> seen;
-  Tweens::To([&] { return paid; }, [&](int v) { paid = v; }, 7, 0.5f)
-      .SetEase(Ease::Linear)
-      .OnUpdate([&] { seen.push_back(paid); });
+  Tweens::To([&] { return paid; }, [&](int v) { paid = v; }, 7, 0.5f).SetEase(Ease::Linear).OnUpdate([&] {
+    seen.push_back(paid);
+  });
   rt.RunSeconds(0.5f);
   ASSERT_EQ(seen.size(), 30u);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
@@ -107,9 +107,9 @@ TEST(Tween, LoopsRestartOrGoBackAndForth) {
     float expected;
   };
   const Case cases[] = {
-      {3, LoopType::Yoyo, 0.25f, 0.5f},     {3, LoopType::Yoyo, 0.6f, 0.8f},     {3, LoopType::Yoyo, 1.1f, 0.2f},
-      {3, LoopType::Yoyo, 2.f, 1.f},        {2, LoopType::Yoyo, 2.f, 0.f},       {2, LoopType::Restart, 0.6f, 0.2f},
-      {2, LoopType::Restart, 2.f, 1.f},     {-1, LoopType::Yoyo, 10.1f, 0.2f},   {-1, LoopType::Restart, 10.1f, 0.2f},
+      {3, LoopType::Yoyo, 0.25f, 0.5f}, {3, LoopType::Yoyo, 0.6f, 0.8f},   {3, LoopType::Yoyo, 1.1f, 0.2f},
+      {3, LoopType::Yoyo, 2.f, 1.f},    {2, LoopType::Yoyo, 2.f, 0.f},     {2, LoopType::Restart, 0.6f, 0.2f},
+      {2, LoopType::Restart, 2.f, 1.f}, {-1, LoopType::Yoyo, 10.1f, 0.2f}, {-1, LoopType::Restart, 10.1f, 0.2f},
   };
   for (const Case& c : cases) {
     Runtime rt;
@@ -240,8 +240,11 @@ TEST(Tween, ColourTweensStopWhenTheirWidgetOrMaterialIsGone) {
     *raw = c;
     ++materialWrites;
   };
-  Tweens::ToColor(label, [&] { return labelColor; }, writeLabel, {1, 1, 1, 1}, 1.f);
-  Tweens::ToColor(material, [raw] { return *raw; }, writeMaterial, {1, 1, 1, 1}, 1.f).SetEase(Ease::Linear);
+  Tweens::ToColor(
+      label, [&] { return labelColor; }, writeLabel, {1, 1, 1, 1}, 1.f);
+  Tweens::ToColor(
+      material, [raw] { return *raw; }, writeMaterial, {1, 1, 1, 1}, 1.f)
+      .SetEase(Ease::Linear);
   rt.RunFrames(30);
   EXPECT_NEAR(raw->a, 0.5f, 1e-5f);
   EXPECT_EQ(raw->r, 1.f);
@@ -279,9 +282,9 @@ TEST(Tween, KillingInsideItsOwnCallbacksIsSafe) {
   });
   Tween other = DOMoveY(t, 5.f, 0.1f).OnComplete([&] {
     ++ends;
-    other.Kill();                     // already completing: nothing more happens
-    DOMoveZ(t, 1.f, 0.1f);            // a new tween made from a callback
-    Tweens::Kill(nullptr);            // a no-op
+    other.Kill();           // already completing: nothing more happens
+    DOMoveZ(t, 1.f, 0.1f);  // a new tween made from a callback
+    Tweens::Kill(nullptr);  // a no-op
   });
   rt.RunFrames(30);
   EXPECT_EQ(updates, 3);

@@ -57,8 +57,8 @@ TEST_F(UiTest, TapReachesTheTopmostOfOverlappingButtons) {
   int below = 0, above = 0;
   ButtonAt("Below", {0, 0}, {400, 200}, &below);
   ButtonAt("Above", {100, 0}, {400, 200}, &above);  // a later sibling is drawn over the first
-  Tap({100, 0});   // where both overlap
-  Tap({-150, 0});  // only the lower one
+  Tap({100, 0});                                    // where both overlap
+  Tap({-150, 0});                                   // only the lower one
   EXPECT_EQ(above, 1);
   EXPECT_EQ(below, 1);
 }

@@ -1,8 +1,7 @@
 // The window's event pump, offscreen: SDL events in, the game's input and
 // notices out. Events are posted to SDL as a real window would receive them.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -2,11 +2,11 @@
 // remote pacing values, and the game clock while an advertisement is up.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "game/AdsRig.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/AdsRig.h"
 #include "game/data/Profile.h"
 #include "game/data/UserSettings.h"
 #include "game/pets/PetInventoryData.h"
@@ -191,8 +191,13 @@ TEST(AdPacing, RemoteValuesSetThePacingAndBadOnesKeepTheDefault) {
   };
   const std::vector<Case> cases = {
       {{}, 120, 20, 15, "120_3", "20_15", 0},
-      {{{"INTER_ADS", "90.5"}, {"START_ADS_LV", "4"}, {"AFK_ADS", "25"}, {"FORCE_ADS", "30"}}, 90.5f, 25, 30,
-       "90.5_4", "25_30", 0},
+      {{{"INTER_ADS", "90.5"}, {"START_ADS_LV", "4"}, {"AFK_ADS", "25"}, {"FORCE_ADS", "30"}},
+       90.5f,
+       25,
+       30,
+       "90.5_4",
+       "25_30",
+       0},
       {{{"INTER_ADS", "soon"}, {"AFK_ADS", "2.5"}, {"FORCE_ADS", "-10"}}, 120, 20, 15, "120_3", "20_15", 3},
       {{{"INTER_ADS", "1e3"}, {"START_ADS_LV", ""}}, 120, 20, 15, "120_3", "20_15", 2},
   };

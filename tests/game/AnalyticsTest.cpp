@@ -23,7 +23,8 @@ using Call = AnalyticsDatabase::JavaCallRow;
 
 namespace {
 struct TempDir {
-  TempDir() : path(fs::temp_directory_path() / ("zv-analytics-" + std::to_string(::getpid()) + "-" + std::to_string(++n))) {
+  TempDir()
+      : path(fs::temp_directory_path() / ("zv-analytics-" + std::to_string(::getpid()) + "-" + std::to_string(++n))) {
     fs::create_directories(path);
   }
   ~TempDir() { fs::remove_all(path); }

@@ -10,9 +10,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/core/Tags.h"
 #include "game/core/CommonTools.h"
 #include "game/core/DelayProcessor.h"
+#include "game/core/Tags.h"
 
 using namespace zv;
 
@@ -25,8 +25,10 @@ struct ZoneScope {
     tzset();
   }
   ~ZoneScope() {
-    if (hadOld) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (hadOld)
+      setenv("TZ", saved.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
   std::string saved;
@@ -57,7 +59,9 @@ TEST(CommonTools, IsSameDayIgnoresTheTimeOfDay) {
 }
 
 TEST(CommonTools, ClampTestsTheUpperBoundFirst) {
-  struct Case { int v, lo, hi, want; } cases[] = {{5, 10, 0, 0}, {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}};
+  struct Case {
+    int v, lo, hi, want;
+  } cases[] = {{5, 10, 0, 0}, {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}};
   for (const Case& c : cases) EXPECT_EQ(CommonTools::Clamp(c.v, c.lo, c.hi), c.want);
 }
 

@@ -1,9 +1,8 @@
-#include "game/data/LandDataJson.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "game/data/LandDataJson.h"
 #include "support/Catalogues.h"
 
 namespace zv {
@@ -137,13 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLand{"DepthPastEveryNumber", OneLand(R"("_depth":1e300)"),
                 [](const LandDataList& l) { EXPECT_EQ(First(l)._depth, LandData::kMaxDepth); }},
         BadLand{"TileIdsOutsideTheLayerOrRepeated", OneLand(R"("_tileIds":[3,25,-1,3,"4",24,7.5,null,0])"),
-                [](const LandDataList& l) { EXPECT_EQ(First(l)._tileIds, (std::vector<int>{3, 24, 7, 0})); }},
+                [](const LandDataList& l) {
+                  EXPECT_EQ(First(l)._tileIds, (std::vector<int>{3, 24, 7, 0}));
+                }},
         BadLand{"TileIdsNotAList", OneLand(R"("_tileIds":12)"),
                 [](const LandDataList& l) { EXPECT_TRUE(First(l)._tileIds.empty()); }},
         BadLand{"UnlockRemainTooShort", OneLand(R"("unlockRemain":[0,7])"),
-                [](const LandDataList& l) { EXPECT_EQ(First(l).unlockRemain, (std::array<int, 4>{0, 7, -1, -1})); }},
+                [](const LandDataList& l) {
+                  EXPECT_EQ(First(l).unlockRemain, (std::array<int, 4>{0, 7, -1, -1}));
+                }},
         BadLand{"UnlockRemainTooLongOrBelowMinusOne", OneLand(R"("unlockRemain":[-9,1,2,"x",5,6])"),
-                [](const LandDataList& l) { EXPECT_EQ(First(l).unlockRemain, (std::array<int, 4>{-1, 1, 2, -1})); }},
+                [](const LandDataList& l) {
+                  EXPECT_EQ(First(l).unlockRemain, (std::array<int, 4>{-1, 1, 2, -1}));
+                }},
         BadLand{"RemaindersAndTreasureBelowMinusOne",
                 OneLand(R"("monumentRemain":-7,"treasureDepth":-100,"treasureIdx":-2)"),
                 [](const LandDataList& l) {
@@ -153,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadLand{"TreasureNoPlayerReaches", OneLand(R"("treasureDepth":2000000000)"),
                 [](const LandDataList& l) { EXPECT_EQ(First(l).treasureDepth, LandData::kMaxTreasureDepth); }},
-        BadLand{"WorkersMissingComeFromTheCatalogue",
-                OneLand(R"("workerDatas":[{"_level":3,"_hired":true},"x"])", 1),
+        BadLand{"WorkersMissingComeFromTheCatalogue", OneLand(R"("workerDatas":[{"_level":3,"_hired":true},"x"])", 1),
                 [](const LandDataList& l) {
                   const auto& w = First(l).workerDatas;
                   ASSERT_EQ(w.size(), 4u);

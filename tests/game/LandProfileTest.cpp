@@ -1,9 +1,8 @@
-#include "game/data/LandProfile.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "game/data/LandDataJson.h"
+#include "game/data/LandProfile.h"
 #include "support/SaveTestSupport.h"
 
 namespace zv {

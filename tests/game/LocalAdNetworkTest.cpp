@@ -79,7 +79,8 @@ TEST(LocalAdNetworkConfig, ParsesTheAdsOption) {
   ASSERT_TRUE(c);
   EXPECT_FLOAT_EQ(c->fill, 1.f) << "unnamed values keep their defaults";
   EXPECT_TRUE(Config::Parse("none")->none);
-  for (const char* bad : {"fill=2", "fail=-0.1", "delay=-1", "speed=3", "fill", "fill=lots", "fill=1,", ",fill=1", "none,fill=1"}) {
+  for (const char* bad :
+       {"fill=2", "fail=-0.1", "delay=-1", "speed=3", "fill", "fill=lots", "fill=1,", ",fill=1", "none,fill=1"}) {
     std::string why;
     EXPECT_FALSE(Config::Parse(bad, &why)) << bad;
     EXPECT_FALSE(why.empty()) << bad;

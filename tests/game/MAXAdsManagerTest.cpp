@@ -28,9 +28,9 @@ TEST(MAXAdsManager, StartsTheSdkWithTheKeyAndPreparesEveryKindOnceItIsUp) {
   EXPECT_FALSE(rig.ads->RewardedAdsIsReady());
   rig.sdk->CompleteInit();
   EXPECT_EQ(rig.sdk->loads, (std::vector<std::pair<Format, std::string>>{{Format::AppOpen, "open-unit"},
-                                                                          {Format::Interstitial, "inter-unit"},
-                                                                          {Format::Rewarded, "reward-unit"},
-                                                                          {Format::Banner, "banner-unit"}}));
+                                                                         {Format::Interstitial, "inter-unit"},
+                                                                         {Format::Rewarded, "reward-unit"},
+                                                                         {Format::Banner, "banner-unit"}}));
   EXPECT_TRUE(rig.ads->_startLoopInterstitialAds);
   EXPECT_TRUE(rig.sdk->bannerCreated);
   EXPECT_FALSE(rig.sdk->bannerShown) << "hidden until a scene has loaded";
@@ -147,11 +147,18 @@ TEST(MAXAdsManager, ReportsEveryShowClickAndFailureUnderApplovin) {
 
 TEST(MAXAdsManager, PlacementsOfTheRewardTypes) {
   using T = BaseAdsManager::RewardType;
-  const std::vector<std::pair<T, std::string>> table = {
-      {T::Null, ""},           {T::Test, "Test"},           {T::Pet, ""},
-      {T::Worker, "Worker"},   {T::Moto, "Motorcycle"},     {T::WelcomeBoth, "Welcome Reward"},
-      {T::Treasue, "Treasue"}, {T::Capacity, "Capacity"},   {T::Black, "Black market"},
-      {T::GetMoney, "Get_Money"}, {T::DoubleMoney, "Double_Money"}, {T::GetSkin, "Get_Skin"}};
+  const std::vector<std::pair<T, std::string>> table = {{T::Null, ""},
+                                                        {T::Test, "Test"},
+                                                        {T::Pet, ""},
+                                                        {T::Worker, "Worker"},
+                                                        {T::Moto, "Motorcycle"},
+                                                        {T::WelcomeBoth, "Welcome Reward"},
+                                                        {T::Treasue, "Treasue"},
+                                                        {T::Capacity, "Capacity"},
+                                                        {T::Black, "Black market"},
+                                                        {T::GetMoney, "Get_Money"},
+                                                        {T::DoubleMoney, "Double_Money"},
+                                                        {T::GetSkin, "Get_Skin"}};
   for (const auto& [type, placement] : table) EXPECT_EQ(BaseAdsManager::Placement(type), placement);
 }
 

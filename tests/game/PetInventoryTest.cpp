@@ -1,5 +1,3 @@
-#include "game/pets/PetInventoryData.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/UserDataJson.h"
+#include "game/pets/PetInventoryData.h"
 #include "support/Catalogues.h"
 #include "support/SaveTestSupport.h"
 
@@ -99,8 +98,8 @@ TEST_F(PetInventory, EquipFillsTheFirstOpenEmptySlotOnly) {
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Mole", "pet-empty", "pet-empty"}));
   inv->Equip(bun);
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Mole", "pet-empty", "Bun"}));  // slot 1 is closed
-  EXPECT_EQ(inv->petActive[2], bun);  // the owned record itself
-  inv->Equip(skink);  // every open slot taken: no change
+  EXPECT_EQ(inv->petActive[2], bun);                                           // the owned record itself
+  inv->Equip(skink);                                                           // every open slot taken: no change
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Mole", "pet-empty", "Bun"}));
   EXPECT_FALSE(skink->active);
   inv->UnEquip(7);  // no such slot: only saves

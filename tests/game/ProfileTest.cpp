@@ -1,8 +1,7 @@
-#include "game/data/Profile.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "game/data/Profile.h"
 #include "game/data/UserDataJson.h"
 #include "game/data/UserSettings.h"
 #include "support/SaveTestSupport.h"

@@ -85,19 +85,22 @@ TEST(RewardDispatch, OnlyARewardEarnedOnALoadedAdvertisementPays) {
          s.Display(Format::Rewarded);
          s.GrantReward();
          s.Hide(Format::Rewarded);
-       }, 1},
+       },
+       1},
       // Some networks tell of the reward only after the advertisement has closed.
       {"rewarded after it closed", true, RewardType::Worker,
        [](ScriptedAdSdk& s) {
          s.Display(Format::Rewarded);
          s.Hide(Format::Rewarded);
          s.GrantReward();
-       }, 1},
+       },
+       1},
       {"closed early", true, RewardType::Worker,
        [](ScriptedAdSdk& s) {
          s.Display(Format::Rewarded);
          s.Hide(Format::Rewarded);
-       }, 0},
+       },
+       0},
       {"failed to show", true, RewardType::Worker, [](ScriptedAdSdk& s) { s.FailToDisplay(Format::Rewarded); }, 0},
       {"nothing loaded", false, RewardType::Worker, [](ScriptedAdSdk&) {}, 0},
       {"requested as Null", true, RewardType::Null,
@@ -105,7 +108,8 @@ TEST(RewardDispatch, OnlyARewardEarnedOnALoadedAdvertisementPays) {
          s.Display(Format::Rewarded);
          s.GrantReward();
          s.Hide(Format::Rewarded);
-       }, 0},
+       },
+       0},
   };
   for (const Case& c : cases) {
     AdsRig rig;

@@ -1,23 +1,33 @@
-#include "game/data/SaveWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/data/SaveWriter.h"
+
 namespace zv {
 namespace {
 
 // The JSON library's serialiser with 32-bit floats: the text the writer must match.
-using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                       std::uint64_t, float>;
+using FloatJson =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 TEST(SaveWriter, WritesWhatTheLibrarysSerialiserWrites) {
-  const std::string texts[] = {"", "Old Bram", "quote \" back \\ slash", "tab\tnew\nline\r\x01\x1f\b\f",
-                               "\xc3\xa9t\xc3\xa9 \xe2\x98\x85", "/slash/"};
-  const float floats[] = {0.f, -0.f, 1.f, 5.1f, std::nextafter(5.1f, 10.f), 123.5f, 1e30f, -2.5e-7f,
-                          16777216.f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  const std::string texts[] = {
+      "",       "Old Bram", "quote \" back \\ slash", "tab\tnew\nline\r\x01\x1f\b\f", "\xc3\xa9t\xc3\xa9 \xe2\x98\x85",
+      "/slash/"};
+  const float floats[] = {0.f,
+                          -0.f,
+                          1.f,
+                          5.1f,
+                          std::nextafter(5.1f, 10.f),
+                          123.5f,
+                          1e30f,
+                          -2.5e-7f,
+                          16777216.f,
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::denorm_min()};
   std::string out;
   SaveWriter w(out);
   FloatJson expected = FloatJson::object();

@@ -59,7 +59,11 @@ TEST(Singleton, NothingAfterTheQuitNotice) {
 }
 
 TEST(Singleton, NewRunStartsOver) {
-  { Runtime rt; Counter::Instance(); rt.NotifyQuit(); }
+  {
+    Runtime rt;
+    Counter::Instance();
+    rt.NotifyQuit();
+  }
   Runtime rt;
   EXPECT_NE(Counter::Instance(), nullptr);
 }

@@ -45,7 +45,8 @@ TEST_F(SoundFixture, AMissingClipIsReportedAtEachCallAndSkipped) {
   SoundManager::Instance()->PlaySFX("Nothing", 1);
   EXPECT_EQ(audio.playCount(), 0u);
   size_t fixed = 0;
-  for (const auto& line : log.lines()) fixed += line.level == LogLevel::Error && line.text == "Audios/Nothing not exist";
+  for (const auto& line : log.lines())
+    fixed += line.level == LogLevel::Error && line.text == "Audios/Nothing not exist";
   EXPECT_EQ(fixed, 2u);
   EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "no other error lines";
   SoundManager::Instance()->PlaySFX("Unlock", 1);

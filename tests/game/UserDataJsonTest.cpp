@@ -1,11 +1,10 @@
-#include "game/data/UserDataJson.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include "game/data/UserDataJson.h"
 #include "support/Catalogues.h"
 
 namespace zv {
@@ -161,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"PetsNoCatalogueEntryNames",
                  R"({"petInventoryData":{"petNewDatas":[{"id":9,"landidx":0,"name":"Ghost"},)"
                  R"({"id":0,"landidx":12,"name":"Mole"},{"id":1,"landidx":0,"name":"Bun"},7]}})",
-                 true, [](const UserData& d) {
+                 true,
+                 [](const UserData& d) {
                    ASSERT_EQ(Pets(d).petNewDatas.size(), 1u);
                    EXPECT_EQ(Pets(d).petNewDatas[0]->name, "Bun");
                  }},
@@ -170,14 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"id":1,"landidx":0,"name":"Bun"},{"id":0,"landidx":0,"name":"pet-empty"}]}})",
                  true, [](const UserData& d) { EXPECT_EQ(Pets(d).petNewDatas.size(), 1u); }},
         BadField{"SlotZeroClosedOrWrongLength", R"({"petInventoryData":{"unLocks":[false,true,true,true]}})", true,
-                 [](const UserData& d) { EXPECT_EQ(Pets(d).unLocks, (std::array<bool, 3>{true, true, true})); }},
+                 [](const UserData& d) {
+                   EXPECT_EQ(Pets(d).unLocks, (std::array<bool, 3>{true, true, true}));
+                 }},
         BadField{"UnlocksShortOrNotBooleans", R"({"petInventoryData":{"unLocks":[true,1]}})", true,
-                 [](const UserData& d) { EXPECT_EQ(Pets(d).unLocks, (std::array<bool, 3>{true, false, false})); }},
+                 [](const UserData& d) {
+                   EXPECT_EQ(Pets(d).unLocks, (std::array<bool, 3>{true, false, false}));
+                 }},
         BadField{"SlotsThatDoNotExist",
                  R"({"petInventoryData":{"petNewDatas":[{"id":1,"landidx":0,"name":"Bun"}],)"
                  R"("unLocks":[true,true,true],"petActive":[{"name":"pet-empty"},{"name":"pet-empty"},)"
                  R"({"name":"pet-empty"},{"id":1,"landidx":0,"name":"Bun","active":true}]}})",
-                 true, [](const UserData& d) {
+                 true,
+                 [](const UserData& d) {
                    for (int i = 0; i < 3; ++i) EXPECT_EQ(Slot(d, i), "pet-empty");
                  }},
         BadField{"SlotsOfPetsNotOwnedClosedOrTwice",
@@ -185,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"id":0,"landidx":1,"name":"Skink"}],"unLocks":[true,true,false],"petActive":[)"
                  R"({"id":2,"landidx":0,"name":"Shrew"},{"id":1,"landidx":0,"name":"Bun"},)"
                  R"({"id":0,"landidx":1,"name":"Skink"}]}})",
-                 true, [](const UserData& d) {
+                 true,
+                 [](const UserData& d) {
                    EXPECT_EQ(Slot(d, 0), "pet-empty");  // Shrew is not owned
                    EXPECT_EQ(Slot(d, 1), "Bun");
                    EXPECT_EQ(Slot(d, 2), "pet-empty");  // slot 2 is closed
@@ -194,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"petInventoryData":{"petNewDatas":[{"id":1,"landidx":0,"name":"Bun"}],)"
                  R"("unLocks":[true,true,false],"petActive":[{"id":1,"landidx":0,"name":"Bun"},)"
                  R"({"id":1,"landidx":0,"name":"Bun"}]}})",
-                 true, [](const UserData& d) {
+                 true,
+                 [](const UserData& d) {
                    EXPECT_EQ(Slot(d, 0), "Bun");
                    EXPECT_EQ(Slot(d, 1), "pet-empty");
                    EXPECT_EQ(Slot(d, 2), "pet-empty");

@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "app/Program.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/services/CountDownPanel.h"
@@ -23,7 +23,9 @@ using namespace zv;
 
 namespace {
 struct TempDir {
-  TempDir() : path(fs::temp_directory_path() / ("zv-ads-" + std::to_string(::getpid()))) { fs::create_directories(path); }
+  TempDir() : path(fs::temp_directory_path() / ("zv-ads-" + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
   ~TempDir() { fs::remove_all(path); }
   fs::path path;
 };
@@ -92,9 +94,9 @@ TEST(AdsScenario, ARewardedAdvertisementWatchedToTheEndPaysOnce) {
   ASSERT_EQ(app::RunGame(o, [&](uint64_t frame) { player.OnFrame(frame); }), 0);
 
   EXPECT_TRUE(player.reachedGame);
-  EXPECT_EQ(player.closed, (std::vector<std::string>{"Welcome! Test app-open advertisement",
-                                                     "Rewarded test advertisement (skipped)",
-                                                     "Rewarded test advertisement"}));
+  EXPECT_EQ(player.closed,
+            (std::vector<std::string>{"Welcome! Test app-open advertisement", "Rewarded test advertisement (skipped)",
+                                      "Rewarded test advertisement"}));
   EXPECT_EQ(player.requests, 2);
   EXPECT_EQ(player.rewards, 1);
   EXPECT_TRUE(player.rewardOnMainThread);

@@ -24,14 +24,14 @@
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
-using zv::app::Autoplay;
 using zv::Vector2;
+using zv::app::Autoplay;
 
 namespace {
 
 nlohmann::json RunAndReport(const fs::path& dataDir, const fs::path& report, std::vector<std::string> extra) {
-  std::vector<std::string> args = {"zorvalune", "--headless", "--fast",  "--autoplay",          "--seed",
-                                   "1",         "--data-dir", dataDir.string(), "--report", report.string()};
+  std::vector<std::string> args = {"zorvalune", "--headless", "--fast",         "--autoplay", "--seed",
+                                   "1",         "--data-dir", dataDir.string(), "--report",   report.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());

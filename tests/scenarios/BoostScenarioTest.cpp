@@ -153,8 +153,7 @@ TEST_P(CapacityRearm, TheCapacityCountdownEndsHiddenAndReArmed) {
   EXPECT_EQ(AdsAsked(), asked + 1) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boosts, CapacityRearm,
-                         ::testing::Values(RearmCase{"adReady", true}, RearmCase{"noAd", false}),
+INSTANTIATE_TEST_SUITE_P(Boosts, CapacityRearm, ::testing::Values(RearmCase{"adReady", true}, RearmCase{"noAd", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoostScenario, TheMotorcycleRunsNinetySeconds) {

@@ -2,8 +2,6 @@
 // walls, ladders, the elevator ride, the basket, levels and the camera.
 #include <gtest/gtest.h>
 
-#include "tests/support/GameSceneBoot.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -35,6 +33,7 @@
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 #include "support/SaveTestSupport.h"
+#include "tests/support/GameSceneBoot.h"
 
 using namespace zv;
 
@@ -273,7 +272,7 @@ TEST_F(PlayerScenario, ANewLandIsWalkedOntoFromTheGroundAndItsLadderWakesWithThe
   EXPECT_TRUE(Flags(GameEvent::OnPlayerInLadder).empty()) << "no climb starts";
   EXPECT_NE(P().playerState(), Pawn::PlayerState::Climb);
   EXPECT_GT(P().transform()->position().y, At(0, 0, 0).y - 0.8f);  // on the layer below at worst
-  EXPECT_LT(P().transform()->position().z, At(0, 0, 1.5f).z);     // walked in over the rim
+  EXPECT_LT(P().transform()->position().z, At(0, 0, 1.5f).z);      // walked in over the rim
   EXPECT_GT(Profile::Instance()->Exp(), 0);                        // and dug on the way
   land.FinishPlane();
   EXPECT_TRUE(land.ladderTop->gameObject()->activeInHierarchy());

@@ -31,8 +31,8 @@ struct TempDir {
 TEST(Program, HeadlessRunWritesTheReport) {
   TempDir dir;
   const fs::path report = dir.path / "report.json";
-  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "600", "--seed", "1", "--data-dir", (dir.path / "data").string(),
-                 "--report", report.string()}),
+  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "600", "--seed", "1", "--data-dir",
+                          (dir.path / "data").string(), "--report", report.string()}),
             0);
   std::ifstream in(report);
   const auto r = nlohmann::json::parse(in);
@@ -45,15 +45,18 @@ TEST(Program, HeadlessRunWritesTheReport) {
 TEST(Program, SecondsLimitTheRun) {
   TempDir dir;
   const fs::path report = dir.path / "r.json";
-  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--seconds", "2", "--data-dir", dir.path.string(), "--report", report.string()}), 0);
+  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--seconds", "2", "--data-dir", dir.path.string(), "--report",
+                          report.string()}),
+            0);
   std::ifstream in(report);
   EXPECT_EQ(nlohmann::json::parse(in)["frames"], 120);
 }
 
 TEST(Program, BadCommandLinesExitWithTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--no-such-option"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "1", "--frames", "2"},
-      {"--seed", "x"},      {"--remote-config", "/no/such/file.json"}, {"--ads", "fill=2"}, {"--ads", "often"}};
+  const std::vector<std::vector<std::string>> cases = {{"--no-such-option"}, {"--frames", "-3"},
+                                                       {"--frames", "ten"},  {"--seconds", "1", "--frames", "2"},
+                                                       {"--seed", "x"},      {"--remote-config", "/no/such/file.json"},
+                                                       {"--ads", "fill=2"},  {"--ads", "often"}};
   for (const auto& c : cases) EXPECT_EQ(RunZorvalune(c), 2) << c[0];
   EXPECT_EQ(RunZorvalune({"--help"}), 0);
 }

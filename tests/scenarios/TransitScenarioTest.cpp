@@ -2,8 +2,6 @@
 // game scene, reacting to test characters through real trigger contacts.
 #include <gtest/gtest.h>
 
-#include "tests/support/GameSceneBoot.h"
-
 #include <memory>
 
 #include "content/Content.h"
@@ -20,6 +18,7 @@
 #include "game/world/Land.h"
 #include "support/SaveTestSupport.h"
 #include "support/TestDigger.h"
+#include "tests/support/GameSceneBoot.h"
 
 using namespace zv;
 

@@ -23,16 +23,17 @@ inline std::atomic<long> g_allocations{0};
 
 #if ZV_COUNT_ALLOCATIONS
 // The replacement pair is malloc and free underneath, which GCC cannot see.
-#define ZV_DEFINE_COUNTING_NEW()                                                                       \
-  void* operator new(std::size_t n) {                                                                  \
-    if (zv::test::g_counting)                                                                          \
-      zv::test::g_allocations.fetch_add(1, std::memory_order_relaxed);                                 \
-    if (void* p = std::malloc(n ? n : 1)) return p;                                                    \
-    throw std::bad_alloc();                                                                            \
-  }                                                                                                    \
-  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmismatched-new-delete\"")         \
-  void operator delete(void* p) noexcept { std::free(p); }                                             \
-  void operator delete(void* p, std::size_t) noexcept { std::free(p); }                                \
+#define ZV_DEFINE_COUNTING_NEW()                                                                                     \
+  void* operator new(std::size_t n) {                                                                                \
+    if (zv::test::g_counting) zv::test::g_allocations.fetch_add(1, std::memory_order_relaxed);                       \
+    if (void* p = std::malloc(n ? n : 1)) return p;                                                                  \
+    throw std::bad_alloc();                                                                                          \
+  }                                                                                                                  \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmismatched-new-delete\"") void operator delete( \
+      void* p) noexcept {                                                                                            \
+    std::free(p);                                                                                                    \
+  }                                                                                                                  \
+  void operator delete(void* p, std::size_t) noexcept { std::free(p); }                                              \
   _Pragma("GCC diagnostic pop")
 #else
 #define ZV_DEFINE_COUNTING_NEW()

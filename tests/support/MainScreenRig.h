@@ -62,7 +62,9 @@ class MainScreenRig {
   // Beside land 1's hole, on the surface.
   void PlaceOnSurface() { Place(Land0().digGroup->position() + Vector3{-6, 0.5f, -6}); }
   // On the floor of land 1's hole (the land must have been dug).
-  void PlaceInHole() { Place(Land0().digGroup->TransformPoint({0, (1.f - float(Land0().digDepth)) * Land::LAYER_HEIGHT + 0.3f, 0})); }
+  void PlaceInHole() {
+    Place(Land0().digGroup->TransformPoint({0, (1.f - float(Land0().digDepth)) * Land::LAYER_HEIGHT + 0.3f, 0}));
+  }
 
   // The screen rectangle (pixels) of the shown object at `path`; empty when it is not shown.
   Rect RectOf(const char* path) {

@@ -35,7 +35,9 @@ class EventRecorder : public Component {
   std::vector<Post> posts;
   std::function<void(const Post&)> onEvent;
 
-  void Listen(GameEvent e) { EventManager::Instance()->AddListener(e, EventManager::OnEvent(this, &EventRecorder::Handle)); }
+  void Listen(GameEvent e) {
+    EventManager::Instance()->AddListener(e, EventManager::OnEvent(this, &EventRecorder::Handle));
+  }
   size_t Count(GameEvent e) const {
     size_t n = 0;
     for (const Post& p : posts) n += p.event == e;
