@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Keeps the layers pointing one way: app -> content -> game -> engine.
+# Keeps the layers pointing one way: app -> content -> game -> engine, and
+# game's own folders in their order.
 # Fails when a layer includes a header of a layer above it, or when anything
 # outside engine/physics includes Bullet.
 set -u
@@ -19,6 +20,19 @@ check() {  # layer, then the layers it must not include
 check engine game content app
 check game content app
 check content app
+# Inside game/ the folders depend one way too, in this order from the bottom:
+# each folder may include only folders listed before it.
+game_order=(core pets data fx services world characters sites boosts ui)
+for ((i = 0; i < ${#game_order[@]}; ++i)); do
+  check "game/${game_order[i]}" $(printf 'game/%s ' "${game_order[@]:i+1}")
+done
+for folder in "$root"/game/*/; do
+  name=$(basename "$folder")
+  if [[ ! " ${game_order[*]} " =~ " $name " ]]; then
+    echo "game/$name/ has no place in the game's folder order (tools/check_layers.sh)"
+    status=1
+  fi
+done
 # Bullet stays behind engine/physics: nothing else names its headers or the
 # physics' internal ones.
 hits=$(grep -rnE '#include\s+["<](engine/physics/internal/|bt[A-Za-z]+\.h|Bullet[A-Za-z]+/|LinearMath/)' \
