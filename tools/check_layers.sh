@@ -4,7 +4,8 @@
 # never see platform/: they reach the outside services through interfaces),
 # when one platform includes another, when anything outside engine/physics
 # includes Bullet, or when SQLite is used outside engine/storage and
-# platform/desktop.
+# platform/desktop; and inside game/, when a folder includes one above it in
+# the game's own folder order.
 set -u
 root=${1:-$(dirname "$0")/..}
 status=0
@@ -25,6 +26,19 @@ check content platform app
 check platform app
 check platform/desktop platform/android
 check platform/android platform/desktop
+# Inside game/ the folders depend one way too, in this order from the bottom:
+# each folder may include only folders listed before it.
+game_order=(core pets data fx services world characters sites boosts ui)
+for ((i = 0; i < ${#game_order[@]}; ++i)); do
+  check "game/${game_order[i]}" $(printf 'game/%s ' "${game_order[@]:i+1}")
+done
+for folder in "$root"/game/*/; do
+  name=$(basename "$folder")
+  if [[ ! " ${game_order[*]} " =~ " $name " ]]; then
+    echo "game/$name/ has no place in the game's folder order (tools/check_layers.sh)"
+    status=1
+  fi
+done
 # Bullet stays behind engine/physics: nothing else names its headers or the
 # physics' internal ones.
 hits=$(grep -rnE '#include\s+["<](engine/physics/internal/|bt[A-Za-z]+\.h|Bullet[A-Za-z]+/|LinearMath/)' \
