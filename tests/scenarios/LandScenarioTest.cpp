@@ -54,7 +54,7 @@ Vector3 TileFloor(Land& l, int p, int id) {
 void FinishLayerDirect(Land& l) {
   for (int id = 0; id < 25; ++id)
     if (!l.landData->IsTileIdExist(id)) {
-      l.DigTile(id);
+      l.RecordDugTile(id);
       if (l.landData->_tileIds.empty()) return;
     }
 }
@@ -159,8 +159,8 @@ TEST_F(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow
   Boot();
   Land& first = LandAt(0);
   while (first.digDepth < 12) FinishLayerDirect(first);
-  first.DigTile(3);
-  first.DigTile(7);
+  first.RecordDugTile(3);
+  first.RecordDugTile(7);
   Boot();
   Land& land = LandAt(0);
   ASSERT_EQ(land.digDepth, 12);
@@ -359,7 +359,7 @@ TEST_F(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
   EXPECT_EQ(title->depthTxt->text(), "9/10");
   EXPECT_FLOAT_EQ(title->progressBar->fillAmount(), 0.9f);
   EXPECT_TRUE(title->GiftIcon->activeSelf());
-  DepthInfo& sign = *land.depthInfo;
+  auto& sign = static_cast<DepthInfo&>(*land.depthInfo);
   EXPECT_EQ(sign.depthTxt->text(), "DEPTH 9");
   EXPECT_EQ(sign.unlockTxtList[0]->text(), "10 UNLOCK");
   EXPECT_EQ(sign.unlockTxtList[2]->text(), "1000 UNLOCK");
@@ -399,7 +399,7 @@ TEST_F(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsThe
   run.RunFrames(2);
   EXPECT_EQ(early->Count(GameEvent::OnDepthUnlock), 0u);
   Land& land2 = *GameManager::Instance()->GetLand(2);
-  EXPECT_EQ(land2.depthInfo->unlockTxtList[2]->text(), "PORTAL");
+  EXPECT_EQ(static_cast<DepthInfo&>(*land2.depthInfo).unlockTxtList[2]->text(), "PORTAL");
   auto* title = GameObject::FindObjectOfType<TitleLabel>();
   EventManager::Instance()->PostNotification(GameEvent::OnLandChange, nullptr, 2);
   EXPECT_EQ(title->titleTxt->text(), "HOLE #3");

@@ -50,7 +50,7 @@ class MainSceneScenario : public ::testing::Test, public test::GameRig {
     Frames(95);
   }
   void FinishLayer() {
-    for (int id = 0; id < 25; ++id) LandAt(0).DigTile(id);
+    for (int id = 0; id < 25; ++id) LandAt(0).RecordDugTile(id);
     Frames(1);
   }
 };

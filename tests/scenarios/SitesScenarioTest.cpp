@@ -72,8 +72,8 @@ class SitesScenario : public ::testing::Test, public test::GameRig {
     GameRig::Boot({.save = [] { LandProfile::Instance()->SetUnlockRemain(0, 3, 0); }, .ads = true});
     Listen({GameEvent::OnCapacityHide});
   }
-  SellRegion& Sell(int land) { return *LandAt(land).sellRegion; }
-  BlackRegion& Black(int land) { return *LandAt(land).blackRegion; }
+  SellRegion& Sell(int land) { return static_cast<SellRegion&>(*LandAt(land).sellRegion); }
+  BlackRegion& Black(int land) { return static_cast<BlackRegion&>(*LandAt(land).blackRegion); }
   Vector3 SellSpot(int land) { return Sell(land).transform()->position(); }
   Vector3 BlackSpot(int land) { return Black(land).transform()->position(); }
   // In the black market's approach, outside its trade spot.
