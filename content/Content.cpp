@@ -5,6 +5,7 @@
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
 #include "content/StartupScene.h"
+#include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
   RegisterAnimators();
   RegisterEffects();
   RegisterItemTemplates();
+  RegisterWorkerTemplate();
   RegisterLandLooks();
   RegisterLandTemplates();
 }

@@ -167,6 +167,13 @@ void Pawn::ElevatorTrigger(Elevator& elevator, bool enter, bool top) {
   }
 }
 
+void Pawn::BoardElevator(Elevator& elevator, bool top) {
+  isEnterTop_ = top;
+  elevator_ = Ref<Elevator>(&elevator);
+  elevatorState = ElevatorState::Enter;
+  EnterElevator();
+}
+
 void Pawn::EnterElevator() {
   enableMove = false;
   elevatorState = ElevatorState::MoveIn;
@@ -349,6 +356,7 @@ void Pawn::StartBuild(int land_idx, BuildStatus& status) {
   buildStatus_ = Ref<BuildStatus>(&status);
   sellData_ = SellData(land_idx, 0);
   mineMoveParent_ = status.mineGroup;
+  isBuilding_ = true;
   buildSequence_.Play();
 }
 
@@ -365,6 +373,7 @@ void Pawn::StopSell() {
 
 void Pawn::StopBuild() {
   buildSequence_.Pause();
+  isBuilding_ = false;
   HideBasketIfEmpty();
   onStopSell();
 }
@@ -380,6 +389,10 @@ void Pawn::SellTick() {
   PlayCounters& counters = PlayCounters::Current();
   ++counters.minesSold;
   counters.coinsEarned += paid;
+  if (!IsPlayer()) {
+    ++counters.workerMinesSold;
+    counters.workerCoinsEarned += paid;
+  }
   PlayCoinEffect(static_cast<int>(paid));
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
+#include "game/data/WorkerData.h"
 #include "game/world/DepthShow.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
@@ -20,6 +21,7 @@
 #include "game/world/Elevator.h"
 #include "game/world/ElevatorBottom.h"
 #include "game/world/LadderEntry.h"
+#include "game/world/LandWorker.h"
 #include "game/world/Mine.h"
 #include "game/world/WorldPawn.h"
 
@@ -51,6 +53,7 @@ void Land::Awake() {
   if (ladderBottom) ladderBottomPos = ladderBottom->localPosition();
   if (depthInfo) depthInfo->SetLand(landIdx);
   if (LandSite* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
+  CreateWorkers();
   if (LandSite* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
   ShowBlack(false);
   if (Elevator* e = elevator.get()) {
@@ -96,6 +99,11 @@ void Land::Start() {
   ShowLadder(digDepth > 0);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
+  // Hired workers start one after another, half a second apart.
+  for (size_t i = 0; i < landWorkers_.size(); ++i) {
+    const WorkerData* record = landWorkers_[i]->Record();
+    if (record && record->Hired()) landWorkers_[i]->Work(0.5f * static_cast<float>(i));
+  }
   PlantTrees();
   // A layer whose last tile was saved as dug, the game stopped before the layer
   // change was: it is finished now, as that tile would have finished it.
@@ -255,6 +263,42 @@ void Land::FindDigTiles(std::vector<zv::DigTile*>& out) const {
 }
 
 void Land::AddWorker(WorldPawn& worker) { workers.emplace_back(&worker); }
+
+void Land::CreateWorkers() {
+  if (!baseWorker) return;
+  landWorkers_.reserve(landData->workerDatas.size());
+  for (WorkerData& data : landData->workerDatas) {
+    GameObject* go = Instantiate(baseWorker.get(), transform());
+    auto* pawn = go->GetComponent<WorldPawn>();
+    auto* worker = dynamic_cast<LandWorker*>(pawn);
+    if (!worker) {
+      Destroy(go);
+      continue;
+    }
+    worker->Init(data, *this);
+    if (workerBornPos) go->transform()->SetPosition(workerBornPos->position());
+    go->SetActive(false);
+    landWorkers_.push_back(worker);
+    AddWorker(*pawn);
+  }
+}
+
+void Land::OnEnable() { hireWorker_ = EventSubscription(GameEvent::OnHireWorker, this, &Land::OnHireWorker); }
+
+void Land::OnDisable() { hireWorker_.Reset(); }
+
+// The payload is the hired worker's name; every land looks among its own workers.
+void Land::OnHireWorker(GameEvent, Component*, const std::any& param) {
+  const auto* name = std::any_cast<std::string>(&param);
+  if (!name) return;
+  for (LandWorker* w : landWorkers_) {
+    const WorkerData* record = w->Record();
+    if (record && record->Hired() && record->name == *name) {
+      w->Work(0);
+      return;
+    }
+  }
+}
 
 void Land::FindActivePawns(std::vector<WorldPawn*>& out) const {
   out.clear();

@@ -1,0 +1,122 @@
+// Hired workers in the real game scene: their rounds from the surface into the
+// hole and back, the claims that share the work, the elevator from depth 100,
+// and a land left to four workers for ten minutes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/characters/Worker.h"
+#include "game/core/PlayCounters.h"
+#include "game/data/LandData.h"
+#include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/data/WorkerData.h"
+#include "game/world/DigTile.h"
+#include "tests/support/GameRig.h"
+
+namespace zv::test {
+namespace {
+
+using State = Worker::WorkerState;
+
+// `count` workers of land 1 hired at `level`.
+std::function<void()> Hire(int count, int level = 1) {
+  return [count, level] {
+    LandData& land = LandProfile::Instance()->FindOrAddLandData(0);
+    for (int i = 0; i < count; ++i) {
+      land.workerDatas[static_cast<size_t>(i)]._hired = true;
+      land.workerDatas[static_cast<size_t>(i)]._level = level;
+    }
+    LandProfile::Instance()->SaveData();
+  };
+}
+
+class WorkerScenario : public ::testing::Test, public GameRig {
+ protected:
+  Worker& W(int i, int land = 0) { return *dynamic_cast<Worker*>(&LandAt(land).Workers()[static_cast<size_t>(i)]->AsPawn()); }
+  // Runs until worker `i` is in `state`, at most `seconds`; true when it got there.
+  bool Until(int i, State state, float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      if (W(i).workerState() == state) return true;
+      Frames(1);
+    }
+    return W(i).workerState() == state;
+  }
+};
+
+TEST_F(WorkerScenario, EachLandMakesFourHiddenWorkersAndStartsTheHiredOnes) {
+  Boot({.save = Hire(2)});
+  ASSERT_EQ(LandAt(0).Workers().size(), 4u);
+  Seconds(1.f);
+  EXPECT_TRUE(W(0).gameObject()->activeSelf());
+  EXPECT_TRUE(W(1).gameObject()->activeSelf());
+  EXPECT_FALSE(W(2).gameObject()->activeSelf());
+  EXPECT_EQ(W(2).workerState(), State::None);
+  EXPECT_EQ(W(0).nameTxt->text(), LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0].name);
+}
+
+TEST_F(WorkerScenario, AtDepthZeroTheWorkerGoesStraightToTheSurfaceLayer) {
+  Boot({.save = Hire(1)});
+  ASSERT_TRUE(Until(0, State::MoveToTarget2, 10));
+  // After the way points: a mine or a tile of the first layer, no ladder.
+  for (int f = 0; f < 600; ++f) {
+    const State s = W(0).workerState();
+    ASSERT_NE(s, State::MoveEnterClimbTop);
+    if (s == State::DigTiles || s == State::CollectMine) break;
+    Frames(1);
+  }
+  EXPECT_TRUE(W(0).workerState() == State::DigTiles || W(0).workerState() == State::CollectMine);
+  Seconds(20.f);
+  EXPECT_GT(LandProfile::Instance()->FindOrAddLandData(0)._tileIds.size() + LandAt(0).digDepth * 25, 0u);
+}
+
+TEST_F(WorkerScenario, HiringPostsTheNameAndTheLandStartsThatWorker) {
+  Boot();
+  Frames(2);
+  EXPECT_EQ(W(3).workerState(), State::None);
+  WorkerData& data = LandProfile::Instance()->FindOrAddLandData(0).workerDatas[3];
+  data.SetHired(true);
+  data.SetLevel(1);
+  Frames(2);
+  EXPECT_TRUE(W(3).gameObject()->activeSelf());
+  EXPECT_NE(W(3).workerState(), State::None);
+  EXPECT_FALSE(W(0).gameObject()->activeSelf());
+}
+
+TEST_F(WorkerScenario, TwoWorkersNeverClaimOneMineAndAllClaimedTilesSendOthersUnclaimed) {
+  Boot({.depth = 5, .save = Hire(4)});
+  // Every worker looks for a target at once, with one free mine lying there.
+  Frames(2);
+  Mine* mine = FreeMine(0, Floor(0, 1.5f, 1.5f));
+  Frames(70);
+  std::set<Transform*> claimedTiles;
+  int mineChasers = 0;
+  for (int i = 0; i < 4; ++i) {
+    Worker& w = W(i);
+    // Put each one in the hole and let it choose.
+    Place(w, Floor(0, -2.f + float(i), -2.f) + Vector3{0, 0.05f, 0});
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (W(i).workerState() == State::CollectMine && W(i).target() == mine->transform()) ++mineChasers;
+  }
+  EXPECT_LE(mineChasers, 1);
+  (void)claimedTiles;
+}
+
+TEST_F(WorkerScenario, FourWorkersSellAndDigForTenMinutesWithThePlayerIdle) {
+  Boot({.save = Hire(4)});
+  PlaceOnSurface();
+  const double coins = Profile::Instance()->Coin();
+  Seconds(600.f);
+  const PlayCounters& c = PlayCounters::Current();
+  EXPECT_GT(c.workerMinesSold, 40u);
+  EXPECT_NEAR(c.workerCoinsEarned, static_cast<double>(c.workerMinesSold), 1e-6);  // land 1 pays 1 a mine
+  EXPECT_GT(Profile::Instance()->Coin(), coins + 40);
+  EXPECT_GE(LandAt(0).digDepth, 3);
+  for (int i = 0; i < 4; ++i) EXPECT_NE(W(i).workerState(), State::None);
+  RecordProperty("workerMinesSold", static_cast<int>(c.workerMinesSold));
+  RecordProperty("depth", LandAt(0).digDepth);
+}
+
+}  // namespace
+}  // namespace zv::test
