@@ -72,6 +72,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["workerMinesSold"] = play.workerMinesSold;
+  r["counters"]["workerCoinsEarned"] = play.workerCoinsEarned;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

@@ -208,12 +208,26 @@ Vector3 Worker::AroundTheHole(const Vector3& at, const Vector3& goal) const {
     b = dx < dz ? Vector2{std::copysign(kHoleKeepOut, b.x), edge.y} : Vector2{edge.x, std::copysign(kHoleKeepOut, b.y)};
   }
   if (!CrossesSquare(a, b, kHoleKeepOut - 0.01f)) return goal;
+  // Round the square by the shorter side: a corner in sight, then (if the
+  // goal is not in sight from there) the next corner along an edge.
+  const Vector2 corners[4] = {{kHoleCorner, kHoleCorner}, {-kHoleCorner, kHoleCorner}, {kHoleCorner, -kHoleCorner},
+                              {-kHoleCorner, -kHoleCorner}};
+  const auto clear = [](Vector2 from, Vector2 to) { return !CrossesSquare(from, to, kHoleKeepOut - 0.01f); };
   Vector2 best = b;
   float bestLen = kNoDistance;
-  for (const Vector2 corner : {Vector2{kHoleCorner, kHoleCorner}, Vector2{-kHoleCorner, kHoleCorner},
-                               Vector2{kHoleCorner, -kHoleCorner}, Vector2{-kHoleCorner, -kHoleCorner}}) {
-    if (CrossesSquare(a, corner, kHoleKeepOut - 0.01f)) continue;
-    const float len = glm::length(corner - a) + glm::length(b - corner);
+  for (const Vector2 corner : corners) {
+    // The corner it stands at is passed: the next one leads on.
+    if (glm::length(corner - a) < 0.1f || !clear(a, corner)) continue;
+    float len = kNoDistance;
+    if (clear(corner, b)) {
+      len = glm::length(b - corner);
+    } else {
+      for (const Vector2 next : corners) {
+        const bool alongAnEdge = (next.x == corner.x) != (next.y == corner.y);
+        if (alongAnEdge && clear(next, b)) len = std::min(len, glm::length(next - corner) + glm::length(b - next));
+      }
+    }
+    len += glm::length(corner - a);
     if (len < bestLen) {
       bestLen = len;
       best = corner;

@@ -109,10 +109,10 @@ TEST_F(WorkerScenario, FourWorkersSellAndDigForTenMinutesWithThePlayerIdle) {
   const double coins = Profile::Instance()->Coin();
   Seconds(600.f);
   const PlayCounters& c = PlayCounters::Current();
-  EXPECT_GT(c.workerMinesSold, 40u);
+  EXPECT_GT(c.workerMinesSold, 500u);
   EXPECT_NEAR(c.workerCoinsEarned, static_cast<double>(c.workerMinesSold), 1e-6);  // land 1 pays 1 a mine
   EXPECT_GT(Profile::Instance()->Coin(), coins + 40);
-  EXPECT_GE(LandAt(0).digDepth, 3);
+  EXPECT_GE(LandAt(0).digDepth, 20);
   for (int i = 0; i < 4; ++i) EXPECT_NE(W(i).workerState(), State::None);
   RecordProperty("workerMinesSold", static_cast<int>(c.workerMinesSold));
   RecordProperty("depth", LandAt(0).digDepth);
