@@ -1,10 +1,9 @@
 #include "content/characters/PlayerContent.h"
 
-#include "content/characters/Figure.h"
-
 #include <string>
 
 #include "content/GameScene.h"
+#include "content/characters/Figure.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

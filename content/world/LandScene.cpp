@@ -20,6 +20,7 @@
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
 #include "game/ui/DepthInfo.h"
+#include "game/ui/OpenEmployMenu.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTile.h"
 #include "game/world/Elevator.h"
@@ -174,7 +175,9 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
     Shape(PrimitiveType::Cylinder, "Pad", pad->transform(), {1.0f, 0.85f, 0.3f, 1}, {0, 0.04f, 0}, {1.6f, 0.04f, 1.6f});
     land->unlockRegionList.emplace_back(pad);
   }
-  (void)workerShop;
+  // Walking onto the shop's pad opens the hiring menu.
+  TriggerBox("EmployTrigger", workerShop->transform(), {0, 0, 0}, {2.6f, 1.2f, 2.6f}, {0, 0, 0})
+      ->AddComponent<OpenEmployMenu>();
   (void)petShop;
   // The bridge to the next land, spanning the gap along +x.
   if (landIdx < 7) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/data/LandData.h"
@@ -210,7 +210,9 @@ Vector3 Worker::AroundTheHole(const Vector3& at, const Vector3& goal) const {
   if (!CrossesSquare(a, b, kHoleKeepOut - 0.01f)) return goal;
   // Round the square by the shorter side: a corner in sight, then (if the
   // goal is not in sight from there) the next corner along an edge.
-  const Vector2 corners[4] = {{kHoleCorner, kHoleCorner}, {-kHoleCorner, kHoleCorner}, {kHoleCorner, -kHoleCorner},
+  const Vector2 corners[4] = {{kHoleCorner, kHoleCorner},
+                              {-kHoleCorner, kHoleCorner},
+                              {kHoleCorner, -kHoleCorner},
                               {-kHoleCorner, -kHoleCorner}};
   const auto clear = [](Vector2 from, Vector2 to) { return !CrossesSquare(from, to, kHoleKeepOut - 0.01f); };
   Vector2 best = b;

@@ -98,10 +98,10 @@ class Worker : public Pawn, public LandWorker {
 
   WorkerState workerState_ = WorkerState::None;
   Ref<Transform> target_;
-  Ref<Mine> targetMine_;     // the mine the target belongs to (state 12)
-  Ref<DigTile> targetTile_;  // the tile whose trigger is the target (state 15)
-  std::vector<Ref<Mine>> mines_;     // scratch: the land's free mines
-  std::vector<DigTile*> tiles_;      // scratch: the current layer's undug tiles
+  Ref<Mine> targetMine_;          // the mine the target belongs to (state 12)
+  Ref<DigTile> targetTile_;       // the tile whose trigger is the target (state 15)
+  std::vector<Ref<Mine>> mines_;  // scratch: the land's free mines
+  std::vector<DigTile*> tiles_;   // scratch: the current layer's undug tiles
 };
 
 }  // namespace zv

@@ -7,9 +7,9 @@
 namespace zv {
 
 struct PlayCounters {
-  uint64_t minesCollected = 0;  // mines put into any character's basket
-  uint64_t minesSold = 0;       // mines any character sold for coins
-  double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  uint64_t minesCollected = 0;   // mines put into any character's basket
+  uint64_t minesSold = 0;        // mines any character sold for coins
+  double coinsEarned = 0;        // coins paid for those mines (pet bonus included)
   uint64_t workerMinesSold = 0;  // of those, the mines workers sold
   double workerCoinsEarned = 0;  // and the coins their sales paid
 

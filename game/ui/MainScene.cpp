@@ -23,6 +23,7 @@
 #include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
+#include "game/ui/EmpolyMenu.h"
 
 namespace zv {
 namespace {
@@ -189,11 +190,14 @@ void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any&) {
   SetShown(unlockPop, true);
 }
 
-void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
-  // The hiring menu sets itself up for the land when it opens. Without one the
-  // player keeps moving.
+void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any& param) {
+  // Without a menu the player keeps moving.
   if (!employMenu) return;
+  auto* menu = employMenu->GetComponent<EmpolyMenu>();
+  // The land is set first: the menu sets its advertisement button for it as it opens.
+  if (menu) menu->setLandID(EventLandIndex(param));
   SetShown(employMenu, true);
+  if (menu) menu->freshView();
   SetPlayerMove(false);
 }
 
@@ -220,6 +224,9 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
     const size_t workers = std::min<size_t>(record.workerDatas.size(), 4);
     for (size_t i = 0; i < workers; ++i) record.workerDatas[i].SetIsBuildStone(false);
   }
+  // An open hiring menu shows its stone switches locked again.
+  if (employMenu && employMenu->activeSelf())
+    if (auto* menu = employMenu->GetComponent<EmpolyMenu>()) menu->freshView();
 }
 
 // --- where pickups fly ----------------------------------------------------------------

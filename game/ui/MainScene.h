@@ -75,6 +75,9 @@ class MainScene : public PickupHud {
   void Awake() override;
   void OnDestroy() override;
 
+  // Switches the player's movement (popups that hold the player).
+  static void SetPlayerMove(bool enable);
+
  private:
   using Handler = void (MainScene::*)(GameEvent, Component*, const std::any&);
   struct Listener {
@@ -100,7 +103,6 @@ class MainScene : public PickupHud {
   void OnPlayerInElevator(GameEvent, Component*, const std::any&);
 
   Vector3 IconPos(const Ref<RectTransform>& icon) const;
-  static void SetPlayerMove(bool enable);
   std::vector<EventSubscription> subscriptions_;  // one per kListeners entry
 };
 

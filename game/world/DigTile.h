@@ -64,7 +64,7 @@ class DigTile : public Component {
   void ReleaseMagnet(Transform* layer);
   static void ClearHidden(std::vector<Ref<GameObject>>& items);
 
-  Ref<Magnet> magnet;  // the hidden magnet, or null
+  Ref<Magnet> magnet;                  // the hidden magnet, or null
   mutable Ref<Transform> digTrigger_;  // found once
 };
 

@@ -33,7 +33,9 @@ std::function<void()> Hire(int count, int level = 1) {
 
 class WorkerScenario : public ::testing::Test, public GameRig {
  protected:
-  Worker& W(int i, int land = 0) { return *dynamic_cast<Worker*>(&LandAt(land).Workers()[static_cast<size_t>(i)]->AsPawn()); }
+  Worker& W(int i, int land = 0) {
+    return *dynamic_cast<Worker*>(&LandAt(land).Workers()[static_cast<size_t>(i)]->AsPawn());
+  }
   // Runs until worker `i` is in `state`, at most `seconds`; true when it got there.
   bool Until(int i, State state, float seconds) {
     for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
@@ -116,6 +118,39 @@ TEST_F(WorkerScenario, FourWorkersSellAndDigForTenMinutesWithThePlayerIdle) {
   for (int i = 0; i < 4; ++i) EXPECT_NE(W(i).workerState(), State::None);
   RecordProperty("workerMinesSold", static_cast<int>(c.workerMinesSold));
   RecordProperty("depth", LandAt(0).digDepth);
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+TEST_F(WorkerScenario, WalkingIntoTheShopOpensTheMenuAndATapHiresOnceAndSaves) {
+  Boot({.save = [] { Profile::Instance()->SetCoin(150.f); }});
+  Place(LandAt(0).transform()->TransformPoint({-8.5f, 0.6f, 3.5f}));
+  Frames(3);
+  GameObject* menu = GameObject::Find("HUD/EmployMenu");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->activeSelf());
+  EXPECT_FALSE(P().enableMove);
+  ASSERT_TRUE(Tap("HUD/EmployMenu/Panel/Button1/NormalButton"));
+  EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), 50.f);
+  const WorkerData& hired = LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0];
+  EXPECT_TRUE(hired.Hired());
+  EXPECT_EQ(hired.Level(), 1);
+  EXPECT_TRUE(W(0).gameObject()->activeSelf());
+  // 50 coins cover no upgrade (110): the grey button shows and a tap on it buys nothing.
+  EXPECT_FALSE(Tap("HUD/EmployMenu/Panel/Button1/NormalButton"));
+  EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), 50.f);
+  ASSERT_TRUE(Tap("HUD/EmployMenu/Panel/CloseButton"));
+  EXPECT_FALSE(menu->activeSelf());
+  EXPECT_TRUE(P().enableMove);
+  // Saved: a restart finds the worker hired and at work.
+  Boot();
+  EXPECT_TRUE(LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0].Hired());
+  Seconds(1.f);
+  EXPECT_NE(W(0).workerState(), Worker::WorkerState::None);
 }
 
 }  // namespace
