@@ -41,6 +41,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   auto* frames = cli.add_option("--frames", o.frames, "Frames to run, then quit")->check(kNonNegative);
   secs->excludes(frames);
   cli.add_flag("--fast", o.fast, "Do not pace frames to the clock");
+  cli.add_option("--fps", o.fps, "Draw at most this many frames a second (the game still steps 60 a second)")
+      ->check(CLI::Range(1.0, 1000.0));
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play through synthetic touches");
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG");

@@ -12,6 +12,7 @@ struct Options {
   std::optional<double> seconds;  // simulated seconds to run
   std::optional<int64_t> frames;  // frames to run
   bool fast = false;              // do not pace frames to the clock
+  std::optional<double> fps;      // drawn frames a second at most (the game still steps 60 a second)
   bool autoplay = false;
   std::optional<uint64_t> seed;
   std::string screenshot;    // PNG of the last frame

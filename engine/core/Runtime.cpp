@@ -48,6 +48,11 @@ void Runtime::DestroyAllObjects() {
 // --- frames -----------------------------------------------------------------------
 
 void Runtime::RunFrame(float realDeltaSeconds) {
+  Step(realDeltaSeconds);
+  Draw();
+}
+
+void Runtime::Step(float realDeltaSeconds) {
   assert(g_current == this && "RunFrame on a runtime that is not the current one");
   Clock& c = clock_;
   const float realDt = std::max(0.f, realDeltaSeconds);
@@ -95,7 +100,9 @@ void Runtime::RunFrame(float realDeltaSeconds) {
 
   // 6. destruction
   ProcessDestroyQueue();
+}
 
+void Runtime::Draw() {
   // 7. render
   ForEachSystem([&](RuntimeSystem& sys) { sys.Render(); });
 }
