@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/platform/Platform.h"
 #include "game/services/LocalAdNetworkConfig.h"
 
 namespace zv::app {
@@ -53,6 +54,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
+  cli.add_option("--lose-context", o.loseContextAt,
+                 "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
+      ->check(kNonNegative);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -66,9 +70,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 }
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorvalune";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zorvalune";
-  return "./zorvalune-data";
+  std::string dir = Platform::PreferencePath();
+  return dir.empty() ? "./zorvalune-data" : dir;
 }
 
 }  // namespace zv::app

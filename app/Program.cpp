@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
@@ -32,12 +33,6 @@ namespace {
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) { g_stopSignal = 1; }
-
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wl = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wl && *wl);
-}
 
 // The game steps a fixed frame time whatever the screen draws at, so that a seed
 // and a script give the same run.
@@ -97,6 +92,8 @@ void RunFrames(Runtime& runtime, Window* window, const Options& o, const FrameHo
       owed = clock.Advance(std::chrono::duration<double>(now - lastDraw).count());
       lastDraw = now;
     }
+    if (window && o.loseContextAt && stats.frames == static_cast<uint64_t>(*o.loseContextAt))
+      window->RecreateContext(runtime);
     for (int i = 0; i < owed && !RunDone(o, runtime, stats); ++i) {
       if (onFrame) onFrame(stats.frames);
       runtime.Step(kFrameSeconds);
@@ -122,7 +119,8 @@ int RunProgram(int argc, const char* const* argv) {
 }
 
 int RunGame(const Options& o, const FrameHook& onFrame) {
-  const bool headless = o.headless || !HasDisplay();
+  Platform::InstallLogSink();
+  const bool headless = o.headless || !Platform::HasDisplay();
   const bool wantScreenshot = !o.screenshot.empty();
 
   const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;

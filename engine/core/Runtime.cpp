@@ -142,6 +142,15 @@ void Runtime::NotifyQuit() {
   ForEachSystem([&](RuntimeSystem& sys) { sys.OnApplicationQuit(); });
 }
 
+void Runtime::NotifyGraphicsContextReset() {
+  ForEachSystem([](RuntimeSystem& sys) { sys.OnGraphicsContextReset(); });
+}
+
+void Runtime::NotifyLowMemory() {
+  Debug::LogWarning("memory is short: dropping caches");
+  ForEachSystem([](RuntimeSystem& sys) { sys.OnLowMemory(); });
+}
+
 // --- objects ------------------------------------------------------------------------
 
 GameObject* Runtime::NewObject(std::string name) {

@@ -62,6 +62,10 @@ class Runtime {
   void NotifyApplicationPause(bool paused);
   // Sends the quit notice once (OnApplicationQuit to components and systems).
   void NotifyQuit();
+  // Tells the systems that the graphics context is new (RuntimeSystem::OnGraphicsContextReset).
+  void NotifyGraphicsContextReset();
+  // Tells the systems that memory is short (RuntimeSystem::OnLowMemory).
+  void NotifyLowMemory();
   bool quitNoticeSent() const { return quitNoticeSent_; }
 
   // --- used by objects ----------------------------------------------------------------
