@@ -16,6 +16,9 @@ echo "== plain build"
 bash tools/build.sh plain
 (cd build && ctest --output-on-failure -j "$jobs")
 
+echo "== clang-tidy on the engine"
+bash tools/check_tidy.sh build
+
 echo "== arm64: the same game on a phone's processor (cross-build, qemu-user)"
 bash tools/arm64/compare.sh
 
