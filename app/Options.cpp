@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "engine/platform/Platform.h"
-#include "game/services/LocalAdNetworkConfig.h"
+#include "platform/desktop/DesktopAdNetworkConfig.h"
 
 namespace zv::app {
 
@@ -27,7 +27,7 @@ const CLI::Validator kNonNegative(
 const CLI::Validator kAdsConfig(
     [](std::string& value) -> std::string {
       std::string why;
-      return LocalAdNetworkConfig::Parse(value, &why) ? std::string() : why;
+      return DesktopAdNetworkConfig::Parse(value, &why) ? std::string() : why;
     },
     "CONFIG");
 }  // namespace
