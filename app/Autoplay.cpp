@@ -16,6 +16,9 @@
 #include "game/boosts/MagnetView.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
+#include "game/data/LandData.h"
+#include "game/data/Profile.h"
+#include "game/data/WorkerData.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
@@ -75,6 +78,17 @@ const Elevator* ElevatorInService(const Land& land) {
 
 }  // namespace
 
+namespace {
+// The coins cover the next hire or upgrade of one of the land's workers.
+bool CanBuyWorker(const Land& land) {
+  const Profile* profile = Profile::Instance();
+  if (!profile || !land.landData) return false;
+  for (const WorkerData& w : land.landData->workerDatas)
+    if (static_cast<float>(w.Consume()) <= profile->Coin()) return true;
+  return false;
+}
+}  // namespace
+
 const char* Autoplay::GoalName(Goal goal) {
   switch (goal) {
     case Goal::Wait:
@@ -95,6 +109,8 @@ const char* Autoplay::GoalName(Goal goal) {
       return "sell";
     case Goal::SellBlack:
       return "sell at the black market";
+    case Goal::Hire:
+      return "hire workers";
   }
   return "?";
 }
@@ -201,6 +217,15 @@ std::optional<Vector2> Autoplay::FindTap() const {
       return centreOf(offer.activeButton.get());
     return centreOf(offer.closeButton.get());
   }
+  if (screen->employMenu && screen->employMenu->activeSelf()) {
+    // The hiring menu: every hire or upgrade the coins cover, in tab order, then close.
+    for (int tab = 1; tab <= 4; ++tab) {
+      const std::string buy =
+          std::string(content::kEmployMenuPath) + "/Panel/Button" + std::to_string(tab) + "/NormalButton";
+      if (std::optional<Vector2> at = centreOf(GameObject::Find(buy))) return at;
+    }
+    return centreOf(GameObject::Find((std::string(content::kEmployMenuPath) + "/Panel/CloseButton").c_str()));
+  }
   if (!BaseAdsManager::RewardedReadyNow()) return std::nullopt;
   // A boost on offer (its advertisement badge shown) is taken.
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
@@ -291,6 +316,17 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     atSiteSeconds_ = player.isSelling ? 0.f : atSiteSeconds_ + dt;
     if (useBlack && atSiteSeconds_ > kSiteGiveUp) blackFailed_ = true;
     if (own == 0 && !player.isSelling) selling_ = false;
+    return false;
+  }
+
+  // Hiring comes before digging on: a worker digs and sells for ever, so
+  // coins that cover a hire or an upgrade go there first.
+  if (carried == 0 && !inHole && land.workerShop && land.workerShop->activeInHierarchy() && CanBuyWorker(land)) {
+    goal_ = Goal::Hire;
+    if (WalkTo(at, Ground(land.workerShop->transform()->position()), hole, heading)) {
+      UnstickIfNeeded(at, heading);
+      return true;
+    }
     return false;
   }
 

@@ -8,7 +8,9 @@
 // basket is full, to the black market when it is open and an advertisement is
 // ready, or else to the sell counter, and back down when the basket is empty.
 // Once the land's elevator serves the current layer (from depth 100) it rides
-// the elevator both ways instead of climbing.
+// the elevator both ways instead of climbing. With an empty basket on the
+// surface and coins enough to hire or upgrade one of the land's workers, it
+// walks into the worker shop and buys what it can, tab by tab.
 //
 // It is a test tool and a demo: its decisions are simple on purpose, and every
 // one of them is visible on screen.
@@ -34,7 +36,7 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack };
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Hire };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);

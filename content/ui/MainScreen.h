@@ -13,6 +13,7 @@
 namespace zv::content {
 
 inline constexpr const char* kLevelPopClosePath = "HUD/LevelPop/Panel/CloseButton";
+inline constexpr const char* kEmployMenuPath = "HUD/EmployMenu";
 inline constexpr const char* kSpeedUpButtonPath = "HUD/Boosts/SpeedUpButton";
 inline constexpr const char* kCapacityButtonPath = "HUD/Boosts/CapacityButton";
 inline constexpr const char* kMagnetFreePath = "HUD/MagnetView/Panel/FreeButton";

@@ -175,6 +175,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
     Shape(PrimitiveType::Cylinder, "Pad", pad->transform(), {1.0f, 0.85f, 0.3f, 1}, {0, 0.04f, 0}, {1.6f, 0.04f, 1.6f});
     land->unlockRegionList.emplace_back(pad);
   }
+  land->workerShop = workerShop;
   // Walking onto the shop's pad opens the hiring menu.
   TriggerBox("EmployTrigger", workerShop->transform(), {0, 0, 0}, {2.6f, 1.2f, 2.6f}, {0, 0, 0})
       ->AddComponent<OpenEmployMenu>();

@@ -23,6 +23,7 @@
 #include "game/world/LadderEntry.h"
 #include "game/world/LandWorker.h"
 #include "game/world/Mine.h"
+#include "game/world/Pickup.h"
 #include "game/world/WorldPawn.h"
 
 namespace zv {
@@ -245,9 +246,27 @@ void Land::FinishPlane() {
 void Land::RetireLayersAbove() {
   // Finished layers far above stop costing anything (they are never destroyed).
   const int retired = digDepth - kKeptDugLayers - 1;
-  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) {
+    KeepLooseItems(*old->transform());
+    old->gameObject()->SetActive(false);
+  }
   for (; firstShownLabel_ < depthLabels_.size() && depthLabels_[firstShownLabel_].layer <= retired; ++firstShownLabel_)
     if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) label->SetActive(false);
+}
+
+// Released mines, gems, gold and magnets lie under the layer they came from.
+// Left lying there (a worker's basket was full), they would be switched off
+// with it: a magnet so hidden keeps the land's magnet state Normal, and the
+// land would never get another. They move to the layer group, where they stay
+// live until taken or timed out.
+void Land::KeepLooseItems(Transform& layer) {
+  if (!digGroup) return;
+  for (int i = layer.childCount() - 1; i >= 0; --i) {
+    Transform* child = layer.GetChild(i);
+    const GameObject* go = child->gameObject();
+    if (go->GetComponent<Mine>() || go->GetComponent<Pickup>() || go->GetComponent<Magnet>())
+      child->SetParent(digGroup.get(), true);
+  }
 }
 
 bool Land::IsTileDigged(int planeIdx, int tileId) const {

@@ -65,6 +65,7 @@ class Land : public Component {
   // The worker template and the workers' way points (workers are born at
   // workerBornPos and join the land through AddWorker).
   Ref<GameObject> baseWorker;
+  Ref<GameObject> workerShop;  // the worker shop (its doorway opens the hiring menu)
   Ref<Transform> workerBornPos, workerTarget1, workerTarget2, workerDrop1, workerDrop2, streetCenter;
   Ref<GameObject> enterCaveTrigger;  // stretched down with the newest layer
 
@@ -140,6 +141,8 @@ class Land : public Component {
   void treasureStep();
   // Switches off finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
+  // Moves the items lying loose in a finished layer out of it, before it is switched off.
+  void KeepLooseItems(Transform& layer);
   void PlantTrees();
   void ShowLadder(bool shown);
   // One hidden worker character per worker record, at the birth point.

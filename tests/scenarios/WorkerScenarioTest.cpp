@@ -11,6 +11,7 @@
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/WorkerData.h"
+#include "game/world/DigPlane.h"
 #include "game/world/DigTile.h"
 #include "tests/support/GameRig.h"
 
@@ -151,6 +152,24 @@ TEST_F(WorkerScenario, WalkingIntoTheShopOpensTheMenuAndATapHiresOnceAndSaves) {
   EXPECT_TRUE(LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0].Hired());
   Seconds(1.f);
   EXPECT_NE(W(0).workerState(), Worker::WorkerState::None);
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+TEST_F(WorkerScenario, AnItemLeftInALayerStaysLiveWhenTheLayerIsSwitchedOffFarAbove) {
+  Boot({.depth = 5});
+  Land& land = LandAt(0);
+  Mine* left = FreeMine(0, Floor(0, 1.f, 1.f));
+  Frames(2);
+  DigPlane* layer = land.GetPlane(land.digDepth);
+  left->transform()->SetParent(layer->transform(), true);  // as a dug tile leaves its items
+  for (int i = 0; i < Land::kKeptDugLayers + 2; ++i) land.FinishPlane();
+  ASSERT_FALSE(layer->gameObject()->activeSelf());
+  EXPECT_TRUE(left->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
