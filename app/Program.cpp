@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -116,12 +117,16 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
   RunStats stats;
   nlohmann::ordered_json report;
   int exitCode = 0;
-  // A window plays through the speakers; headless runs mix into SDL's dummy device.
+  // A window plays through the speakers; headless runs mix into SDL's dummy
+  // device, unless SDL_AUDIODRIVER names another (SDL's "disk" driver records
+  // what a player would hear).
   struct RestoreAudio {
     AudioOutput callers = Audio::PreferredOutput();
     ~RestoreAudio() { Audio::SetPreferredOutput(callers); }
   } restoreAudio;
-  Audio::SetPreferredOutput(windowed ? AudioOutput::Speakers : AudioOutput::Dummy);
+  const char* askedDriver = std::getenv("SDL_AUDIODRIVER");
+  const bool driverAsked = askedDriver && *askedDriver && std::string_view(askedDriver) != "dummy";
+  Audio::SetPreferredOutput(windowed || driverAsked ? AudioOutput::Speakers : AudioOutput::Dummy);
   {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound

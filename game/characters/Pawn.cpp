@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/EventManager.h"
 #include "game/fx/GameVibrate.h"
+#include "game/fx/SoundManager.h"
 #include "game/world/Elevator.h"
 
 namespace zv {
@@ -161,6 +162,7 @@ void Pawn::ElevatorTrigger(Elevator& elevator, bool enter, bool top) {
 }
 
 void Pawn::EnterElevator() {
+  if (IsPlayer()) SoundManager::Play("elevator");
   enableMove = false;
   elevatorState = ElevatorState::MoveIn;
   isPassenger_ = true;
@@ -182,6 +184,7 @@ void Pawn::EnterElevator() {
 }
 
 void Pawn::OutElevator() {
+  if (IsPlayer()) SoundManager::Play("elevatorStop");
   elevatorState = ElevatorState::MoveOut;
   if (!platform_) return;
   Ref<GameObject> shrinking = platform_;

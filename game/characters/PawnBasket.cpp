@@ -11,6 +11,7 @@
 #include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 #include "game/fx/GameVibrate.h"
+#include "game/fx/SoundManager.h"
 #include "game/pets/PetInventoryData.h"
 #include "game/world/Mine.h"
 
@@ -68,10 +69,14 @@ void Pawn::CollectMine(Mine& mine) {
   t->SetParent(minePos ? minePos.get() : transform(), true);
   Ref<Mine> taken(&mine);
   const bool player = IsPlayer();
-  DOLocalMove(t, GetMinePos(), COLLECT_TIME).OnComplete([taken, player] {
+  // The clink climbs as the basket fills; it sounds when the ore lands.
+  const float fill = static_cast<float>(mineList.size() + 1) / static_cast<float>(std::max(1, GetMineMax()));
+  DOLocalMove(t, GetMinePos(), COLLECT_TIME).OnComplete([taken, player, fill] {
     if (!taken) return;
     taken->mineState = Mine::MineState::Bag;
-    if (player) GameVibrate::LowVibrate();
+    if (!player) return;
+    GameVibrate::LowVibrate();
+    SoundManager::PlayAt("collect", fill);
   });
   AddToBasket(*mine.gameObject());
   ++PlayCounters::Current().minesCollected;
@@ -131,6 +136,7 @@ void Pawn::SellTick() {
   PlayCounters& counters = PlayCounters::Current();
   ++counters.minesSold;
   counters.coinsEarned += paid;
+  if (IsPlayer()) SoundManager::Play("coin");
   PlayCoinEffect(static_cast<int>(paid));
 }
 
