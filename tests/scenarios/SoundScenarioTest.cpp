@@ -106,12 +106,8 @@ TEST_F(SoundScenario, AMinuteOfAutoplaySoundsEveryActionUnderTheMusicWithinEachB
   Boot();
   const auto clips = ActionClips();
   int mostCoins = 0;
-  float lowest = 1.f;
-  int limitedFrames = 0;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     rt.RunFrame(kDt);
-    lowest = std::min(lowest, audio.masterGain());
-    limitedFrames += audio.masterGain() < 1.f;
     for (const auto& [name, family] : clips) {
       int sounding = 0;
       for (const AudioClip* clip : family) sounding += audio.VoicesPlaying(*clip);
@@ -132,9 +128,6 @@ TEST_F(SoundScenario, AMinuteOfAutoplaySoundsEveryActionUnderTheMusicWithinEachB
   EXPECT_GT(PlayCounters::Current().soundsDropped, 0u) << "the rest of the coins are dropped";
   EXPECT_EQ(Played("music"), 1u) << "one start, then it loops";
   EXPECT_TRUE(Sound().musicPlaying());
-  if (getenv("ZV_PRINT_MIX"))
-    printf("limited %llu times, %d frames, lowest gain %.3f\n", (unsigned long long)audio.limitedCount(), limitedFrames,
-           lowest);
   EXPECT_NEAR(PlayCounters::Current().musicSeconds, 60 - SoundManager::MUSIC_DELAY, 0.1);
 }
 
@@ -220,12 +213,10 @@ TEST_F(SoundScenario, ASaleOfAHundredMinesOverTheMusicMixesBelowFullScale) {
   EXPECT_GE(Played("coin"), 20u);
   const float peak = MixPeak(heard, saleStart, Time::frameCount() + 60);
   EXPECT_GT(peak, 0.3f) << "the sale is heard";
-  if (getenv("ZV_PRINT_MIX")) {
-    std::map<std::string, std::vector<Heard>> by;
-    for (const Heard& h : heard) by[h.clip->name().substr(0, h.clip->name().find('/'))].push_back(h);
-    for (const auto& [k, v] : by)
-      printf("%s: %zu plays, peak %.3f\n", k.c_str(), v.size(), MixPeak(v, saleStart, Time::frameCount() + 60));
-    printf("all: %.3f, limited %llu\n", peak, (unsigned long long)audio.limitedCount());
-  }
-  EXPECT_LT(peak, Audio::kCeiling) << "the levels alone keep the mix under full scale, before the limiter";
+  std::string each;  // every sound's own peak, to show which one is too loud
+  std::map<std::string, std::vector<Heard>> by;
+  for (const Heard& h : heard) by[h.clip->name().substr(0, h.clip->name().find('/'))].push_back(h);
+  for (const auto& [name, plays] : by)
+    each += name + " " + std::to_string(MixPeak(plays, saleStart, Time::frameCount() + 60)) + "; ";
+  EXPECT_LT(peak, Audio::kCeiling) << "the levels alone keep the mix under full scale, before the limiter: " << each;
 }
