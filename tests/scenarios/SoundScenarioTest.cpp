@@ -220,3 +220,18 @@ TEST_F(SoundScenario, ASaleOfAHundredMinesOverTheMusicMixesBelowFullScale) {
     each += name + " " + std::to_string(MixPeak(plays, saleStart, Time::frameCount() + 60)) + "; ";
   EXPECT_LT(peak, Audio::kCeiling) << "the levels alone keep the mix under full scale, before the limiter: " << each;
 }
+
+TEST(SoundScenarioDeep, FromDepthAHundredTheElevatorSetsOffWithItsMotorAndArrivesWithADing) {
+  test::ScopedMemoryPrefs prefs;
+  test::SaveLand0Depth(120);
+  Runtime rt;
+  rt.AddSystem<Audio>(AudioOutput::Silent);
+  test::LoadGameScene(rt, kDt);
+  app::Autoplay bot;
+  Input::Current().SetScript(std::ref(bot));
+  const auto& sounds = PlayCounters::Current().sounds;
+  const auto played = [&](const char* key) { return sounds.contains(key) ? sounds.find(key)->second : 0u; };
+  for (int second = 0; second < 180 && played("elevatorStop") < 2; ++second) rt.RunSeconds(1.f);
+  EXPECT_GE(played("elevator"), 2u);
+  EXPECT_GE(played("elevatorStop"), 2u) << "a ride down and a ride up, each arriving";
+}
