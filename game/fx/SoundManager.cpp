@@ -56,14 +56,13 @@ void SoundManager::Awake() {
   if (!sequentialAs) sequentialAs = GameObject::Create("SequentialAudio", transform())->AddComponent<AudioSource>();
   if (!musicAS) musicAS = GameObject::Create("Music", transform())->AddComponent<AudioSource>();
   Button::SetClickObserver(&PlayTap);
-  if (EventManager* bus = EventManager::Instance())
-    for (GameEvent e : kSoundEvents) bus->AddListener(e, EventManager::OnEvent(this, &SoundManager::OnGameEvent));
+  soundEvents_.clear();
+  soundEvents_.reserve(std::size(kSoundEvents));
+  for (GameEvent e : kSoundEvents) soundEvents_.emplace_back(e, this, &SoundManager::OnGameEvent);
 }
 
 void SoundManager::OnDestroy() {
   if (Button::clickObserver() == &PlayTap) Button::SetClickObserver(nullptr);
-  if (EventManager* bus = EventManager::Instance())
-    for (GameEvent e : kSoundEvents) bus->RemoveEvent(e, EventManager::OnEvent(this, &SoundManager::OnGameEvent));
   Singleton<SoundManager>::OnDestroy();
 }
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/EventManager.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/Singleton.h"
 #include "game/fx/SoundMix.h"
 
@@ -94,6 +94,7 @@ class SoundManager : public Singleton<SoundManager> {
   void OnGameEvent(GameEvent e, Component* sender, const std::any& param);
 
   std::map<std::string, Bank, std::less<>> dict;  // banks stay loaded for the run
+  std::vector<EventSubscription> soundEvents_;    // the events that sound by themselves
   uint32_t rng_ = 0x2545F491u;                    // picks variants; never the game's random sequence
   bool musicOn_ = false;
   float musicLevel_ = 0.f;
