@@ -13,6 +13,7 @@
 
 #include "app/Autoplay.h"
 #include "content/SoundClips.h"
+#include "content/ui/MainScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -29,14 +30,13 @@
 #include "game/fx/SoundMix.h"
 #include "game/sites/SellRegion.h"
 #include "game/world/Land.h"
-#include "support/SaveTestSupport.h"
-#include "tests/support/GameSceneBoot.h"
+#include "tests/support/GameRig.h"
 
 using namespace zv;
 
 namespace {
 
-constexpr float kDt = 1 / 60.f;
+constexpr float kDt = test::GameRig::kDt;
 
 // The clips of each action sound, as the sound manager loads them.
 std::map<std::string, std::vector<const AudioClip*>> ActionClips() {
@@ -81,17 +81,13 @@ float MixPeak(const std::vector<Heard>& heard, uint64_t from, uint64_t to) {
   return static_cast<float>(loudest) / 32767.f;
 }
 
-class SoundScenario : public ::testing::Test {
+class SoundScenario : public ::testing::Test, public test::GameRig {
  protected:
-  test::ScopedMemoryPrefs prefs;
-  Runtime rt;
-  Audio& audio = rt.AddSystem<Audio>(AudioOutput::Silent);
   app::Autoplay bot;
 
-  void Boot() {
-    test::LoadGameScene(rt, kDt);
-    Input::Current().SetScript(std::ref(bot));
-  }
+  // The bot plays from now on, through the same touches as a finger.
+  void Autoplay() { Input::Current().SetScript(std::ref(bot)); }
+  Audio& audio() { return Audio::Current(); }
   SoundManager& Sound() { return *SoundManager::Instance(); }
   uint64_t Played(const char* key) {
     const auto& sounds = PlayCounters::Current().sounds;
@@ -104,21 +100,22 @@ class SoundScenario : public ::testing::Test {
 
 TEST_F(SoundScenario, AMinuteOfAutoplaySoundsEveryActionUnderTheMusicWithinEachBudget) {
   Boot();
+  Autoplay();
   const auto clips = ActionClips();
   int mostCoins = 0;
   for (int frame = 0; frame < 60 * 60; ++frame) {
-    rt.RunFrame(kDt);
+    Frames(1);
     for (const auto& [name, family] : clips) {
       int sounding = 0;
-      for (const AudioClip* clip : family) sounding += audio.VoicesPlaying(*clip);
+      for (const AudioClip* clip : family) sounding += audio().VoicesPlaying(*clip);
       ASSERT_LE(sounding, MixOf(name).voices) << name << " at frame " << frame;
       if (name == "coin") mostCoins = std::max(mostCoins, sounding);
     }
   }
-  // A click on any button taps, whoever made the button.
-  Button* button = GameObject::Create("Any")->AddComponent<Button>();
-  button->OnPointerDown();
-  button->OnPointerUp(true);
+  EXPECT_NEAR(PlayCounters::Current().musicSeconds, 60 - SoundManager::MUSIC_DELAY, 0.1);
+  // A finger on a button of the screen: it taps.
+  Input::Current().SetScript(std::ref(touches));
+  ASSERT_TRUE(Tap(content::kSettingButtonPath));
 
   for (const char* key : {"dig", "collect", "basketFull", "coin", "stepGrass", "stepEarth", "ladder", "tap"})
     EXPECT_GT(Played(key), 0u) << key;
@@ -128,53 +125,53 @@ TEST_F(SoundScenario, AMinuteOfAutoplaySoundsEveryActionUnderTheMusicWithinEachB
   EXPECT_GT(PlayCounters::Current().soundsDropped, 0u) << "the rest of the coins are dropped";
   EXPECT_EQ(Played("music"), 1u) << "one start, then it loops";
   EXPECT_TRUE(Sound().musicPlaying());
-  EXPECT_NEAR(PlayCounters::Current().musicSeconds, 60 - SoundManager::MUSIC_DELAY, 0.1);
 }
 
 TEST_F(SoundScenario, TheSoundSwitchSilencesEverySoundAndTheMusicAndBringsThemBack) {
-  UserSettings::Instance()->SetSoundOn(false);
-  Boot();
-  rt.RunSeconds(20.f);
-  EXPECT_EQ(audio.playCount(), 0u) << "no sound in twenty seconds of digging and climbing";
-  EXPECT_EQ(audio.voicesPlaying(), 0);
+  Boot({.save = [] { UserSettings::Instance()->SetSoundOn(false); }});
+  Autoplay();
+  Seconds(20.f);
+  EXPECT_EQ(audio().playCount(), 0u) << "no sound in twenty seconds of digging and climbing";
+  EXPECT_EQ(audio().voicesPlaying(), 0);
   EXPECT_FALSE(Sound().musicPlaying());
   EXPECT_TRUE(AudioListener::pause()) << "the screen holds all audio while sound is off";
 
   // Switched on (the settings screen lets the audio go too): the music comes back.
   UserSettings::Instance()->SetSoundOn(true);
   AudioListener::SetPause(false);
-  rt.RunSeconds(SoundManager::SWITCH_CHECK_TIME + 0.05f);
+  Seconds(SoundManager::SWITCH_CHECK_TIME + 0.05f);
   EXPECT_TRUE(Sound().musicPlaying());
-  rt.RunSeconds(10.f);
-  EXPECT_GT(audio.playCount(), 5u);
+  Seconds(10.f);
+  EXPECT_GT(audio().playCount(), 5u);
 
   // Off again mid-game: the music stops and no new sound starts.
   UserSettings::Instance()->SetSoundOn(false);
-  rt.RunSeconds(SoundManager::SWITCH_CHECK_TIME + 0.05f);
+  Seconds(SoundManager::SWITCH_CHECK_TIME + 0.05f);
   EXPECT_FALSE(Sound().musicPlaying());
-  const uint64_t played = audio.playCount();
-  rt.RunSeconds(10.f);
-  EXPECT_EQ(audio.playCount(), played);
+  const uint64_t played = audio().playCount();
+  Seconds(10.f);
+  EXPECT_EQ(audio().playCount(), played);
 }
 
 TEST_F(SoundScenario, AnAdvertisementHoldsTheMusicAndItComesBackDuckedThenFadesUp) {
-  test::LoadGameScene(rt, kDt);
-  rt.RunSeconds(SoundManager::MUSIC_DELAY + SoundManager::MUSIC_FADE_TIME + 0.5f);
+  Boot();
+  Seconds(SoundManager::MUSIC_DELAY + SoundManager::MUSIC_FADE_TIME + 0.5f);
   ASSERT_FLOAT_EQ(Sound().musicLevel(), 1.f);
   AudioListener::SetPause(true);  // an advertisement on screen
-  rt.RunSeconds(3.f);
+  Seconds(3.f);
   EXPECT_FLOAT_EQ(Sound().musicLevel(), SoundManager::MUSIC_DUCK);
   AudioListener::SetPause(false);
-  rt.RunSeconds(SoundManager::MUSIC_FADE_TIME / 2);
+  Seconds(SoundManager::MUSIC_FADE_TIME / 2);
   EXPECT_GT(Sound().musicLevel(), SoundManager::MUSIC_DUCK);
   EXPECT_LT(Sound().musicLevel(), 1.f);
-  rt.RunSeconds(SoundManager::MUSIC_FADE_TIME);
+  Seconds(SoundManager::MUSIC_FADE_TIME);
   EXPECT_FLOAT_EQ(Sound().musicLevel(), 1.f);
   EXPECT_TRUE(Sound().musicPlaying());
 }
 
 TEST_F(SoundScenario, ASaleOfAHundredMinesOverTheMusicMixesBelowFullScale) {
-  test::LoadGameScene(rt, kDt);
+  Boot();
+  Audio& audio = this->audio();
   std::vector<Heard> heard;
   uint64_t seen = 0;
   auto listen = [&] {
@@ -187,20 +184,20 @@ TEST_F(SoundScenario, ASaleOfAHundredMinesOverTheMusicMixesBelowFullScale) {
     }
   };
   for (int i = 0; i < 180; ++i) {  // the music starts and fades up to full
-    rt.RunFrame(kDt);
+    Frames(1);
     listen();
   }
   ASSERT_FLOAT_EQ(Sound().musicLevel(), 1.f);
 
-  Player& player = *GameManager::Instance()->Player();
+  Player& player = P();
   player.AddMine(100);
   const uint64_t saleStart = Time::frameCount();
-  player.transform()->SetPosition(GameManager::Instance()->GetLand(0)->sellRegion->transform()->position());
+  player.transform()->SetPosition(LandAt(0).sellRegion->transform()->position());
   // The loudest moment there is: the sale, and the level-up fanfare and a full
   // basket's chime over it.
   bool extras = false;
   while (player.isSelling || Time::frameCount() < saleStart + 30) {
-    rt.RunFrame(kDt);
+    Frames(1);
     if (player.isSelling && !extras) {
       Sound().PlaySFX("levelup", 1.f);
       Sound().PlaySFX("basketFull", 1.f);
@@ -221,17 +218,10 @@ TEST_F(SoundScenario, ASaleOfAHundredMinesOverTheMusicMixesBelowFullScale) {
   EXPECT_LT(peak, Audio::kCeiling) << "the levels alone keep the mix under full scale, before the limiter: " << each;
 }
 
-TEST(SoundScenarioDeep, FromDepthAHundredTheElevatorSetsOffWithItsMotorAndArrivesWithADing) {
-  test::ScopedMemoryPrefs prefs;
-  test::SaveLand0Depth(120);
-  Runtime rt;
-  rt.AddSystem<Audio>(AudioOutput::Silent);
-  test::LoadGameScene(rt, kDt);
-  app::Autoplay bot;
-  Input::Current().SetScript(std::ref(bot));
-  const auto& sounds = PlayCounters::Current().sounds;
-  const auto played = [&](const char* key) { return sounds.contains(key) ? sounds.find(key)->second : 0u; };
-  for (int second = 0; second < 180 && played("elevatorStop") < 2; ++second) rt.RunSeconds(1.f);
-  EXPECT_GE(played("elevator"), 2u);
-  EXPECT_GE(played("elevatorStop"), 2u) << "a ride down and a ride up, each arriving";
+TEST_F(SoundScenario, FromDepthAHundredTheElevatorSetsOffWithItsMotorAndArrivesWithADing) {
+  Boot({.depth = 120});
+  Autoplay();
+  for (int second = 0; second < 180 && Played("elevatorStop") < 2; ++second) Seconds(1.f);
+  EXPECT_GE(Played("elevator"), 2u);
+  EXPECT_GE(Played("elevatorStop"), 2u) << "a ride down and a ride up, each arriving";
 }
