@@ -48,6 +48,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG");
   cli.add_option("--report", o.report, "Write a JSON report at exit (- for standard output)");
+  cli.add_option("--timeline", o.timeline,
+                 "Write a CSV of the player's progress: a row per simulated minute and per milestone");
   cli.add_option("--ads", o.ads,
                  "Local test ad network: fill=0.8,delay=1.5,fail=0.1 (share of loads filled, seconds per load, "
                  "share of shows that fail) or none; default: fill=1,delay=1.5,fail=0 with a window, none headless")

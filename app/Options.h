@@ -17,6 +17,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string screenshot;                // PNG of the last frame
   std::string report;                    // JSON report at exit; "-" for stdout
+  std::string timeline;                  // CSV of progress: a row per simulated minute and per milestone
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "app/Autoplay.h"
 #include "app/Report.h"
+#include "app/Timeline.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -164,6 +166,12 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
   }
   const bool windowed = window && !window->offscreen();
 
+  std::optional<Timeline> timeline;
+  if (!o.timeline.empty()) {
+    timeline.emplace(o.timeline);
+    if (!timeline->ok()) return 1;
+  }
+
   RunStats stats;
   nlohmann::ordered_json report;
   int exitCode = 0;
@@ -198,12 +206,22 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Autoplay bot;
     if (o.autoplay) Input::Current().SetScript(std::ref(bot));
 
+    // The timeline samples the state each step leaves, before the next one.
+    FrameHook hook = onFrame;
+    if (timeline) {
+      hook = [&timeline, &runtime, &onFrame](uint64_t frame) {
+        timeline->Sample(runtime.clock().unscaledTime);
+        if (onFrame) onFrame(frame);
+      };
+    }
+
     const auto wallStart = SteadyClock::now();
-    RunFrames(runtime, window.get(), o, onFrame, stats);
+    RunFrames(runtime, window.get(), o, hook, stats);
     stats.wallSeconds = std::chrono::duration<double>(SteadyClock::now() - wallStart).count();
     stats.simSeconds = runtime.clock().unscaledTime;
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
+    if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }
   RemoveDesktopServices();

@@ -72,6 +72,7 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["coinsSpent"] = play.coinsSpent;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

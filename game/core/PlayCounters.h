@@ -1,6 +1,6 @@
 #pragma once
 // What a run of the game did, counted as it happens for the run report and
-// balance runs: mines taken into baskets, mines sold and the coins they paid.
+// balance runs: mines taken into baskets, mines sold, the coins they paid and the coins spent.
 // Counts start over with every run (tests make one runtime per case).
 #include <cstdint>
 #include <map>
@@ -12,6 +12,7 @@ struct PlayCounters {
   uint64_t minesCollected = 0;  // mines put into any character's basket
   uint64_t minesSold = 0;       // mines any character sold for coins
   double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  double coinsSpent = 0;        // coins taken off the player's total (prices paid)
   // Sounds played, by name (a family of variants counts under its name); an
   // entry is made when the sound is first loaded, so a play allocates nothing.
   std::map<std::string, uint64_t, std::less<>> sounds;
