@@ -51,6 +51,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--debug-panel", o.debugPanel,
+               "Show the debug panel's button (ad timers, test buttons, cheats, the F3 overlay) in any build");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -18,6 +18,7 @@ struct Options {
   std::string report;        // JSON report at exit; "-" for stdout
   std::string ads;           // local test ad network settings
   std::string remoteConfig;  // JSON file of remote configuration values
+  bool debugPanel = false;   // show the debug panel's button in any build
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopServices.h"
+#include "app/PerfReport.h"
 #include "app/Report.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -25,6 +26,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/DebugManager.h"
 
 namespace zv::app {
 namespace {
@@ -136,6 +138,9 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
       }
     }
     if (exitCode) return exitCode;
+    // The report's figures over every frame; without a report nothing is measured.
+    runtime.profiler().SetCollecting(!o.report.empty());
+    DebugManager::AllowInRelease(o.debugPanel);
     InstallDesktopServices(o, dataDir, headless, seed);
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
@@ -166,6 +171,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
+    report["perf"] = PerfReport(runtime.profiler());
     runtime.NotifyQuit();
   }
   RemoveDesktopServices();

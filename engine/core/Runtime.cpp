@@ -57,13 +57,19 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   c.unscaledTime += realDt;
   ++c.frameCount;
 
+  // Each stage is marked for the frame profiler: a pointer test while it is off.
+  FrameProfiler& prof = profiler_;
+  prof.BeginFrame(scenes_.loadCount());
   scenes_.Process();
 
   // 1. input
+  prof.Enter(FrameStage::Input);
   ForEachSystem([&](RuntimeSystem& sys) { sys.PollInput(); });
 
   // 2. fixed steps
+  prof.Enter(FrameStage::Hooks);
   FlushStarts();
+  prof.Enter(FrameStage::Physics);
   c.fixedAccumulator += c.deltaTime;
   while (c.fixedAccumulator + 1e-7 >= c.fixedDeltaTime && c.fixedDeltaTime > 0.f) {
     c.fixedAccumulator -= c.fixedDeltaTime;
@@ -77,18 +83,23 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   }
 
   // 3. Start, then Update
+  prof.Enter(FrameStage::Hooks);
   FlushStarts();
   update_.Walk([](Component& comp) {
     if (comp.started_) comp.Update();
   });
 
-  // 4. routines, delayed calls, timed destruction, tweens
+  // 4. routines, delayed calls, timed destruction, tweens; then figure animation
+  prof.Enter(FrameStage::Routines);
   RunRoutines();
   RunInvokes();
   RunTimedDestroys();
   ForEachSystem([&](RuntimeSystem& sys) { sys.Animate(); });
+  prof.Enter(FrameStage::Animation);
+  ForEachSystem([&](RuntimeSystem& sys) { sys.Pose(); });
 
   // 5. LateUpdate
+  prof.Enter(FrameStage::Hooks);
   lateUpdate_.Walk([](Component& comp) {
     if (comp.started_) comp.LateUpdate();
   });
@@ -96,8 +107,10 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   // 6. destruction
   ProcessDestroyQueue();
 
-  // 7. render
+  // 7. render (the renderer marks its preparation and its drawing itself)
+  prof.Enter(FrameStage::RenderPrep);
   ForEachSystem([&](RuntimeSystem& sys) { sys.Render(); });
+  prof.EndFrame(scenes_.loadCount());
 }
 
 void Runtime::RunFrames(int count, float realDeltaSeconds) {
