@@ -1,5 +1,7 @@
 #include "content/DebugPanel.h"
 
+#include <functional>
+
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +22,14 @@ constexpr float kFont = 36;
 constexpr float kPanelHeight = 1280;
 constexpr Vector2 kTop{0.5f, 1};  // anchors
 constexpr Vector2 kTopLeft{0, 1};
+
+// A button's action: `method` of `target`, while the target lives.
+template <class T>
+std::function<void()> Calls(T* target, void (T::*method)()) {
+  return [ref = Ref<T>(target), method] {
+    if (T* t = ref.get()) (t->*method)();
+  };
+}
 
 // A left-aligned label of `size` at `at` from the top left of `parent`.
 Text* LeftLabel(const char* name, Transform* parent, Vector2 at, Vector2 size, const char* s, float fontSize,
@@ -76,49 +86,16 @@ void BuildPanel(DebugManager& m, Transform* root) {
 
   // Test buttons and cheats, three to a row.
   auto* menu = panel->AddComponent<DebugMenu>();
-  Ref<DebugManager> self(&m);
-  Ref<DebugMenu> cheats(menu);
   struct Action {
     const char* caption;
     std::function<void()> onClick;
   };
   const Action actions[] = {
-      {"Reward",
-       [self] {
-         if (self) self->showReward();
-       }},
-      {"Force inter",
-       [self] {
-         if (self) self->test();
-       }},
-      {"FPS",
-       [self] {
-         if (self) self->onClickFps();
-       }},
-      {"+500",
-       [cheats] {
-         if (cheats) cheats->AddCoin();
-       }},
-      {"+10m",
-       [cheats] {
-         if (cheats) cheats->AddCoinPro();
-       }},
-      {"+100 mines",
-       [cheats] {
-         if (cheats) cheats->AddMine();
-       }},
-      {"All pets",
-       [cheats] {
-         if (cheats) cheats->AddAllPet();
-       }},
-      {"Perf",
-       [self] {
-         if (self) self->onClickPerf();
-       }},
-      {"Close",
-       [self] {
-         if (self) self->onClickDebugPanel();
-       }},
+      {"Reward", Calls(&m, &DebugManager::showReward)},       {"Force inter", Calls(&m, &DebugManager::test)},
+      {"FPS", Calls(&m, &DebugManager::onClickFps)},          {"+500", Calls(menu, &DebugMenu::AddCoin)},
+      {"+10m", Calls(menu, &DebugMenu::AddCoinPro)},          {"+100 mines", Calls(menu, &DebugMenu::AddMine)},
+      {"All pets", Calls(menu, &DebugMenu::AddAllPet)},       {"Perf", Calls(&m, &DebugManager::onClickPerf)},
+      {"Close", Calls(&m, &DebugManager::onClickDebugPanel)},
   };
   const float buttonsTop = y - kRow * 1.4f + kPanelHeight / 2;  // from the panel's centre
   for (int i = 0; i < 9; ++i) {
@@ -173,9 +150,7 @@ void BuildDebugPanel() {
   GameObject* button = ui::Rect("DebugButton", root->transform(), kTopLeft, {70, -330}, {110, 80});
   ui::Panel(button, {0.1f, 0.1f, 0.15f, 0.7f}, 20, true);
   ui::Label(button->transform(), "DBG", 32, colors::kWhite);
-  ui::MakeButton(button, [self = Ref<DebugManager>(m)] {
-    if (self) self->onClickDebugPanel();
-  });
+  ui::MakeButton(button, Calls(m, &DebugManager::onClickDebugPanel));
   m->button = button;
   BuildPanel(*m, root->transform());
   BuildFps(*m, root->transform());
