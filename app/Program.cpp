@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "app/DesktopServices.h"
 #include "app/PerfReport.h"
 #include "app/Report.h"
 #include "content/Content.h"
@@ -27,6 +26,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/DebugManager.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace zv::app {
 namespace {
@@ -141,7 +141,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     // The report's figures over every frame; without a report nothing is measured.
     runtime.profiler().SetCollecting(!o.report.empty());
     DebugManager::AllowInRelease(o.debugPanel);
-    InstallDesktopServices(o, dataDir, headless, seed);
+    InstallDesktopServices({o.ads, o.remoteConfig, dataDir, headless, seed});
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
     SceneManager::LoadScene(content::kStartupSceneIndex);

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/DebugManager.h"
-#include "game/services/DebugMenu.h"
+#include "game/ui/DebugMenu.h"
 #include "game/services/FPS.h"
 #include "game/services/PerfOverlay.h"
 

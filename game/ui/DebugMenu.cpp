@@ -1,4 +1,4 @@
-#include "game/services/DebugMenu.h"
+#include "game/ui/DebugMenu.h"
 
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
