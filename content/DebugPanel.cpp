@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/DebugManager.h"
-#include "game/ui/DebugMenu.h"
 #include "game/services/FPS.h"
 #include "game/services/PerfOverlay.h"
+#include "game/ui/DebugMenu.h"
 
 namespace zv::content {
 namespace {
