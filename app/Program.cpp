@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/PerfReport.h"
 #include "app/Report.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -27,6 +28,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/DebugManager.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace zv::app {
@@ -191,6 +193,9 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
       }
     }
     if (exitCode) return exitCode;
+    // The report's figures over every frame; without a report nothing is measured.
+    runtime.profiler().SetCollecting(!o.report.empty());
+    DebugManager::AllowInRelease(o.debugPanel);
     InstallDesktopServices({o.ads, o.remoteConfig, dataDir, headless, seed});
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
@@ -204,6 +209,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     stats.simSeconds = runtime.clock().unscaledTime;
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
+    report["perf"] = PerfReport(runtime.profiler());
     runtime.NotifyQuit();
   }
   RemoveDesktopServices();
