@@ -119,7 +119,7 @@ void Autoplay::operator()(Input& input) {
   Step(input);
   if (goal_ != loggedGoal_) {  // every change of mind shows in the log
     loggedGoal_ = goal_;
-    Debug::Log(std::string("autoplay: ") + GoalName(goal_));
+    Debug::Log("autoplay: ", GoalName(goal_));
   }
 }
 

@@ -10,6 +10,10 @@
 // Once the land's elevator serves the current layer (from depth 100) it rides
 // the elevator both ways instead of climbing.
 //
+// It leaves the debug panel alone: that is a tester's tool, not the player's,
+// and its cheats would make a balance run say nothing. What the panel's overlay
+// shows, a run's report has in its "perf" section.
+//
 // It is a test tool and a demo: its decisions are simple on purpose, and every
 // one of them is visible on screen.
 #include <cstdint>

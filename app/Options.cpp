@@ -59,6 +59,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--lose-context", o.loseContextAt,
                  "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
       ->check(kNonNegative);
+  cli.add_flag("--debug-panel", o.debugPanel,
+               "Show the debug panel's button (ad timers, test buttons, cheats, the F3 overlay) in any build");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

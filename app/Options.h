@@ -21,6 +21,7 @@ struct Options {
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
+  bool debugPanel = false;               // show the debug panel's button in any build
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/PerfReport.h"
 #include "app/Report.h"
 #include "app/Timeline.h"
 #include "content/Content.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/DebugManager.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace zv::app {
@@ -199,6 +201,9 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
       }
     }
     if (exitCode) return exitCode;
+    // The report's figures over every frame; without a report nothing is measured.
+    runtime.profiler().SetCollecting(!o.report.empty());
+    DebugManager::AllowInRelease(o.debugPanel);
     InstallDesktopServices({o.ads, o.remoteConfig, dataDir, headless, seed});
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
@@ -221,6 +226,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     stats.simSeconds = runtime.clock().unscaledTime;
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
+    report["perf"] = PerfReport(runtime.profiler());
     if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/storage/DataDirectoryLock.h"
 #include "engine/storage/WalCheckpointer.h"
 
@@ -28,6 +29,15 @@ constexpr const char* kStatementSql[] = {
 bool IsUnreadable(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Steps a change, which commits it; the frame profiler learns how long it took.
+int Commit(sqlite3_stmt* stmt) {
+  if (!FrameProfiler::Running()) return sqlite3_step(stmt);
+  const auto start = FrameProfiler::Clock::now();
+  const int rc = sqlite3_step(stmt);
+  FrameProfiler::NoteSave(FrameProfiler::Clock::now() - start);
+  return rc;
 }
 
 // Runs one fixed statement; returns the SQLite result code.
@@ -240,24 +250,24 @@ std::optional<std::string> PreferenceStore::GetString(std::string_view key) {
 bool PreferenceStore::SetInt(std::string_view key, int value) {
   sqlite3_stmt* stmt = Bind(kSet, key);
   sqlite3_bind_int(stmt, 2, value);
-  return Finish(stmt, sqlite3_step(stmt), "save", key);
+  return Finish(stmt, Commit(stmt), "save", key);
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   sqlite3_stmt* stmt = Bind(kSet, key);
   sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  return Finish(stmt, sqlite3_step(stmt), "save", key);
+  return Finish(stmt, Commit(stmt), "save", key);
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
   sqlite3_stmt* stmt = Bind(kDelete, key);
-  return Finish(stmt, sqlite3_step(stmt), "delete", key);
+  return Finish(stmt, Commit(stmt), "delete", key);
 }
 
 bool PreferenceStore::DeleteAll() {
   sqlite3_stmt* stmt = statements_[kDeleteAll];
   sqlite3_reset(stmt);
-  return Finish(stmt, sqlite3_step(stmt), "delete", "every entry");
+  return Finish(stmt, Commit(stmt), "delete", "every entry");
 }
 
 }  // namespace zv

@@ -188,9 +188,11 @@ void MAXAdsManager::ShowInterstitial() {
 }
 
 bool MAXAdsManager::InterstitialIsReady() {
-  Debug::Log("Interstitial PlacementId:", interstitialAdsAppId);
   AdMediationSdk* sdk = Services::Ads();
-  return sdk && sdk->IsInterstitialReady(interstitialAdsAppId);
+  const bool ready = sdk && sdk->IsInterstitialReady(interstitialAdsAppId);
+  // Buttons ask every frame: the line tells when the answer changes.
+  if (interstitialReadyLogged_.Changed(ready)) Debug::Log("Interstitial PlacementId:", interstitialAdsAppId);
+  return ready;
 }
 
 // --- the countdown gap ------------------------------------------------------------------------------
@@ -283,9 +285,11 @@ void MAXAdsManager::LoadRewardedAd() {
 }
 
 bool MAXAdsManager::RewardedAdsIsReady() {
-  Debug::Log("Reward PlacementId:", rewardedAppId);
   AdMediationSdk* sdk = Services::Ads();
-  return sdk && sdk->IsRewardedAdReady(rewardedAppId);
+  const bool ready = sdk && sdk->IsRewardedAdReady(rewardedAppId);
+  // Every ad button and the bot ask every frame: the line tells when the answer changes.
+  if (rewardReadyLogged_.Changed(ready)) Debug::Log("Reward PlacementId:", rewardedAppId);
+  return ready;
 }
 
 void MAXAdsManager::PlayerRewardAds() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/services/AdMediationSdk.h"
 #include "game/services/BaseAdsManager.h"
@@ -92,6 +93,9 @@ class MAXAdsManager : public BaseAdsManager {
   void Subscribe(SdkEvent<Args...>& event, F handler);
 
   Routine CheckInternetRoutine(std::function<void(bool)> syncResult);
+
+  // The readiness answers last logged (the checks run every frame).
+  LoggedState<bool> rewardReadyLogged_, interstitialReadyLogged_;
 };
 
 }  // namespace zv

@@ -34,6 +34,31 @@ TEST(Program, HeadlessRunWritesTheReport) {
   EXPECT_NEAR(r["simSeconds"].get<double>(), 10.0, 1e-3);
   EXPECT_GE(r["wallSeconds"].get<double>(), 0.0);
   EXPECT_TRUE(fs::is_directory(dir / "data")) << "the data directory is made when missing";
+
+  // Where the frames went: every member tools read, plausible for a headless run.
+  const auto& perf = r["perf"];
+  const int loads = perf["sceneLoads"]["count"];
+  EXPECT_EQ(loads, 2) << "the start-up scene and the game scene";
+  EXPECT_EQ(perf["frames"].get<int>(), 600 - loads) << "frames that load a scene are counted apart";
+  for (const char* spread : {"frameMs", "allocsPerFrame", "drawCalls", "triangles"}) {
+    ASSERT_TRUE(perf.contains(spread)) << spread;
+    EXPECT_GE(perf[spread]["mean"].get<double>(), 0.0) << spread;
+    EXPECT_GE(perf[spread]["max"].get<double>(), perf[spread]["mean"].get<double>()) << spread;
+  }
+  EXPECT_GE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["mean"].get<double>());
+  EXPECT_LE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["max"].get<double>());
+  EXPECT_GE(perf["framesOver05ms"].get<int>(), perf["framesOver1ms"].get<int>());
+  EXPECT_GE(perf["framesOver1ms"].get<int>(), 0);
+  EXPECT_EQ(perf["drawCalls"]["max"], 0) << "headless without a picture draws nothing";
+  for (const char* stage : {"input", "physics", "hooks", "routines", "animation", "renderPrep", "draw"}) {
+    ASSERT_TRUE(perf["stagesMs"].contains(stage)) << stage;
+    EXPECT_GE(perf["stagesMs"][stage]["mean"].get<double>(), 0.0) << stage;
+    EXPECT_GE(perf["stagesMs"][stage]["p99"].get<double>(), 0.0) << stage;
+  }
+  EXPECT_GT(perf["stagesMs"]["physics"]["mean"].get<double>(), 0.0) << "physics steps every frame";
+  EXPECT_GT(perf["saves"]["count"].get<int>(), 0) << "the launch count and the first records are saved";
+  EXPECT_GE(perf["saves"]["slowestMs"].get<double>(), 0.0);
+  EXPECT_GT(perf["peakRssMB"].get<double>(), 1.0);
 }
 
 TEST(Program, SecondsLimitTheRun) {
@@ -76,8 +101,10 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   // Drawing is an observer: the run itself is the same with or without a picture.
   std::ifstream a(plain), b(pictured);
   auto ra = nlohmann::json::parse(a), rb = nlohmann::json::parse(b);
-  ra.erase("wallSeconds");
-  rb.erase("wallSeconds");
+  for (auto* r : {&ra, &rb}) {  // how long things took is not part of the run
+    r->erase("wallSeconds");
+    r->erase("perf");
+  }
   EXPECT_EQ(ra, rb);
   EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir / "c").string(), "--screenshot",
                           (dir / "no" / "such" / "dir.png").string()}),
