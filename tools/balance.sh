@@ -4,6 +4,7 @@
 # timeline (seed-N.csv) and report (seed-N.json), draws the plots as PNG files
 # and writes summary.md, all into DIR.
 #   tools/balance.sh [--seeds K] [--hours H] [--out DIR]   (defaults: 5, 10, balance/)
+#   tools/balance.sh --replot [--out DIR]   draws DIR's timelines again without playing
 # The game comes from build/ (tools/build.sh plain), or ZORVALUNE=path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +12,14 @@ cd "$(dirname "$0")/.."
 seeds=5
 hours=10
 out=balance
-usage() { echo "usage: tools/balance.sh [--seeds K] [--hours H] [--out DIR]" >&2; exit 2; }
+replot=0
+usage() { echo "usage: tools/balance.sh [--seeds K] [--hours H] [--out DIR] [--replot]" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --seeds) [ $# -ge 2 ] || usage; seeds=$2; shift 2 ;;
     --hours) [ $# -ge 2 ] || usage; hours=$2; shift 2 ;;
     --out) [ $# -ge 2 ] || usage; out=$2; shift 2 ;;
+    --replot) replot=1; shift ;;
     -h|--help) usage ;;
     *) echo "balance: unknown option $1" >&2; usage ;;
   esac
@@ -26,6 +29,11 @@ done
   { echo "balance: --hours must be a number above 0" >&2; exit 2; }
 command -v gnuplot >/dev/null || { echo "balance: gnuplot is missing (tools/setup.sh installs it)" >&2; exit 1; }
 
+if [ "$replot" -eq 1 ]; then
+  seeds=$(find "$out" -maxdepth 1 -name 'seed-*.csv' | wc -l)
+  [ "$seeds" -gt 0 ] || { echo "balance: no timelines in $out to draw" >&2; exit 1; }
+  rm -f "$out"/*.png
+else
 game=${ZORVALUNE:-build/zorvalune}
 if [ -z "${ZORVALUNE:-}" ] && [ ! -x "$game" ]; then
   bash tools/build.sh plain zorvalune
@@ -54,10 +62,14 @@ done
 [ "$failed" -eq 0 ] || exit 1
 wall=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
 for seed in $(seq 1 "$seeds"); do rm -rf "$out/data-$seed"; done
+echo "$wall" >"$out/wall-seconds.txt"
+fi
 
 python3 tools/balance_summary.py "$out"
-echo "" >>"$out/summary.md"
-echo "Wall time of the runs: $wall s for $seeds seeds in parallel." >>"$out/summary.md"
+if [ -s "$out/wall-seconds.txt" ]; then
+  echo "" >>"$out/summary.md"
+  echo "Wall time of the runs: $(cat "$out/wall-seconds.txt") s for $seeds seeds in parallel." >>"$out/summary.md"
+fi
 
 # One thin line per seed, the median bold and black.
 gnuplot <<GNUPLOT
@@ -66,6 +78,7 @@ set datafile separator ","
 set terminal pngcairo size 1000,600 font "DejaVu Sans,11"
 set grid
 set key outside right top
+set autoscale xfix
 set xlabel "simulated time (hours)"
 seedFile(i) = sprintf("$out/seed-%d.csv", i)
 
@@ -109,4 +122,4 @@ set offsets 0, 0, 0, 0
 plot for [i=0:seeds-1] "$out/milestones.dat" using 2:(\$1 == i ? \$3 + 0.3 * (i - (seeds - 1) / 2.0) / seeds : NaN) \
        with points pt 7 ps 0.8 title sprintf("seed %d", i + 1)
 GNUPLOT
-echo "balance: $seeds seeds x $hours h in $wall s; plots and summary in $out/"
+echo "balance: $seeds seeds; plots and summary in $out/"

@@ -30,13 +30,18 @@ def main(out):
     header = list(next(iter(runs.values()))[0].keys())
     values = [c for c in header if c not in ("simSeconds", "milestone")]
 
-    # Minute rows only: every run has one at each whole minute it reached.
+    # Minute rows only: every run has one at each whole minute it reached (the
+    # game's step is 1/60 s in single precision, so the minutes drift by a few
+    # milliseconds over hours; the first row of a minute is its minute row).
     by_minute = {}
     for rows in runs.values():
+        taken = set()
         for r in rows:
             t = float(r["simSeconds"])
-            if abs(t - round(t / 60) * 60) < 1e-6:
-                by_minute.setdefault(round(t / 60), []).append(r)
+            m = round(t / 60)
+            if abs(t - m * 60) < 0.05 and m not in taken:
+                taken.add(m)
+                by_minute.setdefault(m, []).append(r)
     with open(os.path.join(out, "median.csv"), "w") as f:
         f.write("hours," + ",".join(values) + "\n")
         for m in sorted(by_minute):
