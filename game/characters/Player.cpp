@@ -1,5 +1,7 @@
 #include "game/characters/Player.h"
 
+#include "game/characters/FallRescue.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -222,6 +224,8 @@ void Player::OnCollisionExit(Collision& c) {
 
 void Player::LateUpdate() {
   Pawn::LateUpdate();
+  if (const GameManager* registry = GameManager::Instance())
+    if (const Land* land = registry->GetLand(landIdx)) FallRescue::PutBackIfFallen(*this, *land);
   UpdateTag();
 }
 

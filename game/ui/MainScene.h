@@ -74,7 +74,12 @@ class MainScene : public PickupHud {
   // bottom-left), for taps; empty when it is not on this screen's canvas.
   Rect ScreenRectOf(const RectTransform& element) const;
 
+  // Offers the treasure that waits in a land's record (found, not sold yet), if
+  // any and no treasure popup is open: at the start and after each sale.
+  void OfferWaitingTreasure();
+
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -96,13 +101,12 @@ class MainScene : public PickupHud {
   void OnDepthUnlock(GameEvent, Component*, const std::any& param);
   void OnMotorActive(GameEvent, Component*, const std::any&);
   void OnOpenEmploy(GameEvent, Component*, const std::any& param);
-  void OnFoundTreasure(GameEvent, Component*, const std::any& param);
+  void OnFoundTreasure(GameEvent, Component* sender, const std::any& param);
   void OnMonumentFinish(GameEvent, Component*, const std::any& param);
   // OnPlayerInElevator and OnPlayerInLadder: the capacity button by height.
   void OnPlayerInElevator(GameEvent, Component*, const std::any&);
 
   Vector3 IconPos(const Ref<RectTransform>& icon) const;
-  static void SetPlayerMove(bool enable);
 };
 
 }  // namespace zv

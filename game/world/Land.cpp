@@ -12,6 +12,7 @@
 #include "game/data/LandProfile.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
+#include "game/sites/UnlockRegion.h"
 #include "game/ui/DepthInfo.h"
 #include "game/world/DepthShow.h"
 #include "game/world/DigBlock.h"
@@ -98,7 +99,9 @@ void Land::Start() {
   ShowLadder(digDepth > 0);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
-  PlantTrees();
+  const GameObject* tree = PlantTrees();
+  for (const Ref<UnlockRegion>& pad : unlockRegionList)
+    if (pad) pad->SetInit(landIdx, surfaceBlockMat, tree);
   // A layer whose last tile was saved as dug, the game stopped before the layer
   // change was: it is finished now, as that tile would have finished it.
   if (landData->IsTilesAllDiged()) {
@@ -116,11 +119,12 @@ void Land::ShowLadder(bool shown) {
     if (entry) entry->gameObject()->SetActive(shown);
 }
 
-void Land::PlantTrees() {
+const GameObject* Land::PlantTrees() {
   const GameObject* tree = Resources::Load<GameObject>("Prefabs/Common/Trees/Tree" + std::to_string(landIdx + 1));
-  if (!tree) return;
+  if (!tree) return nullptr;
   for (const Ref<Transform>& spot : treePosArray)
     if (spot) Instantiate(tree, spot.get());
+  return tree;
 }
 
 DigPlane* Land::GetPlane(int p) const {

@@ -32,6 +32,7 @@ class LandData;
 class Material;
 class Mine;
 class SellRegion;
+class UnlockRegion;
 class WorldPawn;
 
 class Land : public Component {
@@ -56,7 +57,7 @@ class Land : public Component {
   Ref<Transform> meshGroup;                            // the hole's wall pieces
   Ref<GameObject> digMesh;                             // wall piece template
   Ref<TextMesh> digDepthTxt;                           // "Depth n" at the bottom of the hole
-  std::vector<Ref<GameObject>> unlockRegionList;       // unlock pads (scenery until their issue)
+  std::vector<Ref<UnlockRegion>> unlockRegionList;     // unlock pads, by unlock type
   Ref<DepthInfo> depthInfo;
   std::vector<Ref<GameObject>> treasureObjs;                 // treasure templates (at least one)
   std::vector<Ref<Transform>> treePosArray;                  // where trees are planted
@@ -125,6 +126,10 @@ class Land : public Component {
   GameObject* createTreasure(int depth, bool load);
   void updateTreasure(int depth);
   int getNextTreasureDepthFixed(int min, int max);
+  // The treasure template of index `index`, or none.
+  Ref<GameObject> TreasureTemplate(int index) const;
+  // Tells the screen that treasure `index` of this land was found (OnFoundTreasure).
+  void OfferFoundTreasure(int index);
 
  private:
   void LoadMaterials();
@@ -139,7 +144,8 @@ class Land : public Component {
   void treasureStep();
   // Switches off finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
-  void PlantTrees();
+  // Plants the land's trees; returns the tree template (null when there is none).
+  const GameObject* PlantTrees();
   void ShowLadder(bool shown);
 
   // Depth labels in layer order, with their layer index; labels far above the

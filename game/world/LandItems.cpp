@@ -78,6 +78,15 @@ GameObject* Land::createTreasure(int depth, bool load) {
   return copy;
 }
 
+Ref<GameObject> Land::TreasureTemplate(int index) const {
+  if (index < 0 || index >= static_cast<int>(treasureObjs.size())) return {};
+  return treasureObjs[static_cast<size_t>(index)];
+}
+
+void Land::OfferFoundTreasure(int index) {
+  EventManager::Instance()->PostNotification(GameEvent::OnFoundTreasure, this, TreasureTemplate(index));
+}
+
 void Land::updateTreasure(int depth) {
   if (!treasure) return;
   const GameObject* tmpl = treasureObjs[static_cast<size_t>(idx)].get();
@@ -93,12 +102,14 @@ void Land::treasureStep() {
   constexpr float kOnTheFloor = 0.01f;
   if (player && player->landIdx == landIdx && player->transform()->position().y <= layerHeight + kOnTheFloor) {
     if (digDepth < landData->TreasureDepth() + 1) return;
-    EventManager::Instance()->PostNotification(
-        GameEvent::OnFoundTreasure, this,
-        treasureObjs.empty() ? Ref<GameObject>() : treasureObjs[static_cast<size_t>(idx)]);
-    if (treasure) treasure->SetActive(false);
+    // The find waits in the record until it is sold, saved with the next
+    // treasure's depth: a game stopped now offers it again.
+    const int found = idx;
+    landData->foundTreasureIdx = found;
     landData->SetTreasureDepth(landData->TreasureDepth() +
                                getNextTreasureDepthFixed(levelBetweenTreasureMIN, levelBetweenTreasureMAX));
+    if (treasure) treasure->SetActive(false);
+    OfferFoundTreasure(found);
     treasure = createTreasure(landData->TreasureDepth(), false);
     if (treasure) treasure->SetActive(true);
     return;
