@@ -168,6 +168,7 @@ void Autoplay::Step(Input& input) {
   }
   if (std::optional<Vector2> tap = FindTap()) {
     if (pressed_) return LetGo(input);  // the finger comes off the drag first
+    if (settingsTapNext_) ++settingsStep_;
     goal_ = Goal::Tap;
     tapAt_ = *tap;
     input.Feed({PointerPhase::Down, tapAt_});
@@ -192,6 +193,7 @@ TestAdScreen* Autoplay::AdScreen() {
 }
 
 std::optional<Vector2> Autoplay::FindTap() {
+  settingsTapNext_ = false;
   GameManager* gm = GameManager::Instance();
   MainScene* screen = gm ? gm->MainScene() : nullptr;
   if (!screen) return std::nullopt;
@@ -213,7 +215,10 @@ std::optional<Vector2> Autoplay::FindTap() {
   if (screen->foundTreasure && screen->foundTreasure->activeSelf())
     return centreOf(GameObject::Find(BaseAdsManager::RewardedReadyNow() ? content::kTreasureAdSellPath
                                                                         : content::kTreasureSellPath));
-  if (std::optional<Vector2> tap = SettingsTap()) return tap;
+  if (std::optional<Vector2> tap = SettingsTap()) {
+    settingsTapNext_ = true;
+    return tap;
+  }
   if (screen->magnetView && screen->magnetView->gameObject()->activeSelf()) {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;
@@ -247,7 +252,6 @@ std::optional<Vector2> Autoplay::SettingsTap() {
   const GameObject* button = GameObject::Find(kTaps[settingsStep_]);
   const RectTransform* rt = button ? button->GetComponent<RectTransform>() : nullptr;
   if (!rt || !screen) return std::nullopt;
-  ++settingsStep_;
   return screen->ScreenRectOf(*rt).center();
 }
 
