@@ -55,7 +55,7 @@ Text* SwitchRow(Transform* t, float y, const char* caption, const char* icon, co
   slash = cross;
   LabelAt("Caption", t, {-20, y}, {300, 80}, caption, 56, colors::kSoftWhite);
   Button* button = TextButton(buttonName, t, {250, y}, {240, 130}, colors::kGreen, "On", 64, std::move(onClick));
-  return button->gameObject()->GetComponentInChildren<Text>();
+  return button->gameObject()->GetComponentInChildren<Text>(true);
 }
 
 }  // namespace
