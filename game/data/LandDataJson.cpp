@@ -27,7 +27,8 @@ void WriteLand(const LandData& land, SaveWriter& w) {
   w.EndArray();
   w.Key("treasureDepth").Int(land.treasureDepth);
   w.Key("treasureIdx").Int(land.treasureIdx);
-  w.Key("foundTreasureIdx").Int(land.foundTreasureIdx);
+  // Only while a found treasure waits to be sold: records without one keep their text.
+  if (land.foundTreasureIdx >= 0) w.Key("foundTreasureIdx").Int(land.foundTreasureIdx);
   w.EndObject();
 }
 

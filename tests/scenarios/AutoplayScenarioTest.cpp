@@ -76,6 +76,11 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
 TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {
   zv::test::ScopedMemoryPrefs prefs;
   zv::test::SaveLand0Depth(120);
+  {
+    // The bridge out of reach, so that the bot stays in land 1.
+    zv::Runtime before;
+    zv::LandProfile::Instance()->SetUnlockRemain(0, 3, 1000000000);
+  }
   zv::Runtime rt;
   zv::test::LoadGameScene(rt);
   Autoplay bot;
