@@ -16,13 +16,13 @@
 #include "game/boosts/MagnetView.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/services/TestAdScreen.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
 #include "game/sites/UnlockRegion.h"
-#include "game/data/GameFormula.h"
-#include "game/data/Profile.h"
 #include "game/ui/MainScene.h"
 #include "game/ui/MonumentPop.h"
 #include "game/ui/UnlockPop.h"
@@ -46,8 +46,8 @@ constexpr float kStairsRun = 1.f;     // units of straight run-up before a ladde
 constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its stage reaches out 1 unit)
 constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
-constexpr float kSiteGiveUp = 6.f;  // seconds at a site without a sale before trying the other
-constexpr int kSettleFrames = 6;    // frames after a tap before the screen is looked at again
+constexpr float kSiteGiveUp = 6.f;         // seconds at a site without a sale before trying the other
+constexpr int kSettleFrames = 6;           // frames after a tap before the screen is looked at again
 constexpr double kSettingsVisitAt = 90.0;  // seconds into the run before the settings visit
 // Where a land's bridge leaves its plot (land-local, on the ground, the plot's east edge inside).
 const Vector3 kBridgeGate{11.8f, 0.5f, 0};
@@ -237,8 +237,8 @@ std::optional<Vector2> Autoplay::FindTap() {
 std::optional<Vector2> Autoplay::SettingsTap() {
   // Once per run, a while into it: open the settings, switch sound and
   // vibration off and on again (each takes effect and is saved), close.
-  static constexpr const char* kTaps[] = {content::kSettingButtonPath, content::kSettingSoundPath,
-                                          content::kSettingSoundPath,  content::kSettingVibratePath,
+  static constexpr const char* kTaps[] = {content::kSettingButtonPath,  content::kSettingSoundPath,
+                                          content::kSettingSoundPath,   content::kSettingVibratePath,
                                           content::kSettingVibratePath, content::kSettingClosePath};
   constexpr int kSettingsTaps = static_cast<int>(std::size(kTaps));
   if (settingsStep_ >= kSettingsTaps || Time::time() < kSettingsVisitAt) return std::nullopt;

@@ -98,8 +98,8 @@ class Autoplay {
   Ref<TestAdScreen> adScreen_;
   uint64_t adLookFrame_ = 0;
   std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
-  int settingsStep_ = 0;          // taps of the settings visit made so far (all of them: done)
-  bool settingsTapNext_ = false;  // the tap found is the settings visit's next
+  int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
+  bool settingsTapNext_ = false;         // the tap found is the settings visit's next
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

@@ -38,7 +38,7 @@ constexpr Color kNone{0, 0, 0, 0};
 Color Gem(float x, float y) {
   const float d = std::abs(x) / 0.8f + std::abs(y + 0.05f) / 0.9f;
   if (d > 1.f) return kNone;
-  if (d > 0.86f) return {0.1f, 0.35f, 0.6f, 1};                  // the outline
+  if (d > 0.86f) return {0.1f, 0.35f, 0.6f, 1};                                 // the outline
   return y > 0.05f ? Color{0.6f, 0.95f, 1, 1} : Color{0.25f, 0.75f, 0.98f, 1};  // a lit top facet
 }
 

@@ -21,12 +21,12 @@
 namespace zv::content {
 namespace {
 
-constexpr float kGround = 0.5f;     // the surface characters walk on, land-local
-constexpr float kPlotHalf = 13.f;   // the plot is 26 x 26
-constexpr float kGap = 8.f;         // between neighbouring plots (the bridge's span)
-constexpr float kBridgeHalf = 1.5f; // the bridge is 3 wide
-constexpr float kSunk = 3.f;        // how far a locked bridge waits below the ground
-constexpr float kPadSize = 1.8f;    // the ring's diameter and the trigger's width
+constexpr float kGround = 0.5f;      // the surface characters walk on, land-local
+constexpr float kPlotHalf = 13.f;    // the plot is 26 x 26
+constexpr float kGap = 8.f;          // between neighbouring plots (the bridge's span)
+constexpr float kBridgeHalf = 1.5f;  // the bridge is 3 wide
+constexpr float kSunk = 3.f;         // how far a locked bridge waits below the ground
+constexpr float kPadSize = 1.8f;     // the ring's diameter and the trigger's width
 constexpr float kBarrierHeight = 3.f;
 
 constexpr Color kWood{0.58f, 0.38f, 0.21f, 1};
@@ -66,8 +66,8 @@ GameObject* Sparkles(Transform* parent, Vector3 local) {
 
 // A pad at `local` (feet level) for unlock type `type`.
 UnlockRegion* BuildPad(Land& land, int type, Vector3 local) {
-  GameObject* go = TriggerBox(("UnlockRegion" + std::to_string(type)).c_str(), land.transform(), local,
-                              {kPadSize, 2.f, kPadSize});
+  GameObject* go =
+      TriggerBox(("UnlockRegion" + std::to_string(type)).c_str(), land.transform(), local, {kPadSize, 2.f, kPadSize});
   Transform* t = go->transform();
   auto* pad = go->AddComponent<UnlockRegion>();
   pad->unlockType = type;

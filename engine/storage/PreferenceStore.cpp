@@ -263,7 +263,8 @@ bool PreferenceStore::DeleteAll() {
 void PreferenceStore::BeginGroup() {
   if (groupDepth_++ > 0) return;
   const int rc = Exec(db_, "BEGIN IMMEDIATE");
-  if (rc != SQLITE_OK) Debug::LogError("PreferenceStore: could not begin a grouped change in ", path_, ": ", sqlite3_errstr(rc));
+  if (rc != SQLITE_OK)
+    Debug::LogError("PreferenceStore: could not begin a grouped change in ", path_, ": ", sqlite3_errstr(rc));
 }
 
 bool PreferenceStore::EndGroup() {

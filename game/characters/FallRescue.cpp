@@ -9,8 +9,8 @@
 
 namespace zv::FallRescue {
 namespace {
-constexpr float kSurface = 0.5f;        // the ground's top above the land's origin
-constexpr float kHoleReach = 3.2f;      // the hole with its rim and ladder, from its centre line
+constexpr float kSurface = 0.5f;         // the ground's top above the land's origin
+constexpr float kHoleReach = 3.2f;       // the hole with its rim and ladder, from its centre line
 const Vector3 kStreet{0, kSurface, -8};  // before the hole, when the land has no street point
 }  // namespace
 
@@ -19,8 +19,8 @@ bool IsBelowWorld(const Pawn& pawn, const Land& land) {
   const Vector3 origin = land.transform()->position();
   const Vector3 hole = land.digGroup ? land.digGroup->position() : origin;
   const bool overHole = std::abs(at.x - hole.x) < kHoleReach && std::abs(at.z - hole.z) < kHoleReach;
-  const float floor = overHole ? origin.y + (1.f - static_cast<float>(land.digDepth)) * Land::LAYER_HEIGHT
-                               : origin.y + kSurface;
+  const float floor =
+      overHole ? origin.y + (1.f - static_cast<float>(land.digDepth)) * Land::LAYER_HEIGHT : origin.y + kSurface;
   return at.y < floor - kFallMargin;
 }
 

@@ -1,7 +1,5 @@
 #include "game/characters/Player.h"
 
-#include "game/characters/FallRescue.h"
-
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/characters/FallRescue.h"
 #include "game/characters/Joystick.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"

@@ -18,9 +18,9 @@ class UnlockItem : public Component {
   static constexpr float RISE = 2.f;  // units the item waits under the ground while locked
 
   // --- authored links --------------------------------------------------------------
-  Ref<Transform> buildingGroup;            // the facility's building
-  Ref<Renderer> ground;                    // its ground; may be empty
-  Ref<GameObject> effectGroup;             // shown when it opens; may be empty
+  Ref<Transform> buildingGroup;              // the facility's building
+  Ref<Renderer> ground;                      // its ground; may be empty
+  Ref<GameObject> effectGroup;               // shown when it opens; may be empty
   std::vector<Ref<Transform>> treePosArray;  // where trees are planted around it
 
   // Set up by the pad at start-up: open or locked, with the land's surface

@@ -29,16 +29,16 @@ class UnlockRegion : public Component {
   static constexpr float TOTAL_TIME = 2.f;  // seconds to pay a full price
 
   // --- authored links, in this order ----------------------------------------------
-  Ref<TextMesh> unlockTxt;           // the remaining price
-  Ref<TextMesh> depthTxt;            // "DEPTH n", the depth the facility waits for
-  Ref<UnlockItem> unlockItem;        // what opens; may be empty (the pad is then inert)
-  Ref<Transform> unlockBridge;       // the walkway to the facility; raised to local y 0 when open
-  Ref<Renderer> progressBar;         // the ring
+  Ref<TextMesh> unlockTxt;                  // the remaining price
+  Ref<TextMesh> depthTxt;                   // "DEPTH n", the depth the facility waits for
+  Ref<UnlockItem> unlockItem;               // what opens; may be empty (the pad is then inert)
+  Ref<Transform> unlockBridge;              // the walkway to the facility; raised to local y 0 when open
+  Ref<Renderer> progressBar;                // the ring
   std::shared_ptr<Material> originfillMat;  // the ring's shared material ("Zorvalune/Ring")
-  Ref<GameObject> depthGroup;        // the depth sign
-  Ref<GameObject> coinGroup;         // the price sign and the ring
-  Ref<BoxCollider> unlockCollider;   // the pad's trigger
-  int unlockType = 0;                // 0 worker shop, 1 pet shop, 2 monument site, 3 bridge
+  Ref<GameObject> depthGroup;               // the depth sign
+  Ref<GameObject> coinGroup;                // the price sign and the ring
+  Ref<BoxCollider> unlockCollider;          // the pad's trigger
+  int unlockType = 0;                       // 0 worker shop, 1 pet shop, 2 monument site, 3 bridge
   // What keeps walkers from the facility's way while it is locked (the fence
   // across a bridge that is not there yet); hidden once open. May be empty.
   Ref<GameObject> lockedFence;

@@ -16,19 +16,19 @@
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/UserSettings.h"
-#include "game/core/PlayCounters.h"
+#include "game/fx/SoundManager.h"
+#include "game/services/BaseAdsManager.h"
 #include "game/ui/FoundTreasure.h"
 #include "game/ui/MonumentPop.h"
 #include "game/ui/PopupPlayer.h"
 #include "game/ui/UnlockPop.h"
 #include "game/world/Land.h"
-#include "game/fx/SoundManager.h"
-#include "game/services/BaseAdsManager.h"
 
 namespace zv {
 namespace {

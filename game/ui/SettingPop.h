@@ -13,7 +13,7 @@ class Text;
 class SettingPop : public Component {
  public:
   // --- authored links --------------------------------------------------------------
-  Ref<Text> SoundTxt, VibrateTxt;             // "On" / "Off"
+  Ref<Text> SoundTxt, VibrateTxt;            // "On" / "Off"
   Ref<GameObject> SoundSlash, VibrateSlash;  // drawn over an icon whose output is off
 
   // Bound to the popup's buttons.

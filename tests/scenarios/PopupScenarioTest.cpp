@@ -83,8 +83,8 @@ TEST_F(PopupScenario, TheMonumentPopupNamesTheLandAndItsNewMineValue) {
     const char* hole;
     const char* info;
   };
-  for (const Case& c : {Case{0, "HOLE #1", "Ball value went up from 1 to 10"},
-                        Case{7, "HOLE #8", "Ball value went up from 8 to 80"}}) {
+  for (const Case& c :
+       {Case{0, "HOLE #1", "Ball value went up from 1 to 10"}, Case{7, "HOLE #8", "Ball value went up from 8 to 80"}}) {
     Boot();
     EventManager::Instance()->PostNotification(GameEvent::OnMonumentFinish, nullptr, std::any(c.land));
     MonumentPop& pop = *Screen().monumentPop;

@@ -40,13 +40,9 @@ class UnlockScenario : public ::testing::Test, public test::MainScreenRig {
       if (pad && pad->unlockType == type) return *pad;
     throw std::runtime_error("no pad of type " + std::to_string(type));
   }
-  float Arc(const UnlockRegion& pad) {
-    return pad.progressBar->sharedMaterial()->GetFloat("_Arc2");
-  }
+  float Arc(const UnlockRegion& pad) { return pad.progressBar->sharedMaterial()->GetFloat("_Arc2"); }
   // Stands the player on the pad (entering its trigger), then steps off it.
-  void Visit(const UnlockRegion& pad) {
-    Place(pad.transform()->position() + Vector3{0, 0.05f, 0});
-  }
+  void Visit(const UnlockRegion& pad) { Place(pad.transform()->position() + Vector3{0, 0.05f, 0}); }
   void StepOff(const UnlockRegion& pad) { Place(pad.transform()->position() + Vector3{0, 0.05f, -3.f}); }
   // Holds a drag of `d` screen pixels for `frames`, then lets go.
   void Drag(Vector2 d, int frames) {
