@@ -43,12 +43,26 @@ RawImage* Picture(Transform* parent, Vector2 at, Vector2 size) {
   return raw;
 }
 
+// A loudspeaker: its box and its cone, in white.
+void Speaker(Transform* icon) {
+  Panel(Rect("Box", icon, kMiddle, {-22, 0}, {30, 40}), colors::kWhite, 6);
+  GameObject* cone = Rect("Cone", icon, kMiddle, {4, 0}, {46, 46});
+  cone->transform()->SetLocalEulerAngles({0, 0, 45});
+  Panel(cone, colors::kWhite, 6);
+}
+
+// A phone shaking: its white body between two short strokes.
+void Phone(Transform* icon) {
+  Panel(Rect("Body", icon, kMiddle, {0, 0}, {44, 74}), colors::kWhite, 10);
+  for (float x : {-40.f, 40.f}) Panel(Rect("Shake", icon, kMiddle, {x, 0}, {8, 40}), colors::kWhite, 4);
+}
+
 // One switch row: an icon disc with its slash, a caption and the "On"/"Off" button.
-Text* SwitchRow(Transform* t, float y, const char* caption, const char* icon, const char* buttonName,
+Text* SwitchRow(Transform* t, float y, const char* caption, void (*icon)(Transform*), const char* buttonName,
                 Ref<GameObject>& slash, std::function<void()> onClick) {
   GameObject* disc = Rect("Icon", t, kMiddle, {-260, y}, {150, 150});
   Disc(disc, colors::kBlue);
-  Label(disc->transform(), icon, 80, colors::kWhite);
+  icon(disc->transform());
   GameObject* cross = Rect("Slash", disc->transform(), kMiddle, {0, 0}, {170, 22});
   cross->transform()->SetLocalEulerAngles({0, 0, 45});
   Panel(cross, colors::kRed, 10);
@@ -104,10 +118,10 @@ void BuildSettingPop(MainScene& screen, Transform* canvas) {
   GameObject* card = Card(pop->transform(), {860, 760}, {0.35f, 0.4f, 0.55f, 1}, "SETTINGS");
   Transform* t = card->transform();
   Ref<SettingPop> v = view;
-  view->SoundTxt = SwitchRow(t, 130, "SOUND", "\u266a", "SoundButton", view->SoundSlash, [v] {
+  view->SoundTxt = SwitchRow(t, 130, "SOUND", Speaker, "SoundButton", view->SoundSlash, [v] {
     if (v) v->ClickSound();
   });
-  view->VibrateTxt = SwitchRow(t, -80, "VIBRATION", "\u2248", "VibrateButton", view->VibrateSlash, [v] {
+  view->VibrateTxt = SwitchRow(t, -80, "VIBRATION", Phone, "VibrateButton", view->VibrateSlash, [v] {
     if (v) v->ClickVibrate();
   });
   GameObject* close = Rect("CloseButton", t, {1, 1}, {-20, -20}, {110, 110});
