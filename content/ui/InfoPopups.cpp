@@ -163,13 +163,16 @@ void BuildFoundTreasure(MainScene& screen, Transform* canvas) {
   Disc(small, colors::kGold);
   LabelAt("Price", now->transform(), {50, 0}, {200, 90}, "500", 60, colors::kWhite);
 
-  // The stage the treasure camera looks at: the shown model turns on it.
+  // The stage the treasure camera looks at: the shown model turns on it. The
+  // popup wakes both only while it is open (nothing turns or draws meanwhile).
   GameObject* stage = GameObject::Create("TreasureStage");
+  stage->SetActive(false);
   stage->transform()->SetPosition(kTreasureStage);
-  auto* spin = stage->AddComponent<RotateItem>();
-  spin->rotationSpeed = 60.f;
-  view->treasures = stage->transform();
-  GameObject* camGo = GameObject::Create("TreasureCamera");
+  view->treasureStage = stage;
+  GameObject* turntable = GameObject::Create("Turntable", stage->transform());
+  turntable->AddComponent<RotateItem>()->rotationSpeed = 60.f;
+  view->treasures = turntable->transform();
+  GameObject* camGo = GameObject::Create("TreasureCamera", stage->transform());
   camGo->transform()->SetPosition(kTreasureStage + Vector3{0, 0.55f, -1.6f});
   camGo->transform()->LookAt(kTreasureStage + Vector3{0, 0.05f, 0});
   auto* cam = camGo->AddComponent<Camera>();

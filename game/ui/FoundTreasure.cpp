@@ -26,7 +26,12 @@ void FoundTreasure::Awake() {
     if (GameManager* registry = GameManager::Instance()) treasureImage->SetTexture(registry->treasureRT());
 }
 
+void FoundTreasure::OnDisable() {
+  if (treasureStage) treasureStage->SetActive(false);
+}
+
 void FoundTreasure::OnEnable() {
+  if (treasureStage) treasureStage->SetActive(true);
   const bool ready = BaseAdsManager::RewardedReadyNow();
   if (coinImage) coinImage->SetActive(ready);
   if (prisText) prisText->SetActive(ready);

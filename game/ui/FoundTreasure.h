@@ -31,6 +31,9 @@ class FoundTreasure : public Component {
   Ref<GameObject> tr;           // the model copy shown, or none
 
   int landIdx = -1;  // the land whose treasure is offered (its record keeps it until sold)
+  // The model's stage with the treasure camera: awake only while the popup is
+  // shown, so that nothing turns or draws for a closed popup. May be empty.
+  Ref<GameObject> treasureStage;
 
   // Shows a copy of the treasure template `obj`, found in land `land_idx`.
   void updateIMG(const GameObject* obj, int land_idx);
@@ -40,6 +43,7 @@ class FoundTreasure : public Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Sell(int coins);
