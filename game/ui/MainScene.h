@@ -4,11 +4,11 @@
 // belongs to each, holds the player's character while a blocking popup is open,
 // and tells flying gems and gold where the gem and coin icons are.
 //
-// The popups of the settings, the hiring menu, the welcome-back reward, the
-// treasure, the depth unlock and the finished monument are optional links: a
-// handler whose popup is not in the scene leaves the player alone. (Once the
+// The hiring menu and the welcome-back popup are optional links: a handler
+// whose popup is not in the scene leaves the player alone. (Once the
 // welcome-back popup is on the screen, the start of the scene asks it whether
-// to open: WelcomeBack::begin.)
+// to open: WelcomeBack::begin.) At the start, a treasure found in an earlier
+// game and not sold yet is offered again (OfferWaitingTreasure).
 #include <any>
 
 #include "engine/core/MathTypes.h"
