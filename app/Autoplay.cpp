@@ -19,7 +19,6 @@
 #include "game/data/GameFormula.h"
 #include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
-#include "game/services/TestAdScreen.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
 #include "game/sites/UnlockRegion.h"
@@ -30,6 +29,7 @@
 #include "game/world/Elevator.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
+#include "platform/desktop/DesktopAdScreen.h"
 
 namespace zv::app {
 namespace {
@@ -146,7 +146,7 @@ void Autoplay::Step(Input& input) {
     --settleFrames_;
     return;
   }
-  if (TestAdScreen* ad = AdScreen(); ad && ad->isShowing()) {
+  if (DesktopAdScreen* ad = AdScreen(); ad && ad->isShowing()) {
     // An advertisement is watched to its end, then closed.
     if (ad->closeButtonLabel() == "Close") {
       if (pressed_) return LetGo(input);
@@ -184,10 +184,10 @@ void Autoplay::Step(Input& input) {
   HoldHeading(input, heading);
 }
 
-TestAdScreen* Autoplay::AdScreen() {
+DesktopAdScreen* Autoplay::AdScreen() {
   if (!adScreen_ && Time::frameCount() >= adLookFrame_) {
     adLookFrame_ = Time::frameCount() + 60;  // a search by name at most once a second
-    if (GameObject* go = GameObject::Find("TestAdNetwork")) adScreen_ = go->GetComponent<TestAdScreen>();
+    if (GameObject* go = GameObject::Find("TestAdNetwork")) adScreen_ = go->GetComponent<DesktopAdScreen>();
   }
   return adScreen_.get();
 }
@@ -261,13 +261,13 @@ UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
   // shop and the monument. A pad that waits for depth is passed over; an
   // affordable pad later in the order waits for the one before it.
   static constexpr int kPayOrder[] = {0, 3, 1, 2};
-  for (const int type : kPayOrder)
-    for (const Ref<UnlockRegion>& pad : land.unlockRegionList) {
-      if (!pad || pad->unlockType != type || !pad->unlockItem || pad->IsUnlocked()) continue;
-      if (pad->isCosting) return pad.get();
-      if (!pad->IsOpenForPayment()) continue;
-      return coins >= static_cast<float>(pad->remainCoin) ? pad.get() : nullptr;
-    }
+  for (const int type : kPayOrder) {
+    UnlockRegion* pad = UnlockRegion::Find(land, type);
+    if (!pad || !pad->unlockItem || pad->IsUnlocked()) continue;
+    if (pad->isCosting) return pad;
+    if (!pad->IsOpenForPayment()) continue;
+    return coins >= static_cast<float>(pad->remainCoin) ? pad : nullptr;
+  }
   return nullptr;
 }
 
@@ -275,7 +275,8 @@ Land* Autoplay::LandToCross(const Land& land) {
   GameManager* gm = GameManager::Instance();
   Land* next = gm ? gm->GetLand(land.landIdx + 1) : nullptr;
   if (!next || !next->gameObject()->activeInHierarchy()) return nullptr;
-  const int here = land.sellRegion ? land.sellRegion->mineRate : GameFormula::GetMineRate(land.landIdx, 0);
+  const auto* counter = dynamic_cast<const SellRegion*>(land.sellRegion.get());
+  const int here = counter ? counter->mineRate : GameFormula::GetMineRate(land.landIdx, 0);
   return GameFormula::GetMineRate(next->landIdx, 0) > here ? next : nullptr;
 }
 

@@ -35,7 +35,7 @@ class Input;
 class Land;
 class Mine;
 class Player;
-class TestAdScreen;
+class DesktopAdScreen;
 class UnlockRegion;
 }  // namespace zv
 
@@ -61,7 +61,7 @@ class Autoplay {
  private:
   void Step(Input& input);
   // The test ad network's screen, once it exists (only with --ads).
-  TestAdScreen* AdScreen();
+  DesktopAdScreen* AdScreen();
   // Where on screen to tap now, if anything asks for a tap.
   std::optional<Vector2> FindTap();
   // Decides the goal and the heading for this frame; false to let go.
@@ -95,7 +95,7 @@ class Autoplay {
   float stuckSeconds_ = 0;
   float detourSeconds_ = 0;
   Vector2 detour_{0, 0};
-  Ref<TestAdScreen> adScreen_;
+  Ref<DesktopAdScreen> adScreen_;
   uint64_t adLookFrame_ = 0;
   std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
   int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)

@@ -23,7 +23,7 @@ class Setup : public Component {
     Player* player = GameManager::Instance()->Player();
     Land* land = GameManager::Instance()->GetLand(0);
     if (!player || !land) return;
-    const UnlockRegion* pad = land->unlockRegionList[1].get();
+    const UnlockRegion* pad = UnlockRegion::Find(*land, 1);
     player->transform()->SetPosition(pad->transform()->position() + Vector3{-2.6f, 0, -2.4f});
     player->transform()->SetEulerAngles({0, 10, 0});
   }

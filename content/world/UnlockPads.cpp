@@ -187,8 +187,8 @@ void BuildUnlockPads(Land& land, GameObject* monumentSite, bool last) {
 }
 
 void LinkBridge(Land& land, Land& next) {
-  for (const Ref<UnlockRegion>& pad : land.unlockRegionList)
-    if (pad && pad->unlockType == 3) pad->unlockItem = next.gameObject()->AddComponent<UnlockLand>();
+  if (UnlockRegion* bridge = UnlockRegion::Find(land, 3))
+    bridge->unlockItem = next.gameObject()->AddComponent<UnlockLand>();
 }
 
 }  // namespace zv::content

@@ -19,18 +19,13 @@
 #include "game/data/Profile.h"
 #include "game/sites/TradeSite.h"
 #include "game/sites/UnlockItem.h"
+#include "game/world/Land.h"
 
 namespace zv {
 
 void UnlockRegion::Awake() {
   if (originfillMat) fillMat = std::make_shared<Material>(*originfillMat);
   if (progressBar && fillMat) progressBar->SetSharedMaterial(fillMat);
-}
-
-void UnlockRegion::OnDestroy() {
-  if (!listening_) return;
-  if (EventManager* bus = EventManager::Instance())
-    bus->RemoveEvent(GameEvent::OnDepthChange, EventManager::OnEvent(this, &UnlockRegion::OnDepthChange));
 }
 
 void UnlockRegion::SetShown(const Ref<GameObject>& go, bool shown) {
@@ -72,10 +67,7 @@ void UnlockRegion::SetInit(int land_idx, const std::shared_ptr<Material>& mat, c
     SetTrigger(false);
     SetShown(lockedFence, true);
     unlockItem->InitState(false, mat, landIdx, tree);
-    if (EventManager* bus = EventManager::Instance()) {
-      bus->AddListener(GameEvent::OnDepthChange, EventManager::OnEvent(this, &UnlockRegion::OnDepthChange));
-      listening_ = true;
-    }
+    depthChange_ = EventSubscription(GameEvent::OnDepthChange, this, &UnlockRegion::OnDepthChange);
     return;
   }
   SetShown(depthGroup, false);
@@ -90,6 +82,12 @@ void UnlockRegion::SetInit(int land_idx, const std::shared_ptr<Material>& mat, c
   }
 }
 
+UnlockRegion* UnlockRegion::Find(const Land& land, int type) {
+  for (const Ref<LandPad>& pad : land.unlockRegionList)
+    if (auto* region = dynamic_cast<UnlockRegion*>(pad.get()); region && region->unlockType == type) return region;
+  return nullptr;
+}
+
 bool UnlockRegion::IsOpenForPayment() const {
   return unlockItem && unlockCollider && unlockCollider->enabled() && remainCoin > 0;
 }
@@ -100,9 +98,7 @@ void UnlockRegion::OnDepthChange(GameEvent, Component*, const std::any& param) {
   SetShown(depthGroup, false);
   SetShown(coinGroup, true);
   SetTrigger(true);
-  if (EventManager* bus = EventManager::Instance())
-    bus->RemoveEvent(GameEvent::OnDepthChange, EventManager::OnEvent(this, &UnlockRegion::OnDepthChange));
-  listening_ = false;
+  depthChange_.Reset();
 }
 
 void UnlockRegion::OnTriggerEnter(Collider& other) {

@@ -14,7 +14,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
+#include "game/world/LandPad.h"
 
 namespace zv {
 
@@ -22,9 +24,10 @@ class BoxCollider;
 class Material;
 class Renderer;
 class TextMesh;
+class Land;
 class UnlockItem;
 
-class UnlockRegion : public Component {
+class UnlockRegion : public LandPad {
  public:
   static constexpr float TOTAL_TIME = 2.f;  // seconds to pay a full price
 
@@ -52,12 +55,13 @@ class UnlockRegion : public Component {
   int unlockDepth = 0;     // dug depth the pad waits for
 
   void Awake() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
 
   // By the land once it has started: its index, its surface material and tree template (may be null).
-  void SetInit(int land_idx, const std::shared_ptr<Material>& mat, const GameObject* tree);
+  void SetInit(int land_idx, const std::shared_ptr<Material>& mat, const GameObject* tree) override;
   int GetUnlockType() const { return unlockType; }
+  // The pad of unlock type `type` on `land`, or null.
+  static UnlockRegion* Find(const Land& land, int type);
   // The facility is open (nothing is owed).
   bool IsUnlocked() const { return remainCoin <= 0 && unlockCoin > 0; }
   // The pad takes coins now (not inert, not waiting for depth, not open).
@@ -72,8 +76,8 @@ class UnlockRegion : public Component {
   void ShowRemain();
   void SetShown(const Ref<GameObject>& go, bool shown);
   void SetTrigger(bool enabled);
-  bool listening_ = false;
-  int paid_ = 0;  // coins of the running payment paid so far
+  EventSubscription depthChange_;  // while waiting for the land's depth
+  int paid_ = 0;                   // coins of the running payment paid so far
 };
 
 }  // namespace zv

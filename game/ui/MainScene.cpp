@@ -101,13 +101,12 @@ void MainScene::Awake() {
   if (treasureCamera)
     if (GameManager* registry = GameManager::Instance()) treasureCamera->SetTargetTexture(registry->treasureRT());
 
-  if (EventManager* bus = EventManager::Instance())
-    for (const Listener& l : kListeners) bus->AddListener(l.event, EventManager::OnEvent(this, l.handler));
+  subscriptions_.clear();
+  subscriptions_.reserve(std::size(kListeners));
+  for (const Listener& l : kListeners) subscriptions_.emplace_back(l.event, EventManager::OnEvent(this, l.handler));
 }
 
 void MainScene::OnDestroy() {
-  if (EventManager* bus = EventManager::Instance())
-    for (const Listener& l : kListeners) bus->RemoveEvent(l.event, EventManager::OnEvent(this, l.handler));
   if (PickupHud::Current() == this) PickupHud::SetCurrent(nullptr);
 }
 
@@ -193,8 +192,8 @@ void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
 }
 
 void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
-  // The hiring menu sets itself up for the land (EmpolyMenu::currentLandID,
-  // freshView) once it is part of the screen. Without it the player keeps moving.
+  // The hiring menu sets itself up for the land when it opens. Without one the
+  // player keeps moving.
   if (!employMenu) return;
   SetShown(employMenu, true);
   PopupPlayer::Hold();
@@ -245,7 +244,6 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
     const size_t workers = std::min<size_t>(record.workerDatas.size(), 4);
     for (size_t i = 0; i < workers; ++i) record.workerDatas[i].SetIsBuildStone(false);
   }
-  // An open hiring menu refreshes its stone switches (EmpolyMenu::freshView) with its own issue.
 }
 
 // --- where pickups fly ----------------------------------------------------------------

@@ -10,10 +10,12 @@
 // to open: WelcomeBack::begin.) At the start, a treasure found in an earlier
 // game and not sold yet is offered again (OfferWaitingTreasure).
 #include <any>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
 #include "game/world/PickupHud.h"
 
@@ -69,7 +71,7 @@ class MainScene : public PickupHud {
   Vector2 CanvasScale() override;
 
   RectTransform* GetCanvasTran() const { return canvasTran.get(); }
-  Camera* GetCamera() const { return cameraUI.get(); }
+  Camera* GetCamera() const override { return cameraUI.get(); }
   // The rectangle of an element of this screen in screen pixels (origin
   // bottom-left), for taps; empty when it is not on this screen's canvas.
   Rect ScreenRectOf(const RectTransform& element) const;
@@ -107,6 +109,7 @@ class MainScene : public PickupHud {
   void OnPlayerInElevator(GameEvent, Component*, const std::any&);
 
   Vector3 IconPos(const Ref<RectTransform>& icon) const;
+  std::vector<EventSubscription> subscriptions_;  // one per kListeners entry
 };
 
 }  // namespace zv

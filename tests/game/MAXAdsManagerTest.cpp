@@ -8,7 +8,7 @@
 
 using namespace zv;
 using namespace zv::test;
-using Row = AnalyticsDatabase::AdEventRow;
+using Row = RecordingGameAnalytics::AdEvent;
 
 namespace {
 // Game seconds from now until the SDK is asked to load `f` again.
@@ -135,7 +135,7 @@ TEST(MAXAdsManager, ReportsEveryShowClickAndFailureUnderApplovin) {
       {"FailedShow", "Banner", "applovin", "Banner"},
       {"Clicked", "Banner", "applovin", "Banner"},
   };
-  const std::vector<Row> got = rig.db->AdEvents();
+  const std::vector<Row> got = rig.analytics->records().adEvents;
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].action, expected[i].action) << i;
@@ -179,7 +179,7 @@ TEST(MAXAdsManager, RevenueReportsGoToAnalytics) {
   rig.BringUpAds();
   rig.Frames(1);  // the adapter's start subscribes analytics
   rig.sdk->OnRewardedAdRevenuePaidEvent.Invoke("reward-unit", {"reward-unit", "scripted", "", 0.02});
-  const auto rows = rig.db->Revenue();
+  const auto& rows = rig.analytics->records().revenue;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].adUnit, "reward-unit");
   EXPECT_DOUBLE_EQ(rows[0].revenue, 0.02);

@@ -48,10 +48,10 @@ class PopupScenario : public ::testing::Test, public test::MainScreenRig {
     std::vector<int> undug;
     for (int id = 0; id < LandData::kTileCount; ++id)
       if (!Land0().landData->IsTileIdExist(id)) undug.push_back(id);
-    for (size_t i = 0; i + 1 < undug.size(); ++i) Land0().DigTile(undug[i]);
+    for (size_t i = 0; i + 1 < undug.size(); ++i) Land0().RecordDugTile(undug[i]);
     // Standing on the floor the last tile opens, as a digger does once it falls through.
     P().transform()->SetPosition(Land0().digGroup->TransformPoint({0, (1.f - 6.f) * Land::LAYER_HEIGHT, 0}));
-    Land0().DigTile(undug.back());
+    Land0().RecordDugTile(undug.back());
     Frames(2);
   }
   float Coins() { return Profile::Instance()->Coin(); }

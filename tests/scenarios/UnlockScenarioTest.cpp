@@ -36,8 +36,7 @@ class UnlockScenario : public ::testing::Test, public test::MainScreenRig {
     change(*Profile::Instance(), *LandProfile::Instance());
   }
   UnlockRegion& Pad(int type, int land = 0) {
-    for (const Ref<UnlockRegion>& pad : GameManager::Instance()->GetLand(land)->unlockRegionList)
-      if (pad && pad->unlockType == type) return *pad;
+    if (UnlockRegion* pad = UnlockRegion::Find(*GameManager::Instance()->GetLand(land), type)) return *pad;
     throw std::runtime_error("no pad of type " + std::to_string(type));
   }
   float Arc(const UnlockRegion& pad) { return pad.progressBar->sharedMaterial()->GetFloat("_Arc2"); }
@@ -104,7 +103,7 @@ TEST_F(UnlockScenario, NoCoinsPayNothingAndTheMonumentWaitsForDepth50) {
   Visit(monument);
   EXPECT_FALSE(monument.isCosting) << "a pad waiting for depth ignores the player";
   StepOff(monument);
-  for (int id = 0; id < 25; ++id) Land0().DigTile(id);  // depth 50
+  for (int id = 0; id < 25; ++id) Land0().RecordDugTile(id);  // depth 50
   Frames(1);
   EXPECT_FALSE(monument.depthGroup->activeSelf());
   EXPECT_TRUE(monument.coinGroup->activeSelf());
