@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "engine/render/Png.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -18,36 +19,29 @@ int RunZorvalune(std::vector<std::string> args) {
   return zv::app::RunProgram(static_cast<int>(argv.size()), argv.data());
 }
 
-struct TempDir {
-  TempDir() : path(fs::temp_directory_path() / ("zv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n))) {
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-  static inline int n = 0;
-};
+using zv::test::TempDir;
 }  // namespace
 
 TEST(Program, HeadlessRunWritesTheReport) {
   TempDir dir;
-  const fs::path report = dir.path / "report.json";
+  const fs::path report = dir / "report.json";
   ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "600", "--seed", "1", "--data-dir",
-                          (dir.path / "data").string(), "--report", report.string()}),
+                          (dir / "data").string(), "--report", report.string()}),
             0);
   std::ifstream in(report);
   const auto r = nlohmann::json::parse(in);
   EXPECT_EQ(r["frames"], 600);
   EXPECT_NEAR(r["simSeconds"].get<double>(), 10.0, 1e-3);
   EXPECT_GE(r["wallSeconds"].get<double>(), 0.0);
-  EXPECT_TRUE(fs::is_directory(dir.path / "data")) << "the data directory is made when missing";
+  EXPECT_TRUE(fs::is_directory(dir / "data")) << "the data directory is made when missing";
 }
 
 TEST(Program, SecondsLimitTheRun) {
   TempDir dir;
-  const fs::path report = dir.path / "r.json";
-  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--seconds", "2", "--data-dir", dir.path.string(), "--report",
-                          report.string()}),
-            0);
+  const fs::path report = dir / "r.json";
+  ASSERT_EQ(
+      RunZorvalune({"--headless", "--fast", "--seconds", "2", "--data-dir", dir.path(), "--report", report.string()}),
+      0);
   std::ifstream in(report);
   EXPECT_EQ(nlohmann::json::parse(in)["frames"], 120);
 }
@@ -63,7 +57,7 @@ TEST(Program, BadCommandLinesExitWithTwo) {
 
 TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   TempDir dir;
-  const fs::path shot = dir.path / "last.png", plain = dir.path / "plain.json", pictured = dir.path / "pictured.json";
+  const fs::path shot = dir / "last.png", plain = dir / "plain.json", pictured = dir / "pictured.json";
   const std::vector<std::string> common = {"--headless", "--fast", "--frames", "120", "--seed", "7"};
   auto run = [&](const fs::path& data, const fs::path& report, bool picture) {
     std::vector<std::string> args = common;
@@ -72,8 +66,8 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
     if (picture) args.insert(args.end(), {"--screenshot", shot.string()});
     return RunZorvalune(args);
   };
-  ASSERT_EQ(run(dir.path / "a", plain, false), 0);
-  ASSERT_EQ(run(dir.path / "b", pictured, true), 0);
+  ASSERT_EQ(run(dir / "a", plain, false), 0);
+  ASSERT_EQ(run(dir / "b", pictured, true), 0);
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   ASSERT_TRUE(zv::ReadPng(shot.string(), w, h, rgba));
@@ -85,7 +79,7 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   ra.erase("wallSeconds");
   rb.erase("wallSeconds");
   EXPECT_EQ(ra, rb);
-  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir.path / "c").string(),
-                          "--screenshot", (dir.path / "no" / "such" / "dir.png").string()}),
+  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir / "c").string(), "--screenshot",
+                          (dir / "no" / "such" / "dir.png").string()}),
             1);
 }
