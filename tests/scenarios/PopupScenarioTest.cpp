@@ -26,32 +26,31 @@
 #include "game/ui/MonumentPop.h"
 #include "game/ui/SettingPop.h"
 #include "game/ui/UnlockPop.h"
-#include "tests/support/MainScreenRig.h"
+#include "tests/support/GameRig.h"
 
 using namespace zv;
 
 namespace {
 
-class PopupScenario : public ::testing::Test, public test::MainScreenRig {
+class PopupScenario : public ::testing::Test, public test::GameRig {
  protected:
   bool Shown(const GameObject* go) { return go && go->activeSelf(); }
   FoundTreasure& Treasure() { return *Screen().foundTreasure->GetComponent<FoundTreasure>(); }
   // A land whose treasure lies in the layer under depth 5, with the player down
   // in the hole finishing that layer: the treasure is found.
   void FindTreasure(bool adReady) {
-    {
-      Runtime before;
-      LandProfile::Instance()->FindOrAddLandData(0).SetTreasureDepth(5);
-    }
-    Boot(5, adReady);
+    Boot({.depth = 5,
+          .save = [] { LandProfile::Instance()->FindOrAddLandData(0).SetTreasureDepth(5); },
+          .ads = true,
+          .adReady = adReady});
     PlaceInHole();
     std::vector<int> undug;
     for (int id = 0; id < LandData::kTileCount; ++id)
-      if (!Land0().landData->IsTileIdExist(id)) undug.push_back(id);
-    for (size_t i = 0; i + 1 < undug.size(); ++i) Land0().RecordDugTile(undug[i]);
+      if (!LandAt(0).landData->IsTileIdExist(id)) undug.push_back(id);
+    for (size_t i = 0; i + 1 < undug.size(); ++i) LandAt(0).RecordDugTile(undug[i]);
     // Standing on the floor the last tile opens, as a digger does once it falls through.
-    P().transform()->SetPosition(Land0().digGroup->TransformPoint({0, (1.f - 6.f) * Land::LAYER_HEIGHT, 0}));
-    Land0().RecordDugTile(undug.back());
+    P().transform()->SetPosition(LandAt(0).digGroup->TransformPoint({0, (1.f - 6.f) * Land::LAYER_HEIGHT, 0}));
+    LandAt(0).RecordDugTile(undug.back());
     Frames(2);
   }
   float Coins() { return Profile::Instance()->Coin(); }
@@ -145,7 +144,7 @@ TEST_F(PopupScenario, AFoundTreasureSurvivesAStopAndIsPaidOnce) {
   EXPECT_TRUE(Shown(Screen().foundTreasure.get())) << "without an advertisement the offer does nothing";
   const float before = Coins();
 
-  Boot(6, false);  // the game was stopped with the popup open
+  Boot({.ads = true});  // the game was stopped with the popup open
   ASSERT_TRUE(Shown(Screen().foundTreasure.get())) << "offered again";
   EXPECT_EQ(Treasure().Tname->text(), name);
   EXPECT_FLOAT_EQ(Coins(), before);
@@ -155,7 +154,7 @@ TEST_F(PopupScenario, AFoundTreasureSurvivesAStopAndIsPaidOnce) {
   EXPECT_EQ(Waiting(), -1);
   EXPECT_TRUE(P().enableMove);
 
-  Boot(6, false);
+  Boot({.ads = true});
   EXPECT_FALSE(Shown(Screen().foundTreasure.get())) << "paid: offered no more";
   EXPECT_FLOAT_EQ(Coins(), before + 500.f);
 }

@@ -4,6 +4,7 @@
 // barrier and deck at the east edge, and a character lost under the world.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -18,22 +19,19 @@
 #include "game/data/Profile.h"
 #include "game/sites/UnlockItem.h"
 #include "game/sites/UnlockRegion.h"
-#include "tests/support/MainScreenRig.h"
+#include "tests/support/GameRig.h"
 
 using namespace zv;
 
 namespace {
 
-const Vector2 kCentre{540, 960};
 constexpr int kPetShop = 1, kMonument = 2, kBridge = 3;
 
-class UnlockScenario : public ::testing::Test, public test::MainScreenRig {
+class UnlockScenario : public ::testing::Test, public test::GameRig {
  protected:
-  // Changes the saved game before the next Boot, in a short run of its own.
-  template <class Fn>
-  void Save(Fn change) {
-    Runtime before;
-    change(*Profile::Instance(), *LandProfile::Instance());
+  // Starts the game with land 1 `depth` layers down, after `change` to the saved game.
+  void BootWith(const std::function<void(Profile&, LandProfile&)>& change, int depth = 0) {
+    Boot({.depth = depth, .save = [change] { change(*Profile::Instance(), *LandProfile::Instance()); }});
   }
   UnlockRegion& Pad(int type, int land = 0) {
     if (UnlockRegion* pad = UnlockRegion::Find(*GameManager::Instance()->GetLand(land), type)) return *pad;
@@ -43,28 +41,22 @@ class UnlockScenario : public ::testing::Test, public test::MainScreenRig {
   // Stands the player on the pad (entering its trigger), then steps off it.
   void Visit(const UnlockRegion& pad) { Place(pad.transform()->position() + Vector3{0, 0.05f, 0}); }
   void StepOff(const UnlockRegion& pad) { Place(pad.transform()->position() + Vector3{0, 0.05f, -3.f}); }
-  // Holds a drag of `d` screen pixels for `frames`, then lets go.
-  void Drag(Vector2 d, int frames) {
-    touches.Press(kCentre).DragTo(kCentre + d, 2).Hold(frames).Release().Wait(1);
-    Frames(frames + 6);
-  }
   float Coins() { return Profile::Instance()->Coin(); }
 };
 
 // The Part's first case: 25 of a 100 price in 0.5 s, the ring at 270 degrees,
 // the rest on a second visit in 1.5 s; then the pet shop rises.
 TEST_F(UnlockScenario, APricePaidOverTwoVisitsDrainsTheCoinsAndRaisesTheShop) {
-  Save([](Profile& p, LandProfile&) { p.SetCoin(25); });
-  Boot();
+  BootWith([](Profile& p, LandProfile&) { p.SetCoin(25); });
   UnlockRegion& pad = Pad(kPetShop);
   ASSERT_EQ(pad.remainCoin, 100);
   EXPECT_FLOAT_EQ(Arc(pad), 360.f);
   const double start = Now();
   Visit(pad);
   EXPECT_TRUE(pad.isCosting);
-  RunTo(start, 0.45);
+  RunUntil(start + 0.45);
   EXPECT_TRUE(pad.isCosting) << "a quarter of the price takes half a second";
-  RunTo(start, 0.6);
+  RunUntil(start + 0.6);
   EXPECT_FALSE(pad.isCosting);
   EXPECT_EQ(pad.remainCoin, 75);
   EXPECT_EQ(pad.unlockTxt->text(), "75");
@@ -77,21 +69,20 @@ TEST_F(UnlockScenario, APricePaidOverTwoVisitsDrainsTheCoinsAndRaisesTheShop) {
   Profile::Instance()->SetCoin(500);
   const double second = Now();
   Visit(pad);
-  RunTo(second, 1.4);
+  RunUntil(second + 1.4);
   EXPECT_TRUE(pad.isCosting) << "the other three quarters take 1.5 s";
-  RunTo(second, 1.6);
+  RunUntil(second + 1.6);
   EXPECT_EQ(pad.remainCoin, 0);
   EXPECT_FLOAT_EQ(Coins(), 425.f);
   EXPECT_FALSE(pad.coinGroup->activeSelf());
-  RunTo(second, 2.6);  // the rise (0.5 s) and the building's pop (0.3 s)
+  RunUntil(second + 2.6);  // the rise (0.5 s) and the building's pop (0.3 s)
   EXPECT_TRUE(pad.unlockItem->IsOpen());
   EXPECT_NEAR(pad.unlockItem->transform()->localPosition().y, 0.5f, 1e-3f);
   EXPECT_EQ(PlayCounters::Current().coinsSpent, 100u);
 }
 
 TEST_F(UnlockScenario, NoCoinsPayNothingAndTheMonumentWaitsForDepth50) {
-  Save([](Profile& p, LandProfile&) { p.SetCoin(0.5f); });
-  Boot(49);
+  BootWith([](Profile& p, LandProfile&) { p.SetCoin(0.5f); }, 49);
   UnlockRegion& pet = Pad(kPetShop);
   Visit(pet);
   EXPECT_FALSE(pet.isCosting) << "less than a coin pays nothing";
@@ -103,7 +94,7 @@ TEST_F(UnlockScenario, NoCoinsPayNothingAndTheMonumentWaitsForDepth50) {
   Visit(monument);
   EXPECT_FALSE(monument.isCosting) << "a pad waiting for depth ignores the player";
   StepOff(monument);
-  for (int id = 0; id < 25; ++id) Land0().RecordDugTile(id);  // depth 50
+  for (int id = 0; id < 25; ++id) LandAt(0).RecordDugTile(id);  // depth 50
   Frames(1);
   EXPECT_FALSE(monument.depthGroup->activeSelf());
   EXPECT_TRUE(monument.coinGroup->activeSelf());
@@ -120,11 +111,10 @@ TEST_F(UnlockScenario, LargePricesAreShownAbbreviated) {
 }
 
 TEST_F(UnlockScenario, AnOpenedFacilityStandsAtStartUpWithoutAnimation) {
-  Save([](Profile&, LandProfile& lands) {
+  BootWith([](Profile&, LandProfile& lands) {
     lands.SetUnlockRemain(0, 0, 0);
     lands.SetUnlockRemain(0, kBridge, 0);
   });
-  Boot();
   UnlockRegion& shop = Pad(0);
   EXPECT_TRUE(shop.unlockItem->IsOpen());
   EXPECT_NEAR(shop.unlockItem->transform()->localPosition().y, 0.5f, 1e-4f) << "standing, not rising";
@@ -143,11 +133,10 @@ TEST_F(UnlockScenario, AnOpenedFacilityStandsAtStartUpWithoutAnimation) {
 // The game stopped half way through a payment: what left the player is on the
 // pad, and the pad goes on from there at the next start.
 TEST_F(UnlockScenario, APaymentStoppedHalfWayKeepsCoinsAndRemainderTogether) {
-  Save([](Profile& p, LandProfile&) { p.SetCoin(1000); });
-  Boot();
+  BootWith([](Profile& p, LandProfile&) { p.SetCoin(1000); });
   const double start = Now();
   Visit(Pad(kBridge));
-  RunTo(start, 1.0);  // half of the 2 s a full price takes
+  RunUntil(start + 1.0);  // half of the 2 s a full price takes
   const int remain = Pad(kBridge).remainCoin;
   ASSERT_GT(remain, 0);
   ASSERT_LT(remain, 300);
@@ -162,11 +151,11 @@ TEST_F(UnlockScenario, APaymentStoppedHalfWayKeepsCoinsAndRemainderTogether) {
 // locked bridge's barrier holds it on the plot; an open bridge carries it to land 2.
 TEST_F(UnlockScenario, TheEastEdgeIsFencedWhileTheBridgeIsLockedAndBridgedOnceOpen) {
   for (const bool open : {false, true}) {
-    if (open) Save([](Profile&, LandProfile& lands) { lands.SetUnlockRemain(0, kBridge, 0); });
-    Boot();
-    const Vector3 origin = Land0().transform()->position();
+    BootWith([open](Profile&, LandProfile& lands) { lands.SetUnlockRemain(0, kBridge, open ? 0 : 300); });
+    const Vector3 origin = LandAt(0).transform()->position();
     Place(origin + Vector3{10, 0.5f, 0});
     Drag({300, 0}, open ? 240 : 120);
+    Release();
     const Vector3 at = P().transform()->position();
     EXPECT_NEAR(at.y, origin.y + 0.5f, 0.1f) << (open ? "open" : "locked") << ": on a floor all the way";
     if (open) {
@@ -181,7 +170,7 @@ TEST_F(UnlockScenario, TheEastEdgeIsFencedWhileTheBridgeIsLockedAndBridgedOnceOp
 
 TEST_F(UnlockScenario, ACharacterBelowTheWorldIsPutBackOnItsLand) {
   Boot();
-  const Vector3 origin = Land0().transform()->position();
+  const Vector3 origin = LandAt(0).transform()->position();
   Place(origin + Vector3{17, -30, 6});  // in the gap beside the bridge, far down
   const Vector3 at = P().transform()->position();
   EXPECT_NEAR(at.y, origin.y + 0.5f, 0.1f);
