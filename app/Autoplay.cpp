@@ -16,10 +16,15 @@
 #include "game/boosts/MagnetView.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
+#include "game/sites/UnlockRegion.h"
 #include "game/ui/MainScene.h"
+#include "game/ui/MonumentPop.h"
+#include "game/ui/UnlockPop.h"
 #include "game/world/DigTile.h"
 #include "game/world/Elevator.h"
 #include "game/world/Land.h"
@@ -41,8 +46,11 @@ constexpr float kStairsRun = 1.f;     // units of straight run-up before a ladde
 constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its stage reaches out 1 unit)
 constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
-constexpr float kSiteGiveUp = 6.f;  // seconds at a site without a sale before trying the other
-constexpr int kSettleFrames = 6;    // frames after a tap before the screen is looked at again
+constexpr float kSiteGiveUp = 6.f;         // seconds at a site without a sale before trying the other
+constexpr int kSettleFrames = 6;           // frames after a tap before the screen is looked at again
+constexpr double kSettingsVisitAt = 90.0;  // seconds into the run before the settings visit
+// Where a land's bridge leaves its plot (land-local, on the ground, the plot's east edge inside).
+const Vector3 kBridgeGate{11.8f, 0.5f, 0};
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
@@ -95,6 +103,10 @@ const char* Autoplay::GoalName(Goal goal) {
       return "sell";
     case Goal::SellBlack:
       return "sell at the black market";
+    case Goal::Pay:
+      return "pay an unlock pad";
+    case Goal::Cross:
+      return "cross the bridge";
   }
   return "?";
 }
@@ -156,6 +168,7 @@ void Autoplay::Step(Input& input) {
   }
   if (std::optional<Vector2> tap = FindTap()) {
     if (pressed_) return LetGo(input);  // the finger comes off the drag first
+    if (settingsTapNext_) ++settingsStep_;
     goal_ = Goal::Tap;
     tapAt_ = *tap;
     input.Feed({PointerPhase::Down, tapAt_});
@@ -179,7 +192,8 @@ DesktopAdScreen* Autoplay::AdScreen() {
   return adScreen_.get();
 }
 
-std::optional<Vector2> Autoplay::FindTap() const {
+std::optional<Vector2> Autoplay::FindTap() {
+  settingsTapNext_ = false;
   GameManager* gm = GameManager::Instance();
   MainScene* screen = gm ? gm->MainScene() : nullptr;
   if (!screen) return std::nullopt;
@@ -193,6 +207,18 @@ std::optional<Vector2> Autoplay::FindTap() const {
   };
   if (screen->levelPop && screen->levelPop->activeSelf())
     return centreOf(GameObject::Find(content::kLevelPopClosePath));
+  // News popups are closed; a found treasure is sold for an advertisement when one is ready.
+  if (screen->unlockPop && screen->unlockPop->gameObject()->activeSelf())
+    return centreOf(GameObject::Find(content::kUnlockPopClosePath));
+  if (screen->monumentPop && screen->monumentPop->gameObject()->activeSelf())
+    return centreOf(GameObject::Find(content::kMonumentPopClosePath));
+  if (screen->foundTreasure && screen->foundTreasure->activeSelf())
+    return centreOf(GameObject::Find(BaseAdsManager::RewardedReadyNow() ? content::kTreasureAdSellPath
+                                                                        : content::kTreasureSellPath));
+  if (std::optional<Vector2> tap = SettingsTap()) {
+    settingsTapNext_ = true;
+    return tap;
+  }
   if (screen->magnetView && screen->magnetView->gameObject()->activeSelf()) {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;
@@ -206,6 +232,52 @@ std::optional<Vector2> Autoplay::FindTap() const {
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
     if (button && button->gameObject()->activeInHierarchy() && !button->isActive) return centreOf(button->gameObject());
   return std::nullopt;
+}
+
+std::optional<Vector2> Autoplay::SettingsTap() {
+  // Once per run, a while into it: open the settings, switch sound and
+  // vibration off and on again (each takes effect and is saved), close.
+  static constexpr const char* kTaps[] = {content::kSettingButtonPath,  content::kSettingSoundPath,
+                                          content::kSettingSoundPath,   content::kSettingVibratePath,
+                                          content::kSettingVibratePath, content::kSettingClosePath};
+  constexpr int kSettingsTaps = static_cast<int>(std::size(kTaps));
+  if (settingsStep_ >= kSettingsTaps || Time::time() < kSettingsVisitAt) return std::nullopt;
+  GameManager* gm = GameManager::Instance();
+  MainScene* screen = gm ? gm->MainScene() : nullptr;
+  const bool open = screen && screen->settingPop && screen->settingPop->activeSelf();
+  if (settingsStep_ > 0 && !open) {  // closed by something else: the visit is over
+    settingsStep_ = kSettingsTaps;
+    return std::nullopt;
+  }
+  const GameObject* button = GameObject::Find(kTaps[settingsStep_]);
+  const RectTransform* rt = button ? button->GetComponent<RectTransform>() : nullptr;
+  if (!rt || !screen) return std::nullopt;
+  return screen->ScreenRectOf(*rt).center();
+}
+
+UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
+  // The order a sensible player pays in: the worker shop first (workers dig
+  // for you), then the bridge (the next land pays more per mine), then the pet
+  // shop and the monument. A pad that waits for depth is passed over; an
+  // affordable pad later in the order waits for the one before it.
+  static constexpr int kPayOrder[] = {0, 3, 1, 2};
+  for (const int type : kPayOrder) {
+    UnlockRegion* pad = UnlockRegion::Find(land, type);
+    if (!pad || !pad->unlockItem || pad->IsUnlocked()) continue;
+    if (pad->isCosting) return pad;
+    if (!pad->IsOpenForPayment()) continue;
+    return coins >= static_cast<float>(pad->remainCoin) ? pad : nullptr;
+  }
+  return nullptr;
+}
+
+Land* Autoplay::LandToCross(const Land& land) {
+  GameManager* gm = GameManager::Instance();
+  Land* next = gm ? gm->GetLand(land.landIdx + 1) : nullptr;
+  if (!next || !next->gameObject()->activeInHierarchy()) return nullptr;
+  const auto* counter = dynamic_cast<const SellRegion*>(land.sellRegion.get());
+  const int here = counter ? counter->mineRate : GameFormula::GetMineRate(land.landIdx, 0);
+  return GameFormula::GetMineRate(next->landIdx, 0) > here ? next : nullptr;
 }
 
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
@@ -292,6 +364,33 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     if (useBlack && atSiteSeconds_ > kSiteGiveUp) blackFailed_ = true;
     if (own == 0 && !player.isSelling) selling_ = false;
     return false;
+  }
+
+  if (!selling_ && !inHole && carried == 0) {
+    // Spending, with nothing to sell: a pad to pay, else the bridge to a better land.
+    if (UnlockRegion* pad = PadToPay(land, Profile::Instance()->Coin())) {
+      goal_ = Goal::Pay;
+      if (pad->isCosting) return false;  // standing still while the coins drain
+      const Vector2 spot = Ground(pad->transform()->position());
+      if (WalkTo(at, spot, hole, heading)) {
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+      heading = spot - Ground(at);  // on the spot: the payment starts as the pad is entered
+      return glm::length(heading) > 0.05f;
+    }
+    if (Land* next = LandToCross(land)) {
+      goal_ = Goal::Cross;
+      // To the plot's opening, then straight over the bridge until the next land takes the player in.
+      const Vector2 gate = Ground(land.transform()->TransformPoint(kBridgeGate));
+      if (at.x < gate.x - kArrive && WalkTo(at, gate, hole, heading)) {
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+      (void)next;
+      heading = {1.f, -(at.z - gate.y) * 0.5f};  // east, drawn back to the bridge's middle line
+      return true;
+    }
   }
 
   if (land.digDepth > 0 && !inHole) {

@@ -48,6 +48,7 @@ nlohmann::ordered_json LandsReport() {
     l["monumentRemain"] = land->monumentRemain;
     l["treasureDepth"] = land->treasureDepth;
     l["treasureIdx"] = land->treasureIdx;
+    l["foundTreasureIdx"] = land->foundTreasureIdx;
     lands.push_back(std::move(l));
   }
   return lands;
@@ -73,6 +74,11 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
   r["counters"]["coinsSpent"] = play.coinsSpent;
+  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
+                             {"unlock", play.popups.unlock},
+                             {"monument", play.popups.monument},
+                             {"treasure", play.popups.treasure},
+                             {"settings", play.popups.settings}};
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

@@ -53,6 +53,10 @@ void BuildMainScreen() {
   screen->pickupModel = pickups;
   ui::BuildLevelPop(*screen, t);
   ui::BuildMagnetView(*screen, t);
+  ui::BuildUnlockPop(*screen, t);
+  ui::BuildMonumentPop(*screen, t);
+  ui::BuildFoundTreasure(*screen, t);
+  ui::BuildSettingPop(*screen, t);
 
   root->SetActive(true);
 }

@@ -270,4 +270,22 @@ bool PreferenceStore::DeleteAll() {
   return Finish(stmt, Commit(stmt), "delete", "every entry");
 }
 
+void PreferenceStore::BeginGroup() {
+  if (groupDepth_++ > 0) return;
+  const int rc = Exec(db_, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK)
+    Debug::LogError("PreferenceStore: could not begin a grouped change in ", path_, ": ", sqlite3_errstr(rc));
+}
+
+bool PreferenceStore::EndGroup() {
+  if (groupDepth_ == 0) return false;
+  if (--groupDepth_ > 0) return true;
+  if (sqlite3_get_autocommit(db_)) return false;  // the group never began
+  const int rc = Exec(db_, "COMMIT");
+  if (rc == SQLITE_OK) return true;
+  Debug::LogError("PreferenceStore: could not commit a grouped change in ", path_, ": ", sqlite3_errstr(rc));
+  Exec(db_, "ROLLBACK");
+  return false;
+}
+
 }  // namespace zv

@@ -4,7 +4,7 @@
 //
 // On disk it is one SQLite database, "prefs.db" in the data directory, with one
 // table prefs(key TEXT PRIMARY KEY, value) in WAL journal mode. Every set is its
-// own committed transaction before it returns, so a process killed at any moment
+// own committed transaction before it returns (or, inside a group, at its end), so a process killed at any moment
 // leaves a readable store that holds every change that returned. Keys and values
 // only ever travel as bound parameters of prepared statements, never as SQL text.
 //
@@ -62,6 +62,12 @@ class PreferenceStore {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // Changes made between BeginGroup and EndGroup commit together at EndGroup, or
+  // none of them does (a process killed in between keeps the store as before).
+  // Groups nest; only the outermost commits. Use PlayerPrefs::SaveTogether.
+  void BeginGroup();
+  bool EndGroup();
+
   // The database file, or ":memory:".
   const std::string& path() const { return path_; }
   bool inMemory() const { return path_ == ":memory:"; }
@@ -77,6 +83,7 @@ class PreferenceStore {
   bool Finish(sqlite3_stmt* stmt, int rc, std::string_view what, std::string_view key);
 
   sqlite3* db_;
+  int groupDepth_ = 0;  // open BeginGroup calls
   std::string path_;
   sqlite3_stmt* statements_[kStatementCount] = {};
   std::unique_ptr<WalCheckpointer> checkpointer_;  // null in memory

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/characters/FallRescue.h"
 #include "game/characters/Joystick.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -226,6 +227,8 @@ void Player::OnCollisionExit(Collision& c) {
 
 void Player::LateUpdate() {
   Pawn::LateUpdate();
+  if (const GameManager* registry = GameManager::Instance())
+    if (const Land* land = registry->GetLand(landIdx)) FallRescue::PutBackIfFallen(*this, *land);
   UpdateTag();
 }
 

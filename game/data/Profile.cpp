@@ -6,7 +6,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/DateTime.h"
 #include "game/core/EventManager.h"
-#include "game/core/PlayCounters.h"
 #include "game/data/SaveBackup.h"
 #include "game/data/UserDataJson.h"
 
@@ -55,7 +54,6 @@ void Profile::SetExp(int value) {
 }
 
 void Profile::SetCoin(float value) {
-  if (value < data.coin) PlayCounters::Current().coinsSpent += data.coin - value;
   data.coin = value;
   Save();
   if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnCoinChange, this);

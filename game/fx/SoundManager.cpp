@@ -61,6 +61,13 @@ void SoundManager::Awake() {
   for (GameEvent e : kSoundEvents) soundEvents_.emplace_back(e, this, &SoundManager::OnGameEvent);
 }
 
+// The music is made on a thread of its own while the scene loads; waiting for it
+// here, in the frame that loads the scene, keeps that wait out of play (half a
+// second in, where the music starts, it was a 25 ms hitch).
+void SoundManager::Start() {
+  if (!musicKey.empty()) FindBank(musicKey);
+}
+
 void SoundManager::OnDestroy() {
   if (Button::clickObserver() == &PlayTap) Button::SetClickObserver(nullptr);
   Singleton<SoundManager>::OnDestroy();

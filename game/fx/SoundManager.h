@@ -55,6 +55,7 @@ class SoundManager : public Singleton<SoundManager> {
   float musicVolume = 0.25f;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

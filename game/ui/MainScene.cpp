@@ -16,6 +16,7 @@
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
@@ -23,6 +24,11 @@
 #include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
+#include "game/ui/FoundTreasure.h"
+#include "game/ui/MonumentPop.h"
+#include "game/ui/PopupPlayer.h"
+#include "game/ui/UnlockPop.h"
+#include "game/world/Land.h"
 
 namespace zv {
 namespace {
@@ -118,21 +124,14 @@ void MainScene::OnDestroy() {
 
 void MainScene::CloseLevelup() {
   SetShown(levelPop, false);
-  // A player riding the elevator stays with the elevator until it is off (the
-  // ride hands the movement back as it ends). Standing in a stage, before
-  // boarding or after stepping off, is not riding: held there, the player could
-  // never walk out of the stage again.
-  Player* player = ThePlayer();
-  if (!player) return;
-  const ElevatorState ride = player->elevatorState;
-  if (ride != ElevatorState::MoveIn && ride != ElevatorState::Run && ride != ElevatorState::MoveOut)
-    player->enableMove = true;
+  // A player riding the elevator stays with the elevator until it is off.
+  PopupPlayer::ReleaseUnlessRiding();
 }
 
-void MainScene::OpenSetting() { OpenPopup(settingPop); }
-
-void MainScene::SetPlayerMove(bool enable) {
-  if (Player* player = ThePlayer()) player->enableMove = enable;
+void MainScene::OpenSetting() {
+  if (!settingPop) return;
+  OpenPopup(settingPop);
+  PlayCounters::Current().popups.settings += 1;
 }
 
 // --- events -------------------------------------------------------------------------
@@ -145,7 +144,8 @@ void MainScene::OnLevelup(GameEvent, Component*, const std::any&) {
   if (beforeAmountTxt) beforeAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level - 1)));
   if (afterAmountTxt) afterAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level)));
   OpenPopup(levelPop);
-  SetPlayerMove(false);
+  PlayCounters::Current().popups.levelUp += 1;
+  PopupPlayer::Hold();
 }
 
 void MainScene::OnMagnetPickup(GameEvent, Component*, const std::any& param) {
@@ -193,10 +193,12 @@ void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
   SetShown(capacityButton, player->transform()->position().y <= IN_HOLE_HEIGHT);
 }
 
-void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any&) {
-  // The depth-unlock popup fills itself from the land's record when it opens.
-  if (!unlockPop) return;
+void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
+  const int land = EventLandIndex(param);
+  if (!unlockPop || land < 0) return;
+  unlockPop->SetState(land, LandProfile::Instance()->FindOrAddLandData(land).Depth());
   OpenPopup(unlockPop);
+  PlayCounters::Current().popups.unlock += 1;
 }
 
 void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
@@ -204,16 +206,35 @@ void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
   // player keeps moving.
   if (!employMenu) return;
   OpenPopup(employMenu);
-  SetPlayerMove(false);
+  PopupPlayer::Hold();
 }
 
-void MainScene::OnFoundTreasure(GameEvent, Component*, const std::any&) {
+void MainScene::OnFoundTreasure(GameEvent, Component* sender, const std::any& param) {
   PlaySound("FoundTreasure");
-  // The treasure popup shows the found model when it opens. Without one the
-  // player keeps moving.
-  if (!foundTreasure) return;
+  if (!foundTreasure) return;  // without its popup the player keeps moving
   OpenPopup(foundTreasure);
-  SetPlayerMove(false);
+  PlayCounters::Current().popups.treasure += 1;
+  if (auto* popup = foundTreasure->GetComponent<FoundTreasure>()) {
+    const auto* land = dynamic_cast<const Land*>(sender);
+    const Ref<GameObject>* found = std::any_cast<Ref<GameObject>>(&param);
+    popup->updateIMG(found ? found->get() : nullptr, land ? land->landIdx : -1);
+  }
+  PopupPlayer::Hold();
+}
+
+void MainScene::Start() { OfferWaitingTreasure(); }
+
+void MainScene::OfferWaitingTreasure() {
+  if (foundTreasure && foundTreasure->activeSelf()) return;  // one treasure at a time
+  GameManager* registry = GameManager::Instance();
+  LandProfile* lands = LandProfile::Instance();
+  if (!registry || !lands) return;
+  for (const auto& record : lands->data.landDatas)
+    if (record->foundTreasureIdx >= 0)
+      if (Land* land = registry->GetLand(record->landIdx)) {
+        land->OfferFoundTreasure(record->foundTreasureIdx);
+        return;
+      }
 }
 
 void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
@@ -221,9 +242,12 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   PlaySound("Crowd");
   PlaySound("MonumentFinish");
   const int land = EventLandIndex(param);
-  // The monument popup names the land when it opens.
-  if (monumentPop) OpenPopup(monumentPop);
   if (land < 0) return;
+  if (monumentPop) {
+    monumentPop->SetState(land);
+    OpenPopup(monumentPop);
+    PlayCounters::Current().popups.monument += 1;
+  }
   // No worker keeps building for a finished monument.
   if (LandProfile* lands = LandProfile::Instance()) {
     LandData& record = lands->FindOrAddLandData(land);
