@@ -27,7 +27,7 @@ struct Milestone {
 };
 constexpr std::array<Milestone, 10> kMilestones = {{
     {GameEvent::OnLevelup, "levelUp"},
-    {GameEvent::OnRegionUnlock, "padPaid"},
+    {GameEvent::OnRegionUnlock, "bridgeOpened"},
     {GameEvent::OnHireWorker, "workerHired"},
     {GameEvent::OnDepthUnlock, "depthUnlocked"},
     {GameEvent::OnFoundTreasure, "treasureFound"},

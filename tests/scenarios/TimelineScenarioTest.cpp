@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,12 +62,14 @@ TEST(Timeline, AutoplayRunWritesAMinuteByMinuteTimelineThatAgreesWithTheReport) 
   };
   std::vector<int> minuteRows(6, 0);
   std::map<std::string, int> milestones;
+  std::set<int> landsSeen;
   double lastTime = -1;
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), header.size()) << "every row has every column";
     const double t = num(row, "simSeconds");
     EXPECT_GE(t, lastTime) << "rows run forward in time";
     lastTime = t;
+    landsSeen.insert(static_cast<int>(num(row, "land")));
     EXPECT_GE(num(row, "coins"), 0) << "at " << t << " s";
     EXPECT_GE(num(row, "gems"), 0) << "at " << t << " s";
     const double minute = std::round(t / 60);
@@ -98,7 +101,7 @@ TEST(Timeline, AutoplayRunWritesAMinuteByMinuteTimelineThatAgreesWithTheReport) 
   const int levelUps = r["counters"]["events"].value("OnLevelup", 0);
   EXPECT_GT(levelUps, 0);
   EXPECT_EQ(milestones["levelUp"], levelUps);
-  EXPECT_EQ(milestones["landOpened"], 1) << "the first land, entered once";
+  EXPECT_EQ(milestones["landOpened"], static_cast<int>(landsSeen.size())) << "once for every land the player was in";
 }
 
 TEST(Timeline, AnUnwritableTimelineStopsTheRun) {
