@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/services/AnalyticsDatabase.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/LocalGameAnalytics.h"
@@ -25,6 +26,11 @@ void InstallDesktopServices(const Options& o, const std::string& dataDir, bool h
 
   std::shared_ptr<AnalyticsDatabase> db =
       AnalyticsDatabase::Open((std::filesystem::path(dataDir) / AnalyticsDatabase::kFileName).string());
+  // On a full disk the saved game comes first: analytics gives its space back.
+  if (db)
+    PlayerPrefs::Store().SetDiskFullHandler([weak = std::weak_ptr<AnalyticsDatabase>(db)] {
+      if (auto analytics = weak.lock()) analytics->FreeSpace();
+    });
   LocalGameAnalytics::RemoteValues remote;
   if (!o.remoteConfig.empty()) remote = LocalGameAnalytics::ReadRemoteConfig(o.remoteConfig);
   Services::SetAnalytics(std::make_shared<LocalGameAnalytics>(db, std::move(remote)));
@@ -32,6 +38,7 @@ void InstallDesktopServices(const Options& o, const std::string& dataDir, bool h
 }
 
 void RemoveDesktopServices() {
+  PlayerPrefs::Store().SetDiskFullHandler(nullptr);
   Services::Clear();
   ServiceSettings::SetCurrent({});
 }

@@ -35,7 +35,9 @@ Debug::Sink Debug::SetSink(Sink sink) {
 
 void Debug::Write(LogLevel level, const std::string& line) {
   LogState& s = State();
-  if (!s.enabled) return;
+  // Switching the log off silences informational lines only: a warning or an
+  // error (a save that failed, a document that could not be read) always shows.
+  if (!s.enabled && level == LogLevel::Info) return;
   if (s.sink)
     s.sink(level, line);
   else

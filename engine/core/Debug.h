@@ -29,6 +29,7 @@ class Debug {
   }
 
   static bool logEnabled();
+  // Off: informational lines are dropped; warnings and errors are always written.
   static void SetLogEnabled(bool enabled);
   // Replaces where lines go (stderr by default); returns the previous sink.
   static Sink SetSink(Sink sink);

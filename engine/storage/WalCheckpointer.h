@@ -29,7 +29,9 @@ class WalCheckpointer {
   // thread once the log has grown past kFramesPerCheckpoint. Cheap.
   void OnCommit(int walFrames);
 
-  static constexpr int kFramesPerCheckpoint = 500;  // about 2 MB of log
+  static constexpr int kFramesPerCheckpoint = 100;  // about 400 KB of log
+  // Past this the committing thread checkpoints itself (the thread fell behind).
+  static constexpr int kFramesLimit = 400;
 
  private:
   explicit WalCheckpointer(sqlite3* db) : db_(db) {}

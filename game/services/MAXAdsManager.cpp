@@ -261,6 +261,7 @@ void MAXAdsManager::InitializeRewardedAds() {
   Subscribe(sdk->OnRewardedAdFailedToDisplayEvent,
             [](MAXAdsManager& m, const std::string&, const ErrorInfo&, const AdInfo&) {
               m.Report(AdAction::FailedShow, AdType::RewardedVideo, m.GetGAPlacementByRewardType());
+              RewardedGone(/*failed=*/true);
               m.LoadRewardedAd();
             });
   Subscribe(sdk->OnRewardedAdClickedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
@@ -268,6 +269,7 @@ void MAXAdsManager::InitializeRewardedAds() {
   });
   Subscribe(sdk->OnRewardedAdRevenuePaidEvent, [](MAXAdsManager&, const std::string&, const AdInfo&) {});
   Subscribe(sdk->OnRewardedAdHiddenEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
+    RewardedGone(/*failed=*/false);  // a late reward still pays the request it showed for
     m.ResetTime();
     m.LoadRewardedAd();
   });
@@ -289,7 +291,10 @@ bool MAXAdsManager::RewardedAdsIsReady() {
 }
 
 void MAXAdsManager::PlayerRewardAds() {
-  if (RewardedAdsIsReady()) Services::Ads()->ShowRewardedAd(rewardedAppId);
+  if (RewardedAdsIsReady()) {
+    RewardedShowing();
+    Services::Ads()->ShowRewardedAd(rewardedAppId);
+  }
   const char* type = RewardTypeName(rewardType());
   Debug::Log("Reward is Loaded? :", RewardedAdsIsReady() ? "True" : "False", " ", type);
   Debug::Log("Show reward ads success!", type);
