@@ -222,15 +222,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::string& fi
     Exec(db, "PRAGMA wal_autocheckpoint=0");
     sqlite3_wal_hook(
         db,
-        [](void* c, sqlite3* db, const char*, int frames) {
-          static_cast<WalCheckpointer*>(c)->OnCommit(frames);
+        [](void* p, sqlite3*, const char*, int frames) {
+          auto* self = static_cast<PreferenceStore*>(p);
+          self->checkpointer_->OnCommit(frames);
           // The thread fell far behind (a slow disk, a run without frame pacing):
-          // the log must not grow without bound, so this commit empties it itself.
-          if (frames >= WalCheckpointer::kFramesLimit)
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+          // the log must not grow without bound; the change empties it itself
+          // once its statement is done (a checkpoint cannot wait in here).
+          if (frames >= WalCheckpointer::kFramesLimit) self->logTooLong_ = true;
           return SQLITE_OK;
         },
-        store->checkpointer_.get());
+        store.get());
   }
   return store;
 }
@@ -283,11 +284,7 @@ sqlite3_stmt* PreferenceStore::Bind(Statement s, std::string_view key) {
 bool PreferenceStore::Finish(sqlite3_stmt* stmt, int rc, std::string_view what, std::string_view key) {
   sqlite3_clear_bindings(stmt);
   sqlite3_reset(stmt);
-  if (rc == SQLITE_DONE) {
-    if (failing_) Debug::LogWarning("PreferenceStore: saving works again in ", path_);
-    failing_ = false;
-    return true;
-  }
+  if (rc == SQLITE_DONE) return true;
   // A full disk fails every save: one line when it starts, not fifty a second.
   if (!failing_)
     Debug::LogError("PreferenceStore: could not ", what, " \"", key, "\" in ", path_, ": ", sqlite3_errstr(rc),
@@ -298,6 +295,11 @@ bool PreferenceStore::Finish(sqlite3_stmt* stmt, int rc, std::string_view what, 
 
 int PreferenceStore::StepChange(sqlite3_stmt* stmt) {
   int rc = sqlite3_step(stmt);
+  if (logTooLong_ && checkpointer_) {
+    logTooLong_ = false;
+    sqlite3_reset(stmt);
+    checkpointer_->CheckpointNow(db_);
+  }
   if ((rc & 0xff) != SQLITE_FULL || inMemory()) return rc;
   // A full disk: make room first (the owner may drop less precious data), then
   // copy the log back into the store and cut it to nothing, and try once more.
@@ -311,6 +313,8 @@ void PreferenceStore::NoteUnsaved(std::string_view key, bool saved, const Entry*
   auto it = unsaved_.find(key);
   if (saved) {
     if (it != unsaved_.end()) unsaved_.erase(it);
+    if (unsaved_.empty() && failing_) Debug::LogWarning("PreferenceStore: saving works again in ", path_);
+    failing_ = !unsaved_.empty();
     return;
   }
   std::optional<Entry> kept;
@@ -322,10 +326,9 @@ void PreferenceStore::NoteUnsaved(std::string_view key, bool saved, const Entry*
 }
 
 bool PreferenceStore::RetryUnsaved() {
-  // Moved out first: each retry notes its own outcome again.
-  std::map<std::string, std::optional<Entry>, std::less<>> retry;
-  retry.swap(unsaved_);
-  for (auto& [key, value] : retry) {
+  // A copy: each retry notes its own outcome in unsaved_.
+  const std::map<std::string, std::optional<Entry>, std::less<>> retry = unsaved_;
+  for (const auto& [key, value] : retry) {
     if (!value)
       DeleteKey(key);
     else if (value->integer)
@@ -428,6 +431,7 @@ bool PreferenceStore::ReplaceAll(const std::vector<Entry>& entries) {
     return false;
   }
   unsaved_.clear();
+  failing_ = false;
   return true;
 }
 
@@ -468,7 +472,10 @@ bool PreferenceStore::DeleteAll() {
   sqlite3_stmt* stmt = statements_[kDeleteAll];
   sqlite3_reset(stmt);
   const bool saved = Finish(stmt, StepChange(stmt), "delete", "every entry");
-  if (saved) unsaved_.clear();
+  if (saved) {
+    unsaved_.clear();
+    failing_ = false;
+  }
   return saved;
 }
 

@@ -116,7 +116,8 @@ class PreferenceStore {
   sqlite3_stmt* statements_[kStatementCount] = {};
   std::unique_ptr<WalCheckpointer> checkpointer_;  // null in memory
   std::unique_ptr<DataDirectoryLock> lock_;
-  bool failing_ = false;  // the last change failed: log again only after a success
+  bool logTooLong_ = false;  // set by the commit hook: the log passed WalCheckpointer::kFramesLimit
+  bool failing_ = false;  // saving has stopped and was told once: told again only after it works
   std::map<std::string, std::optional<Entry>, std::less<>> unsaved_;
   std::function<void()> diskFullHandler_;  // none: a delete that failed
 };
