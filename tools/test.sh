@@ -15,6 +15,9 @@ echo "== plain build"
 bash tools/build.sh plain
 (cd build && ctest --output-on-failure -j "$jobs")
 
+echo "== clang-tidy on the engine"
+bash tools/check_tidy.sh build
+
 if [ -x tools/fuzz.sh ]; then
   echo "== fuzzing"
   bash tools/fuzz.sh

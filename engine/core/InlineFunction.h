@@ -48,6 +48,7 @@ class InlineFunction<R(Args...), N> {
   // From any callable that can be called with Args and gives something convertible to R.
   template <class F>
   requires(!std::is_same_v<std::decay_t<F>, InlineFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+      // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the requires clause above keeps copies and moves away
       InlineFunction(F&& f) {  // NOLINT(google-explicit-constructor): lambdas convert as they do to std::function
     using D = std::decay_t<F>;
     static_assert(std::is_copy_constructible_v<D>, "InlineFunction callables must be copyable");

@@ -20,6 +20,7 @@ class Resources {
  public:
   // Registers a factory for resources of type T at `path` (replacing an earlier one).
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): `path` is moved into the registry
   static void Register(std::string path, std::function<std::shared_ptr<T>()> factory) {
     RegisterErased(typeid(T), std::move(path), [f = std::move(factory)]() -> std::shared_ptr<void> { return f(); });
   }

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -65,8 +66,8 @@ Rect Camera::pixelRect() const {
   return {x0 * tw, y0 * th, std::max(1.f, (x1 - x0) * tw), std::max(1.f, (y1 - y0) * th)};
 }
 
-int Camera::pixelWidth() const { return std::max(1, int(pixelRect().width + 0.5f)); }
-int Camera::pixelHeight() const { return std::max(1, int(pixelRect().height + 0.5f)); }
+int Camera::pixelWidth() const { return std::max(1, int(std::lround(pixelRect().width))); }
+int Camera::pixelHeight() const { return std::max(1, int(std::lround(pixelRect().height))); }
 
 Matrix4 Camera::worldToCameraMatrix() const {
   // The camera's own frame without scale: x right, y up, z forward.

@@ -5,7 +5,9 @@ namespace zv {
 Material::Material(const Shader* shader)
     : shader_(shader ? shader : Shader::Get(ShaderKind::Lit)), renderQueue_(shader_->defaultQueue()) {}
 
-Material::Material(const Material& other)
+// A copy is a new material: its shared-from-this link starts empty, so the base is
+// default-constructed on purpose.
+Material::Material(const Material& other)  // NOLINT(bugprone-copy-constructor-init)
     : std::enable_shared_from_this<Material>(),
       name(other.name + " (Instance)"),
       shader_(other.shader_),

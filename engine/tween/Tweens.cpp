@@ -37,7 +37,7 @@ Sequence Tweens::NewSequence() {
   return Sequence(id);
 }
 
-int Tweens::Kill(TweenTarget target, bool complete) {
+int Tweens::Kill(const TweenTarget& target, bool complete) {
   TweenManager* tm = TweenManager::Existing();
   if (!tm || !target.key()) return 0;
   const void* key = target.key();

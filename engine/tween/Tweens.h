@@ -48,7 +48,7 @@ class Tweens {
 
   // Kills the tweens whose target is `target` (for a game object, also those of
   // its transform); with `complete` they first jump to their end. Returns how many.
-  static int Kill(TweenTarget target, bool complete = false);
+  static int Kill(const TweenTarget& target, bool complete = false);
   // Kills the tweens with id `id`.
   static int KillById(std::string_view id, bool complete = false);
   // Kills every tween.

@@ -7,7 +7,7 @@
 namespace zv::UiSprites {
 namespace {
 // Coverage of a pixel by a shape given as a signed distance (pixels, < 0 inside).
-uint8_t Coverage(float distance) { return uint8_t(std::clamp(0.5f - distance, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t Coverage(float distance) { return uint8_t(std::lround(std::clamp(0.5f - distance, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
 std::shared_ptr<Sprite> RoundedRect(int radius) {

@@ -24,7 +24,7 @@ namespace {
 constexpr size_t kAlign = 16;
 constexpr size_t kLargest = 1024;
 constexpr size_t kClasses = kLargest / kAlign;
-constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kChunkBytes = size_t{64} * 1024;
 constexpr uint64_t kMagic = 0x5a564255'4c4c4554ull;  // "ZVBULLET"
 constexpr uint32_t kLargeClass = 0xffffffffu;
 
