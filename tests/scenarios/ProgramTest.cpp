@@ -56,9 +56,26 @@ TEST(Program, BadCommandLinesExitWithTwo) {
   const std::vector<std::vector<std::string>> cases = {{"--no-such-option"}, {"--frames", "-3"},
                                                        {"--frames", "ten"},  {"--seconds", "1", "--frames", "2"},
                                                        {"--seed", "x"},      {"--remote-config", "/no/such/file.json"},
-                                                       {"--ads", "fill=2"},  {"--ads", "often"}};
+                                                       {"--ads", "fill=2"},  {"--ads", "often"},
+                                                       // A seed that is not 0..2^64-1 in digits gives no repeatable run.
+                                                       {"--seed", "-1"},     {"--seed", "18446744073709551616"},
+                                                       {"--seed", "1e23"},   {"--seed", ""},
+                                                       {"--seed", "+5"},     {"--seed", "100000000000000000000000"}};
   for (const auto& c : cases) EXPECT_EQ(RunZorvalune(c), 2) << c[0];
   EXPECT_EQ(RunZorvalune({"--help"}), 0);
+}
+
+TEST(Program, TheLargestSeedIsAccepted) {
+  TempDir dir;
+  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--seed", "18446744073709551615", "--data-dir",
+                          dir.path.string()}),
+            0);
+}
+
+TEST(Program, SettingsFilesThatCannotBeReadAreSkippedWithALine) {
+  TempDir dir;
+  fs::create_directories(dir.path / "services.json");  // a folder where the file should be
+  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "30", "--data-dir", dir.path.string()}), 0);
 }
 
 TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
