@@ -42,6 +42,13 @@ constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its 
 constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
 constexpr float kSiteGiveUp = 6.f;  // seconds at a site without a sale before trying the other
+// A rewarded request that has not put an advertisement on screen this many
+// real seconds later failed; the bot then leaves every advertisement offer
+// alone for kAdBackOffFirst seconds, doubling with each failure in a row up
+// to kAdBackOffMost, as a player would after a few broken offers.
+constexpr double kAdAnswerSeconds = 3.0;
+constexpr double kAdBackOffFirst = 10.0;
+constexpr double kAdBackOffMost = 300.0;
 constexpr int kSettleFrames = 6;    // frames after a tap before the screen is looked at again
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
@@ -123,7 +130,36 @@ void Autoplay::operator()(Input& input) {
   }
 }
 
+bool Autoplay::AdsWorthTrying() const {
+  return BaseAdsManager::RewardedReadyNow() && Time::unscaledTimeAsDouble() >= adBackOffUntil_;
+}
+
+void Autoplay::WatchAdRequests() {
+  const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
+  const double now = Time::unscaledTimeAsDouble();
+  const bool shownSince = ads.adsShown > adsShownAtRequest_;
+  if (adAnswerPending_ && shownSince) {
+    adAnswerPending_ = false;
+    adFailures_ = 0;
+  }
+  // A request that showed nothing in time, or before the next request, failed.
+  const bool asked = ads.adsRequested > adsRequestedSeen_;
+  if (adAnswerPending_ && (asked || now - adAskedAt_ > kAdAnswerSeconds)) {
+    adAnswerPending_ = false;
+    ++adFailures_;
+    const double wait = std::min(kAdBackOffMost, kAdBackOffFirst * std::pow(2.0, std::min(adFailures_ - 1, 10)));
+    adBackOffUntil_ = now + wait;
+  }
+  if (asked) {
+    adsRequestedSeen_ = ads.adsRequested;
+    adsShownAtRequest_ = ads.adsShown;
+    adAskedAt_ = now;
+    adAnswerPending_ = true;
+  }
+}
+
 void Autoplay::Step(Input& input) {
+  WatchAdRequests();
   if (tapUpNext_) {
     input.Feed({PointerPhase::Up, tapAt_});
     tapUpNext_ = false;
@@ -197,11 +233,11 @@ std::optional<Vector2> Autoplay::FindTap() const {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;
     if (offer.freeButton && offer.freeButton->activeSelf()) return centreOf(offer.freeButton.get());
-    if (BaseAdsManager::RewardedReadyNow() && offer.activeButton && offer.activeButton->activeSelf())
+    if (AdsWorthTrying() && offer.activeButton && offer.activeButton->activeSelf())
       return centreOf(offer.activeButton.get());
     return centreOf(offer.closeButton.get());
   }
-  if (!BaseAdsManager::RewardedReadyNow()) return std::nullopt;
+  if (!AdsWorthTrying()) return std::nullopt;
   // A boost on offer (its advertisement badge shown) is taken.
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
     if (button && button->gameObject()->activeInHierarchy() && !button->isActive) return centreOf(button->gameObject());
@@ -278,7 +314,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     // advertisement is ready; otherwise the counter.
     Transform* black = land.blackRegion ? land.blackRegion->transform() : nullptr;
     const bool useBlack = black && land.blackRegion->isActiveAndEnabled() && !blackFailed_ && own > 0 &&
-                          (BaseAdsManager::RewardedReadyNow() || player.sellBlack);
+                          (AdsWorthTrying() || player.sellBlack);
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;
     goal_ = useBlack ? Goal::SellBlack : Goal::Sell;

@@ -89,6 +89,7 @@ class AdMediationSdk {
   AdEvent OnAppOpenAdDisplayedEvent;
   DisplayErrorEvent OnAppOpenAdFailedToDisplayEvent;
   AdEvent OnAppOpenAdHiddenEvent;
+  AdEvent OnAppOpenAdRevenuePaidEvent;
 
   AdEvent OnInterstitialLoadedEvent;
   ErrorEvent OnInterstitialLoadFailedEvent;
@@ -96,6 +97,7 @@ class AdMediationSdk {
   DisplayErrorEvent OnInterstitialAdFailedToDisplayEvent;
   AdEvent OnInterstitialClickedEvent;
   AdEvent OnInterstitialHiddenEvent;
+  AdEvent OnInterstitialAdRevenuePaidEvent;
 
   AdEvent OnRewardedAdLoadedEvent;
   ErrorEvent OnRewardedAdLoadFailedEvent;

@@ -63,6 +63,8 @@ void LocalGameAnalytics::SubscribeMaxImpressions(AdMediationSdk& sdk) {
   auto record = [db = db_](const std::string& unit, const AdMediationSdk::AdInfo& info) {
     if (db) db->AddRevenue({unit, info.networkName, info.placement, info.revenue});
   };
+  sdk.OnAppOpenAdRevenuePaidEvent += record;
+  sdk.OnInterstitialAdRevenuePaidEvent += record;
   sdk.OnRewardedAdRevenuePaidEvent += record;
   sdk.OnBannerAdRevenuePaidEvent += record;
 }

@@ -87,11 +87,19 @@ void MAXAdsManager::Update() { ProcessLoopInterstitial(); }
 void MAXAdsManager::InitialOpenAppAds() {
   AdMediationSdk* sdk = Services::Ads();
   if (!sdk) return;
-  Subscribe(sdk->OnAppOpenAdLoadedEvent,
-            [](MAXAdsManager& m, const std::string&, const AdInfo&) { m.ShowAdIfReady(); });
+  Subscribe(sdk->OnAppOpenAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
+    m.appOpenRetryAttempt = 0;
+    m.ShowAdIfReady();
+  });
+  // A failed load is tried again after 2, 4, ... 64 s, as the other kinds are:
+  // one bad moment of the network must not end app-open advertisements for the run.
   Subscribe(sdk->OnAppOpenAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const ErrorInfo&) {
     m.ProcessLoadPage();
     m.Report(AdAction::FailedShow, AdType::Interstitial, kOpenAppPlacement);
+    ++m.appOpenRetryAttempt;
+    m.Invoke("LoadAppOpenAd", RetryDelay(m.appOpenRetryAttempt), [&m] {
+      if (AdMediationSdk* s = Services::Ads()) s->LoadAppOpenAd(m.openScreenAppId);
+    });
   });
   Subscribe(sdk->OnAppOpenAdHiddenEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
     m.ResetTime();
@@ -325,6 +333,10 @@ void MAXAdsManager::InitializeBannerAds() {
   SceneManager::AddSceneLoadedListener([self = Ref<MAXAdsManager>(this)](Scene&) {
     if (self) self->ShowBannerAfterLoad();
   });
+  // The SDK came up after the game scene had loaded: no load notice is left to
+  // come, so the banner's delay starts now.
+  if (Scene* active = SceneManager::GetActiveScene(); active && active->buildIndex() == GameInit::kGameSceneIndex)
+    ShowBannerAfterLoad();
   Debug::Log("InitializeBannerAds Success!");
 }
 

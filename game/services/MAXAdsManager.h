@@ -42,6 +42,7 @@ class MAXAdsManager : public BaseAdsManager {
   float _touchInterstitialTimer = 0;
   std::string sendFBMessageStr;
   int retryAttempt = 0;  // failed loads in a row, interstitial and rewarded together
+  int appOpenRetryAttempt = 0;  // failed app-open loads in a row (a series of its own)
 
   // --- overrides --------------------------------------------------------------------
   std::string GaSdkName() override { return "applovin"; }
