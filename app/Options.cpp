@@ -67,6 +67,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
+  auto* exportSave =
+      cli.add_option("--export-save", o.exportSave, "Write the whole saved game to FILE (JSON) and quit");
+  cli.add_option("--import-save", o.importSave,
+                 "Check FILE (an export) and replace the saved game with it, keeping the current one beside it; quit")
+      ->excludes(exportSave);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

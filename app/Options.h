@@ -18,6 +18,8 @@ struct Options {
   std::string report;        // JSON report at exit; "-" for stdout
   std::string ads;           // local test ad network settings
   std::string remoteConfig;  // JSON file of remote configuration values
+  std::string exportSave;    // write the saved game to this file, then quit
+  std::string importSave;    // replace the saved game from this file, then quit
 };
 
 struct ParseResult {

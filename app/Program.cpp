@@ -12,6 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/DesktopServices.h"
 #include "app/Report.h"
+#include "app/SaveCommand.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -66,6 +67,7 @@ bool WriteScreenshot(GlRenderer& renderer, const std::string& path) {
 int RunProgram(int argc, const char* const* argv) {
   ParseResult parsed = ParseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
+  if (!parsed.options.exportSave.empty() || !parsed.options.importSave.empty()) return RunSaveCommand(parsed.options);
   return RunGame(parsed.options);
 }
 
