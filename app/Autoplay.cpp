@@ -17,7 +17,6 @@
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/services/BaseAdsManager.h"
-#include "game/services/TestAdScreen.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
 #include "game/ui/MainScene.h"
@@ -25,6 +24,7 @@
 #include "game/world/Elevator.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
+#include "platform/desktop/DesktopAdScreen.h"
 
 namespace zv::app {
 namespace {
@@ -170,7 +170,7 @@ void Autoplay::Step(Input& input) {
     --settleFrames_;
     return;
   }
-  if (TestAdScreen* ad = AdScreen(); ad && ad->isShowing()) {
+  if (DesktopAdScreen* ad = AdScreen(); ad && ad->isShowing()) {
     // An advertisement is watched to its end, then closed.
     if (ad->closeButtonLabel() == "Close") {
       if (pressed_) return LetGo(input);
@@ -207,10 +207,10 @@ void Autoplay::Step(Input& input) {
   HoldHeading(input, heading);
 }
 
-TestAdScreen* Autoplay::AdScreen() {
+DesktopAdScreen* Autoplay::AdScreen() {
   if (!adScreen_ && Time::frameCount() >= adLookFrame_) {
     adLookFrame_ = Time::frameCount() + 60;  // a search by name at most once a second
-    if (GameObject* go = GameObject::Find("TestAdNetwork")) adScreen_ = go->GetComponent<TestAdScreen>();
+    if (GameObject* go = GameObject::Find("TestAdNetwork")) adScreen_ = go->GetComponent<DesktopAdScreen>();
   }
   return adScreen_.get();
 }

@@ -28,7 +28,7 @@ class Input;
 class Land;
 class Mine;
 class Player;
-class TestAdScreen;
+class DesktopAdScreen;
 }  // namespace zv
 
 namespace zv::app {
@@ -53,7 +53,7 @@ class Autoplay {
  private:
   void Step(Input& input);
   // The test ad network's screen, once it exists (only with --ads).
-  TestAdScreen* AdScreen();
+  DesktopAdScreen* AdScreen();
   // Where on screen to tap now, if anything asks for a tap.
   std::optional<Vector2> FindTap() const;
   // Decides the goal and the heading for this frame; false to let go.
@@ -85,7 +85,7 @@ class Autoplay {
   float stuckSeconds_ = 0;
   float detourSeconds_ = 0;
   Vector2 detour_{0, 0};
-  Ref<TestAdScreen> adScreen_;
+  Ref<DesktopAdScreen> adScreen_;
   uint64_t adsRequestedSeen_ = 0;  // the run's rewarded requests when last looked at
   uint64_t adsShownAtRequest_ = 0;
   double adAskedAt_ = 0;

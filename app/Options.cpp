@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "game/services/LocalAdNetworkConfig.h"
+#include "platform/desktop/DesktopAdNetworkConfig.h"
 
 namespace zv::app {
 
@@ -42,7 +42,7 @@ const CLI::Validator kSeed(
 const CLI::Validator kAdsConfig(
     [](std::string& value) -> std::string {
       std::string why;
-      return LocalAdNetworkConfig::Parse(value, &why) ? std::string() : why;
+      return DesktopAdNetworkConfig::Parse(value, &why) ? std::string() : why;
     },
     "CONFIG");
 }  // namespace

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "app/DesktopServices.h"
 #include "app/Report.h"
 #include "app/SaveCommand.h"
 #include "content/Content.h"
@@ -26,6 +25,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace zv::app {
 namespace {
@@ -138,7 +138,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
       }
     }
     if (exitCode) return exitCode;
-    InstallDesktopServices(o, dataDir, headless, seed);
+    InstallDesktopServices({o.ads, o.remoteConfig, dataDir, headless, seed});
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
     SceneManager::LoadScene(content::kStartupSceneIndex);

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "game/services/AnalyticsDatabase.h"
-#include "game/services/LocalAdNetwork.h"
-#include "game/services/LocalGameAnalytics.h"
 #include "game/services/Services.h"
 #include "game/services/ThreadedCallbackManager.h"
+#include "platform/desktop/AnalyticsDatabase.h"
+#include "platform/desktop/DesktopAdNetwork.h"
+#include "platform/desktop/DesktopGameAnalytics.h"
 #include "tests/support/CountingNew.h"
 
 using namespace zv;
@@ -29,10 +29,10 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 static void BM_FrameWithAdServices(benchmark::State& state) {
   Debug::SetSink([](LogLevel, const std::string&) {});
-  auto network = LocalAdNetwork::Create(*LocalAdNetworkConfig::Parse("fill=1,delay=0.5"), 1);
-  Services::SetAds(network);
-  Services::SetAnalytics(
-      std::make_shared<LocalGameAnalytics>(AnalyticsDatabase::Open(":memory:"), LocalGameAnalytics::RemoteValues{}));
+  auto network = DesktopAdNetwork::Create(*DesktopAdNetworkConfig::Parse("fill=1,delay=0.5"), 1);
+  Services::Install(network);
+  Services::Install(std::make_shared<DesktopGameAnalytics>(AnalyticsDatabase::Open(":memory:"),
+                                                           DesktopGameAnalytics::RemoteValues{}));
   {
     Runtime rt;
     content::RegisterContent();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/SaveReader.h"
+#include "game/core/SaveReader.h"
 
 namespace zv::fuzz {
 

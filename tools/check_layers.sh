@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Keeps the layers pointing one way: app -> content -> game -> engine.
-# Fails when a layer includes a header of a layer above it, or when anything
-# outside engine/physics includes Bullet.
+# Keeps the layers pointing one way: app -> platform -> content -> game -> engine.
+# Fails when a layer includes a header of a layer above it (game and content
+# never see platform/: they reach the outside services through interfaces),
+# when one platform includes another, when anything outside engine/physics
+# includes Bullet, or when SQLite is used outside engine/storage and
+# platform/desktop; and inside game/, when a folder includes one above it in
+# the game's own folder order.
 set -u
 root=${1:-$(dirname "$0")/..}
 status=0
@@ -16,16 +20,40 @@ check() {  # layer, then the layers it must not include
     fi
   done
 }
-check engine game content app
-check game content app
-check content app
+check engine game content platform app
+check game content platform app
+check content platform app
+check platform app
+check platform/desktop platform/android
+check platform/android platform/desktop
+# Inside game/ the folders depend one way too, in this order from the bottom:
+# each folder may include only folders listed before it.
+game_order=(core pets data fx services world characters sites boosts ui)
+for ((i = 0; i < ${#game_order[@]}; ++i)); do
+  check "game/${game_order[i]}" $(printf 'game/%s ' "${game_order[@]:i+1}")
+done
+for folder in "$root"/game/*/; do
+  name=$(basename "$folder")
+  if [[ ! " ${game_order[*]} " =~ " $name " ]]; then
+    echo "game/$name/ has no place in the game's folder order (tools/check_layers.sh)"
+    status=1
+  fi
+done
 # Bullet stays behind engine/physics: nothing else names its headers or the
 # physics' internal ones.
 hits=$(grep -rnE '#include\s+["<](engine/physics/internal/|bt[A-Za-z]+\.h|Bullet[A-Za-z]+/|LinearMath/)' \
-  "$root/game" "$root/content" "$root/app" "$root/tests" "$root/bench" \
+  "$root/game" "$root/content" "$root/platform" "$root/app" "$root/tests" "$root/bench" \
   $(find "$root/engine" -mindepth 1 -maxdepth 1 -type d ! -name physics) 2>/dev/null)
 if [ -n "$hits" ]; then
   echo "only engine/physics may include Bullet or engine/physics/internal:"
+  echo "$hits"
+  status=1
+fi
+# SQLite stays behind the preference store and the desktop's analytics.db.
+hits=$(grep -rnE '#include\s+[<"]sqlite3\.h[>"]' "$root/game" "$root/content" "$root/app" \
+  $(find "$root/engine" -mindepth 1 -maxdepth 1 -type d ! -name storage) 2>/dev/null)
+if [ -n "$hits" ]; then
+  echo "only engine/storage and platform/desktop may include SQLite:"
   echo "$hits"
   status=1
 fi

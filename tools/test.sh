@@ -27,10 +27,10 @@ echo "== ThreadSanitizer: the tests whose code crosses threads"
 # Rewards reported on the ad SDK's thread, the main-thread queue, the test ad
 # network's reward thread, the reachability check's worker, and the whole
 # program paying a reward from the test ad network.
-bash tools/build.sh tsan game_tests scenario_tests
+bash tools/build.sh tsan game_tests platform_tests scenario_tests
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
-build-tsan/tests/game_tests --gtest_brief=1 \
-  --gtest_filter='RewardDispatch*:ThreadedCallbackManager*:LocalAdNetwork*:Reachability*'
+build-tsan/tests/game_tests --gtest_brief=1 --gtest_filter='RewardDispatch*:ThreadedCallbackManager*:Reachability*'
+build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='DesktopAdNetwork*'
 build-tsan/tests/scenario_tests --gtest_brief=1 --gtest_filter='AdsScenario*'
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

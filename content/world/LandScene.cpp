@@ -66,8 +66,7 @@ DigPlane* BuildGround(Transform* land) {
   return surface;
 }
 
-// A site standing in its place as scenery until the issue that makes it work:
-// a coloured pad on the ground with a sign.
+// A site standing in its place as scenery: a coloured pad on the ground with a sign.
 GameObject* Site(const char* name, Transform* land, Vector3 local, Color color, const std::string& sign) {
   GameObject* go = Child(name, land, local);
   Shape(PrimitiveType::Box, "Pad", go->transform(), color, {0, 0.03f, 0}, {3, 0.06f, 3});

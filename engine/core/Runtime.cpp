@@ -16,7 +16,7 @@ uint64_t g_generation = 0;
 Runtime* Runtime::Current() { return g_current; }
 uint64_t Runtime::Generation() { return g_generation; }
 
-Runtime::Runtime() : previous_(g_current) {
+Runtime::Runtime() : routines_(clock_), invokes_(clock_), previous_(g_current) {
   ++g_generation;
   g_current = this;
   Application::ResetForNewRun();
@@ -38,9 +38,8 @@ void Runtime::DestroyAllObjects() {
     if (roots.empty()) break;
     for (GameObject* root : roots) DestroyImmediate(root);
   }
-  for (RunningRoutine& r : routines_) FreeRoutine(r);
-  routines_.clear();
-  invokes_.clear();
+  routines_.Clear();
+  invokes_.Clear();
   scenes_.Clear();
   objects_.clear();  // templates and anything outside the scenes: they never woke up
 }
@@ -83,8 +82,8 @@ void Runtime::RunFrame(float realDeltaSeconds) {
   });
 
   // 4. routines, delayed calls, timed destruction, tweens
-  RunRoutines();
-  RunInvokes();
+  routines_.Run();
+  invokes_.Run();
   RunTimedDestroys();
   ForEachSystem([&](RuntimeSystem& sys) { sys.Animate(); });
 
@@ -295,154 +294,22 @@ void Runtime::FreeObject(GameObject* go) {
   objects_.pop_back();
 }
 
-// --- routines -----------------------------------------------------------------------
+// --- routines and delayed calls ------------------------------------------------------
 
 RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
-  Routine::Handle h = routine.Release();
-  if (!h) return 0;
-  const RoutineId id = nextRoutineId_++;
-  routines_.push_back({id, Ref<Component>(&owner), h});
-  ResumeRoutine(routines_.back(), true);
-  return id;
+  return routines_.Start(owner, std::move(routine));
 }
-
-void Runtime::FreeRoutine(RunningRoutine& r) {
-  if (r.handle) r.handle.destroy();
-  r.handle = {};
-}
-
-// Runs a routine until its next wait; frees it when it ends. `r` may move while
-// the routine runs (it can start routines), so it is found again by id.
-void Runtime::ResumeRoutine(RunningRoutine& r, bool firstRun) {
-  const RoutineId id = r.id;
-  const RoutineId outer = runningRoutine_;
-  runningRoutine_ = id;
-  Routine::Handle h = r.handle;
-  bool done;
-  if (firstRun) {
-    h.resume();
-    done = h.done();
-  } else {
-    done = AdvanceRoutine(h);
-  }
-  runningRoutine_ = outer;
-  auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RunningRoutine& x) { return x.id == id; });
-  if (it == routines_.end()) return;
-  if (done || it->stopRequested) FreeRoutine(*it);
-}
-
-bool Runtime::WaitOver(const RoutineWait& w) const {
-  switch (w.kind) {
-    case RoutineWait::Kind::None:
-      return true;
-    case RoutineWait::Kind::NextFrame:
-      return clock_.frameCount > w.frame;
-    case RoutineWait::Kind::GameSeconds:
-      return clock_.frameCount > w.frame && clock_.time + 1e-9 >= w.until;
-    case RoutineWait::Kind::RealSeconds:
-      return clock_.frameCount > w.frame && clock_.unscaledTime + 1e-9 >= w.until;
-    case RoutineWait::Kind::Until:
-      return clock_.frameCount > w.frame && w.condition && w.condition();
-  }
-  return true;
-}
-
-bool Runtime::AdvanceRoutine(Routine::Handle h) {
-  auto& p = h.promise();
-  if (p.child) {
-    if (!AdvanceRoutine(p.child)) return false;
-    p.child = {};
-  } else {
-    if (!WaitOver(p.wait)) return false;
-  }
-  p.wait = {};
-  h.resume();
-  return h.done();
-}
-
-void Runtime::RunRoutines() {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    RunningRoutine& r = routines_[i];
-    if (!r.handle) continue;
-    if (!r.owner) {
-      FreeRoutine(r);
-      continue;
-    }
-    ResumeRoutine(r, false);
-  }
-  std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
-}
-
-void Runtime::StopRoutine(RoutineId id) {
-  for (RunningRoutine& r : routines_) {
-    if (r.id != id || !r.handle) continue;
-    if (id == runningRoutine_)
-      r.stopRequested = true;
-    else
-      FreeRoutine(r);
-  }
-}
-
-void Runtime::StopRoutines(const Component& owner) {
-  for (RunningRoutine& r : routines_) {
-    if (!r.handle || r.owner.get() != &owner) continue;
-    if (r.id == runningRoutine_)
-      r.stopRequested = true;
-    else
-      FreeRoutine(r);
-  }
-}
-
-void Runtime::StopRoutinesOf(const GameObject& go) {
-  for (RunningRoutine& r : routines_) {
-    if (!r.handle) continue;
-    Component* owner = r.owner.get();
-    if (owner && owner->gameObject() != &go) continue;
-    if (r.id == runningRoutine_)
-      r.stopRequested = true;
-    else
-      FreeRoutine(r);
-  }
-}
-
-// --- delayed calls ---------------------------------------------------------------------
+void Runtime::StopRoutine(RoutineId id) { routines_.Stop(id); }
+void Runtime::StopRoutines(const Component& owner) { routines_.StopAll(owner); }
+void Runtime::StopRoutinesOf(const GameObject& go) { routines_.StopAllOf(go); }
 
 void Runtime::AddInvoke(Component& owner, const std::string& name, float delay, float rate, bool realtime,
                         std::function<void()> method) {
-  const double now = realtime ? clock_.unscaledTime : clock_.time;
-  invokes_.push_back(
-      {Ref<Component>(&owner), name, now + std::max(0.f, delay), std::max(0.f, rate), realtime, std::move(method)});
+  invokes_.Add(owner, name, delay, rate, realtime, std::move(method));
 }
-
-void Runtime::RunInvokes() {
-  for (size_t i = 0; i < invokes_.size(); ++i) {
-    PendingInvoke& inv = invokes_[i];
-    if (inv.cancelled) continue;
-    if (!inv.owner) {
-      inv.cancelled = true;
-      continue;
-    }
-    const double now = inv.realtime ? clock_.unscaledTime : clock_.time;
-    if (now + 1e-9 < inv.due) continue;
-    std::function<void()> call = inv.method;  // the list may grow during the call
-    if (inv.rate > 0.f)
-      inv.due += inv.rate;
-    else
-      inv.cancelled = true;
-    if (call) call();
-  }
-  std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.cancelled; });
-}
-
 bool Runtime::IsInvoking(const Component& owner, const std::string* name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& inv) {
-    return !inv.cancelled && inv.owner.get() == &owner && (!name || inv.name == *name);
-  });
+  return invokes_.IsInvoking(owner, name);
 }
-
-void Runtime::CancelInvoke(const Component& owner, const std::string* name) {
-  for (PendingInvoke& inv : invokes_)
-    if (inv.owner.get() == &owner && (!name || inv.name == *name)) inv.cancelled = true;
-}
+void Runtime::CancelInvoke(const Component& owner, const std::string* name) { invokes_.Cancel(owner, name); }
 
 }  // namespace zv

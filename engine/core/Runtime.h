@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/core/HookList.h"
+#include "engine/core/InvokeQueue.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/RuntimeSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -78,21 +80,6 @@ class Runtime {
   size_t updateHookCount() { return update_.size(); }
 
  private:
-  struct RunningRoutine {
-    RoutineId id;
-    Ref<Component> owner;
-    Routine::Handle handle;
-    bool stopRequested = false;  // stopped from inside itself: freed once it suspends
-  };
-  struct PendingInvoke {
-    Ref<Component> owner;
-    std::string name;
-    double due;
-    float rate;  // 0: once
-    bool realtime;
-    std::function<void()> method;
-    bool cancelled = false;
-  };
   struct TimedDestroy {
     RefBase target;
     double due;
@@ -105,18 +92,12 @@ class Runtime {
     for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i].second);
   }
   void FlushStarts();
-  void RunRoutines();
-  void RunInvokes();
   void RunTimedDestroys();
   void ProcessDestroyQueue();
   // Keeps `tree` (emptied) as DestroyImmediate's spare list when it is the bigger one.
   void GiveBackTree(std::vector<Ref<GameObject>>& tree);
   void FreeObject(GameObject* go);
   void DestroyAllObjects();
-  bool WaitOver(const RoutineWait& w) const;
-  bool AdvanceRoutine(Routine::Handle h);
-  void ResumeRoutine(RunningRoutine& r, bool firstRun);
-  void FreeRoutine(RunningRoutine& r);
 
   Clock clock_;
   SceneManager scenes_;
@@ -131,11 +112,8 @@ class Runtime {
   std::vector<RefBase> destroyBatch_;
   std::vector<Ref<GameObject>> destroyTree_;
   std::vector<TimedDestroy> timedDestroys_;
-  std::vector<RunningRoutine> routines_;
-  std::vector<PendingInvoke> invokes_;
-  RoutineId nextRoutineId_ = 1;
-  RoutineId runningRoutine_ = 0;
-  bool stopRunning_ = false;
+  RoutineScheduler routines_;
+  InvokeQueue invokes_;
   bool quitNoticeSent_ = false;
   bool tearingDown_ = false;
   Runtime* previous_;

@@ -1,10 +1,15 @@
 #include "engine/haptics/Haptics.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/haptics/DesktopHaptics.h"
 
 namespace zv {
 namespace {
+// What a runtime feels before the platform installs its haptics: nothing.
+class NoHaptics : public Haptics {
+ public:
+  void Play(HapticPreset) override {}
+};
+
 // Holds the runtime's haptics for as long as the runtime lives.
 struct HapticsHost : RuntimeSystem {
   std::unique_ptr<Haptics> haptics;
@@ -33,7 +38,7 @@ const char* HapticPresetName(HapticPreset preset) {
 
 Haptics& Haptics::Current() {
   HapticsHost& host = Host();
-  if (!host.haptics) host.haptics = std::make_unique<DesktopHaptics>();
+  if (!host.haptics) host.haptics = std::make_unique<NoHaptics>();
   return *host.haptics;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/characters/Pawn.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
 
 namespace zv {
@@ -111,7 +112,8 @@ class Player : public Pawn {
   int expMax_ = 50;
   std::vector<Ref<GameObject>> coinPops_;  // coin pop-ups, shown or waiting in the pool
   std::array<bool, 4> collideState_{};
-  std::array<uint64_t, 4> collideObject_{};  // creation serial of the wall in each slot; 0 = none
+  std::array<uint64_t, 4> collideObject_{};     // creation serial of the wall in each slot; 0 = none
+  std::vector<EventSubscription> boostEvents_;  // the boosts starting and ending
 };
 
 }  // namespace zv

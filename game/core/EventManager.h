@@ -2,6 +2,13 @@
 // The event bus: components register handlers for a GameEvent; a post calls
 // every handler of that event at once, in registration order, inside the
 // poster's call. No queue, no priority, no filtering by sender.
+//
+// A handler may change the table while it runs (add, remove, remove a whole
+// event, sweep, clear), also from nested posts: during a post, removed
+// handlers turn into blanks that are never called again and are swept out
+// once the outermost post returns; handlers added to the event being posted
+// run in that post too. Components subscribe through EventSubscription, which
+// removes its handler when its owner goes away.
 #include <any>
 #include <cstring>
 #include <map>
@@ -31,6 +38,8 @@ class EventManager : public Singleton<EventManager> {
     }
     // A handler with no target, or whose target object has been freed.
     bool IsNull() const { return !thunk_ || !target_; }
+    // A handler that stands for none (made empty, or blanked by a removal during a post).
+    bool IsBlank() const { return !thunk_; }
     bool operator==(const OnEvent& o) const {
       return thunk_ == o.thunk_ && target_.handle() == o.target_.handle() &&
              std::memcmp(method_, o.method_, sizeof method_) == 0;
@@ -44,10 +53,6 @@ class EventManager : public Singleton<EventManager> {
     Thunk thunk_ = nullptr;
   };
 
-  // Event to its handlers in registration order; an event has an entry once a
-  // handler was first added.
-  std::map<GameEvent, std::vector<OnEvent>> Listeners;
-
   // Appends the handler (no duplicate check: added twice, it runs twice).
   void AddListener(GameEvent Event_Type, OnEvent Listener);
   // Calls every handler of the event; handlers added during the dispatch run in it too.
@@ -58,12 +63,26 @@ class EventManager : public Singleton<EventManager> {
   void RemoveEvent(GameEvent Event_Type);
   // Drops null handlers, and events left without handlers.
   void RemoveRedundancies();
+  // Removes every event with all its handlers.
+  void Clear();
+
+  // Event to its handlers in registration order; an event has an entry once a
+  // handler was first added (read-only: changes go through the calls above).
+  const std::map<GameEvent, std::vector<OnEvent>>& Listeners() const { return listeners_; }
 
   // Posts per event since the bus was made (for the run report).
   const std::map<GameEvent, uint64_t>& postCounts() const { return postCounts_; }
 
  private:
+  // Runs the changes a post put off, once the outermost post is over.
+  void FinishDeferred();
+
+  std::map<GameEvent, std::vector<OnEvent>> listeners_;
   std::map<GameEvent, uint64_t> postCounts_;
+  int posting_ = 0;                      // posts running now (nested posts count each)
+  bool blanked_ = false;                 // a removal during a post left blanks to sweep
+  bool sweepPending_ = false;            // RemoveRedundancies was asked for during a post
+  std::vector<GameEvent> erasePending_;  // events removed whole during a post
 };
 
 template <class T>

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/SaveReader.h"
+#include "game/core/SaveWriter.h"
 #include "game/data/LandDataList.h"
-#include "game/data/SaveReader.h"
-#include "game/data/SaveWriter.h"
 #include "game/data/WorkerDataAsset.h"
 
 namespace zv {

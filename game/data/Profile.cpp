@@ -95,7 +95,13 @@ PetInventoryData* Profile::PetInInventory() {
     data.petInventoryData = std::make_unique<PetInventoryData>();
     Save();
   }
-  return data.petInventoryData.get();
+  // A read record's inventory, too, saves the player's record when it changes.
+  PetInventoryData* inventory = data.petInventoryData.get();
+  if (!inventory->saver)
+    inventory->saver = [] {
+      if (Profile* profile = Profile::Instance()) profile->SavePetPetInventoryData();
+    };
+  return inventory;
 }
 
 void Profile::ClearUserData() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/SaveReader.h"
+#include "game/core/SaveReader.h"
 #include "game/data/UserData.h"
 
 namespace zv {

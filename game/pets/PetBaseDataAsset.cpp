@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
-#include "game/data/SaveReader.h"
+#include "game/core/SaveReader.h"
 
 namespace zv {
 

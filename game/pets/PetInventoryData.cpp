@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/data/Profile.h"
-
 namespace zv {
 namespace {
 // Buff and rarity of an owned record; a record the catalogue does not know
@@ -34,7 +32,7 @@ const PetBaseDataAsset& PetInventoryData::PetBaseDataAsset() {
 }
 
 void PetInventoryData::Save() {
-  if (Profile* profile = Profile::Instance()) profile->SavePetPetInventoryData();
+  if (saver) saver();
 }
 
 float PetInventoryData::GetBuffTotal(const zv::PetBaseDataAsset& dataAsset) const {

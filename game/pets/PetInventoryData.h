@@ -2,8 +2,10 @@
 // PetInventoryData: the player's pets. Each pet kind is owned at most once;
 // up to three owned pets sit in the equip slots, and their buffs add up to the
 // total bonus that multiplies sale income. The inventory is part of the player's
-// record (Profile): every change here saves the whole profile.
+// record (Profile), which hands it a saver: every change here saves the whole
+// record through it.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,9 @@ class PetInventoryData {
   void UnEquip(int slotIdx);
   // Fills the open slots with the strongest pets (the inventory screen's button).
   void EquipBest();
+
+  // Saves the record holding this inventory; set by that record (none: changes stay unsaved).
+  std::function<void()> saver;
 
   // A fresh empty-slot record.
   static std::shared_ptr<PetNewData> EmptySlot();

@@ -4,8 +4,8 @@
 // pet {"id":i,"landidx":i,"name":"...","active":b}.
 #include <memory>
 
-#include "game/data/SaveReader.h"
-#include "game/data/SaveWriter.h"
+#include "game/core/SaveReader.h"
+#include "game/core/SaveWriter.h"
 #include "game/pets/PetInventoryData.h"
 
 namespace zv {

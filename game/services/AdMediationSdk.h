@@ -1,9 +1,9 @@
 #pragma once
 // The ad mediation SDK as the ads adapter uses it: app-open, interstitial,
 // rewarded and banner advertisements by ad unit id. Loads and shows are
-// requests; every outcome comes back as a notification. Implementations:
-// LocalAdNetwork (the desktop's own test network) and ScriptedAdSdk (tests); a
-// phone build puts the real SDK behind the same class.
+// requests; every outcome comes back as a notification. The platform layer
+// implements it (platform/desktop: the desktop's own test network; a phone
+// build puts the real SDK behind the same class) and tests script their own.
 //
 // Threads: every notification except OnRewardedAdReceivedRewardEvent arrives on
 // the main thread; the reward one may arrive on any thread, so its handlers
@@ -115,6 +115,14 @@ class AdMediationSdk {
   AdEvent OnBannerAdRevenuePaidEvent;
   AdEvent OnBannerAdExpandedEvent;
   AdEvent OnBannerAdCollapsedEvent;
+
+  // Subscribes `handler` to the revenue report of every kind of advertisement.
+  template <class F>
+  void AddRevenueListener(const F& handler) {
+    for (AdEvent* e : {&OnAppOpenAdRevenuePaidEvent, &OnInterstitialAdRevenuePaidEvent, &OnRewardedAdRevenuePaidEvent,
+                       &OnBannerAdRevenuePaidEvent})
+      *e += handler;
+  }
 };
 
 // The name of an error code as the SDK spells it ("NoFill").

@@ -1,7 +1,8 @@
 #pragma once
 // The game analytics SDK as the game uses it: initialise, remote configuration
 // values as strings, advertisement events, and the revenue reports of shown
-// advertisements. The desktop implementation is LocalGameAnalytics.
+// advertisements. The platform layer implements it (platform/desktop: into
+// analytics.db).
 // Main thread only.
 #include <string>
 

@@ -4,7 +4,7 @@
 // static methods named by string. A phone build implements it with JNI (the
 // value kinds below map one to one onto JNI signatures: int32 "I", int64 "J",
 // strings "Ljava/lang/String;", objects by their class name); the desktop records
-// every call instead (RecordingJavaBridge).
+// every call instead (platform/desktop).
 #include <cstdint>
 #include <memory>
 #include <string>

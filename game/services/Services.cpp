@@ -17,9 +17,9 @@ Installed& S() {
 }
 }  // namespace
 
-void Services::SetAds(std::shared_ptr<AdMediationSdk> sdk) { S().ads = std::move(sdk); }
-void Services::SetAnalytics(std::shared_ptr<GameAnalyticsSdk> sdk) { S().analytics = std::move(sdk); }
-void Services::SetJava(std::shared_ptr<JavaBridge> bridge) { S().java = std::move(bridge); }
+void Services::Install(std::shared_ptr<AdMediationSdk> sdk) { S().ads = std::move(sdk); }
+void Services::Install(std::shared_ptr<GameAnalyticsSdk> sdk) { S().analytics = std::move(sdk); }
+void Services::Install(std::shared_ptr<JavaBridge> bridge) { S().java = std::move(bridge); }
 void Services::Clear() { S() = {}; }
 AdMediationSdk* Services::Ads() { return S().ads.get(); }
 GameAnalyticsSdk* Services::Analytics() { return S().analytics.get(); }

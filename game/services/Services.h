@@ -1,7 +1,8 @@
 #pragma once
 // The outside services of this run: the ad mediation SDK, the game analytics SDK
-// and the Java bridge. The program installs the desktop implementations at
-// start-up and tests install their own. A service not installed is absent: the
+// and the Java bridge. The game sees only these interfaces; the platform layer
+// installs its implementations at start-up (platform/desktop on a computer)
+// and tests install their own doubles. A service not installed is absent: the
 // ads never initialise, analytics calls go nowhere, and the maker's SDK has no
 // target, as on a platform without it.
 #include <memory>
@@ -14,9 +15,10 @@ class JavaBridge;
 
 class Services {
  public:
-  static void SetAds(std::shared_ptr<AdMediationSdk> sdk);
-  static void SetAnalytics(std::shared_ptr<GameAnalyticsSdk> sdk);
-  static void SetJava(std::shared_ptr<JavaBridge> bridge);
+  // Makes an implementation the run's service of its kind (replacing any before it).
+  static void Install(std::shared_ptr<AdMediationSdk> sdk);
+  static void Install(std::shared_ptr<GameAnalyticsSdk> sdk);
+  static void Install(std::shared_ptr<JavaBridge> bridge);
   // Drops all three (end of a run or of a test).
   static void Clear();
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/characters/Player.h"
-#include "game/core/EventManager.h"
+#include "game/core/EventSubscription.h"
 #include "game/data/GameFormula.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackEnterRegion.h"
@@ -17,18 +17,13 @@ constexpr TradeSite::PriceTypes kPrices{1, 3};
 // Hidden with the player on the spot, the trigger hears no exit: the marker goes with it.
 void BlackRegion::OnDisable() { TradeSite::SetShown(noAds, false); }
 
-void BlackRegion::OnDestroy() {
-  if (EventManager* bus = EventManager::Instance())
-    bus->RemoveEvent(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &BlackRegion::OnMonumentFinish));
-}
-
 void BlackRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
   landIdx = land_idx;
   const TradeSite::LandPrice price =
       TradeSite::SetLand(landIdx, kPrices, coinTxt.get(), mineIcon.get(), mineTiles.get(), mat);
   mineRate = price.rate;
-  if (EventManager* bus = EventManager::Instance(); bus && price.awaitsMonument)
-    bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &BlackRegion::OnMonumentFinish));
+  if (price.awaitsMonument)
+    monumentFinish_ = EventSubscription(GameEvent::OnMonumentFinish, this, &BlackRegion::OnMonumentFinish);
   if (enterRegion) enterRegion->SetLand(landIdx);
 }
 

@@ -10,11 +10,12 @@
 #include <any>
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
+#include "game/world/LandSite.h"
 
 namespace zv {
 
@@ -22,7 +23,7 @@ class BlackEnterRegion;
 class Player;
 class Material;
 
-class BlackRegion : public Component {
+class BlackRegion : public LandSite {
  public:
   // --- authored links --------------------------------------------------------------
   Ref<TextMesh> coinTxt;              // the price per mine
@@ -35,19 +36,20 @@ class BlackRegion : public Component {
   int landIdx = 0;                    // the land it belongs to, 0..7
 
   void OnDisable() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
   // Once, by the land at set-up (the market may be hidden): the land, its
   // price and looks, and the approach's land; listens for the monument while
   // it is not complete. `mat` is the land's lit mine material.
-  void SetLand(int land_idx, std::shared_ptr<Material> mat);
+  void SetLand(int land_idx, std::shared_ptr<Material> mat) override;
 
  private:
   void OnMonumentFinish(GameEvent e, Component* sender, const std::any& param);
   // The advertisement paid: the player sells here at the price of that moment.
   void SellTo(Player& player);
+
+  EventSubscription monumentFinish_;  // while the monument is not complete
 };
 
 }  // namespace zv

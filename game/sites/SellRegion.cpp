@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/characters/Player.h"
-#include "game/core/EventManager.h"
+#include "game/core/EventSubscription.h"
 #include "game/data/GameFormula.h"
 #include "game/sites/TradeSite.h"
 
@@ -24,18 +24,13 @@ void SellRegion::Awake() { HideBubble(); }
 // must not be found still up when the site is shown again.
 void SellRegion::OnDisable() { HideBubble(); }
 
-void SellRegion::OnDestroy() {
-  if (EventManager* bus = EventManager::Instance())
-    bus->RemoveEvent(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &SellRegion::OnMonumentFinish));
-}
-
 void SellRegion::SetLand(int land_idx, std::shared_ptr<Material> mat) {
   landIdx = land_idx;
   const TradeSite::LandPrice price =
       TradeSite::SetLand(landIdx, kPrices, coinTxt.get(), mineIcon.get(), mineTiles.get(), mat);
   mineRate = price.rate;
-  if (EventManager* bus = EventManager::Instance(); bus && price.awaitsMonument)
-    bus->AddListener(GameEvent::OnMonumentFinish, EventManager::OnEvent(this, &SellRegion::OnMonumentFinish));
+  if (price.awaitsMonument)
+    monumentFinish_ = EventSubscription(GameEvent::OnMonumentFinish, this, &SellRegion::OnMonumentFinish);
 }
 
 void SellRegion::OnMonumentFinish(GameEvent, Component*, const std::any& param) {

@@ -10,17 +10,18 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
+#include "game/world/LandSite.h"
 
 namespace zv {
 
 class Material;
 
-class SellRegion : public Component {
+class SellRegion : public LandSite {
  public:
   // --- authored links --------------------------------------------------------------
   Ref<TextMesh> coinTxt;         // the price per mine
@@ -34,17 +35,18 @@ class SellRegion : public Component {
 
   void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
   // Once, by the land at set-up: the land, its price and looks; listens for
   // the monument while it is not complete. `mat` is the land's lit mine material.
-  void SetLand(int land_idx, std::shared_ptr<Material> mat);
+  void SetLand(int land_idx, std::shared_ptr<Material> mat) override;
 
  private:
   void OnMonumentFinish(GameEvent e, Component* sender, const std::any& param);
   void HideBubble();
+
+  EventSubscription monumentFinish_;  // while the monument is not complete
 };
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
 
 namespace zv {
@@ -13,11 +14,12 @@ class CoinLabel : public Component {
   Ref<Text> coinTxt;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void onCoinChange(GameEvent e, Component* sender, const std::any& param);
   void freshView();
+
+  EventSubscription coinChange_;
 };
 
 }  // namespace zv

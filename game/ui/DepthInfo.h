@@ -5,13 +5,13 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
+#include "game/world/DepthDisplay.h"
 
 namespace zv {
 
-class DepthInfo : public Component {
+class DepthInfo : public DepthDisplay {
  public:
   Ref<TextMesh> depthTxt;
   std::array<Ref<TextMesh>, 3> unlockTxtList;
@@ -20,11 +20,8 @@ class DepthInfo : public Component {
   std::array<std::string, 3> unlockStringList = {"GEM MINING", "ELEVATOR", "PORTAL"};
   int landIdx = 0;
 
-  // Once, when the land is set up: shows the land's saved depth and marks.
-  void SetLand(int land_idx);
-  // Each time the land's depth is set; only a depth reached in play (inGame)
-  // changes the sign and may announce a mark.
-  void SetDepth(int digDepth, bool inGame);
+  void SetLand(int land_idx) override;
+  void SetDepth(int digDepth, bool inGame) override;
 
  private:
   void ShowMark(size_t i, bool unlocked);

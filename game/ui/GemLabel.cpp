@@ -1,19 +1,14 @@
 #include "game/ui/GemLabel.h"
 
-#include "game/core/EventManager.h"
+#include "game/core/EventSubscription.h"
 #include "game/data/GameFormula.h"
 #include "game/data/Profile.h"
 
 namespace zv {
 
 void GemLabel::Awake() {
-  EventManager::Instance()->AddListener(GameEvent::OnGemChange, EventManager::OnEvent(this, &GemLabel::onGemChange));
+  gemChange_ = EventSubscription(GameEvent::OnGemChange, this, &GemLabel::onGemChange);
   freshView();
-}
-
-void GemLabel::OnDestroy() {
-  if (EventManager* bus = EventManager::Instance())
-    bus->RemoveEvent(GameEvent::OnGemChange, EventManager::OnEvent(this, &GemLabel::onGemChange));
 }
 
 void GemLabel::onGemChange(GameEvent, Component*, const std::any&) { freshView(); }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
 
 namespace zv {
@@ -15,11 +16,12 @@ class GemLabel : public Component {
   Ref<Image> gemIcon;  // not driven by code
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void onGemChange(GameEvent e, Component* sender, const std::any& param);
   void freshView();
+
+  EventSubscription gemChange_;
 };
 
 }  // namespace zv

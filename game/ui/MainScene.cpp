@@ -95,13 +95,12 @@ void MainScene::Awake() {
   if (treasureCamera)
     if (GameManager* registry = GameManager::Instance()) treasureCamera->SetTargetTexture(registry->treasureRT());
 
-  if (EventManager* bus = EventManager::Instance())
-    for (const Listener& l : kListeners) bus->AddListener(l.event, EventManager::OnEvent(this, l.handler));
+  subscriptions_.clear();
+  subscriptions_.reserve(std::size(kListeners));
+  for (const Listener& l : kListeners) subscriptions_.emplace_back(l.event, EventManager::OnEvent(this, l.handler));
 }
 
 void MainScene::OnDestroy() {
-  if (EventManager* bus = EventManager::Instance())
-    for (const Listener& l : kListeners) bus->RemoveEvent(l.event, EventManager::OnEvent(this, l.handler));
   if (PickupHud::Current() == this) PickupHud::SetCurrent(nullptr);
 }
 
@@ -185,15 +184,14 @@ void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
 }
 
 void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any&) {
-  // The depth-unlock popup fills itself from the land's record (UnlockPop::SetState)
-  // once it is part of the screen; until then there is nothing to show.
+  // The depth-unlock popup fills itself from the land's record when it opens.
   if (!unlockPop) return;
   SetShown(unlockPop, true);
 }
 
 void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
-  // The hiring menu sets itself up for the land (EmpolyMenu::currentLandID,
-  // freshView) once it is part of the screen. Without it the player keeps moving.
+  // The hiring menu sets itself up for the land when it opens. Without one the
+  // player keeps moving.
   if (!employMenu) return;
   SetShown(employMenu, true);
   SetPlayerMove(false);
@@ -201,8 +199,8 @@ void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
 
 void MainScene::OnFoundTreasure(GameEvent, Component*, const std::any&) {
   PlaySound("FoundTreasure");
-  // The treasure popup shows the found model (FoundTreasure::updateIMG) once it
-  // is part of the screen. Without it the player keeps moving.
+  // The treasure popup shows the found model when it opens. Without one the
+  // player keeps moving.
   if (!foundTreasure) return;
   SetShown(foundTreasure, true);
   SetPlayerMove(false);
@@ -213,7 +211,7 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   PlaySound("Crowd");
   PlaySound("MonumentFinish");
   const int land = EventLandIndex(param);
-  // The monument popup names the land (MonumentPop::SetState) once it is part of the screen.
+  // The monument popup names the land when it opens.
   if (monumentPop) SetShown(monumentPop, true);
   if (land < 0) return;
   // No worker keeps building for a finished monument.
@@ -222,7 +220,6 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
     const size_t workers = std::min<size_t>(record.workerDatas.size(), 4);
     for (size_t i = 0; i < workers; ++i) record.workerDatas[i].SetIsBuildStone(false);
   }
-  // An open hiring menu refreshes its stone switches (EmpolyMenu::freshView) with its own issue.
 }
 
 // --- where pickups fly ----------------------------------------------------------------

@@ -6,14 +6,14 @@
 //
 // The popups of the settings, the hiring menu, the welcome-back reward, the
 // treasure, the depth unlock and the finished monument are optional links: a
-// handler whose popup is not in the scene leaves the player alone. (Once the
-// welcome-back popup is on the screen, the start of the scene asks it whether
-// to open: WelcomeBack::begin.)
+// handler whose popup is not in the scene leaves the player alone.
 #include <any>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
 #include "game/world/PickupHud.h"
 
@@ -23,11 +23,9 @@ class Camera;
 class CircleAdButton;
 class GameObject;
 class MagnetView;
-class MonumentPop;
 class Player;
 class RectTransform;
 class Text;
-class UnlockPop;
 
 class MainScene : public PickupHud {
  public:
@@ -41,8 +39,8 @@ class MainScene : public PickupHud {
   Ref<GameObject> employMenu;
   Ref<GameObject> welcomeBack;
   Ref<GameObject> foundTreasure;
-  Ref<UnlockPop> unlockPop;
-  Ref<MonumentPop> monumentPop;
+  Ref<GameObject> unlockPop;
+  Ref<GameObject> monumentPop;
   Ref<Text> levelTxt;         // "LEVEL n"
   Ref<Text> beforeAmountTxt;  // capacity before the level-up
   Ref<Text> afterAmountTxt;   // capacity after it
@@ -69,7 +67,7 @@ class MainScene : public PickupHud {
   Vector2 CanvasScale() override;
 
   RectTransform* GetCanvasTran() const { return canvasTran.get(); }
-  Camera* GetCamera() const { return cameraUI.get(); }
+  Camera* GetCamera() const override { return cameraUI.get(); }
   // The rectangle of an element of this screen in screen pixels (origin
   // bottom-left), for taps; empty when it is not on this screen's canvas.
   Rect ScreenRectOf(const RectTransform& element) const;
@@ -103,6 +101,7 @@ class MainScene : public PickupHud {
 
   Vector3 IconPos(const Ref<RectTransform>& icon) const;
   static void SetPlayerMove(bool enable);
+  std::vector<EventSubscription> subscriptions_;  // one per kListeners entry
 };
 
 }  // namespace zv

@@ -4,26 +4,16 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
-#include "game/core/EventManager.h"
+#include "game/core/EventSubscription.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandProfile.h"
 
 namespace zv {
-namespace {}  // namespace
-
 void TitleLabel::Awake() {
-  EventManager* bus = EventManager::Instance();
-  bus->AddListener(GameEvent::OnLandChange, EventManager::OnEvent(this, &TitleLabel::onLandChange));
+  landChange_ = EventSubscription(GameEvent::OnLandChange, this, &TitleLabel::onLandChange);
   landIdx = 0;
-  bus->AddListener(GameEvent::OnDepthChange, EventManager::OnEvent(this, &TitleLabel::onDepthChange));
+  depthChange_ = EventSubscription(GameEvent::OnDepthChange, this, &TitleLabel::onDepthChange);
   ShowLand(0);
-}
-
-void TitleLabel::OnDestroy() {
-  if (EventManager* bus = EventManager::Instance()) {
-    bus->RemoveEvent(GameEvent::OnLandChange, EventManager::OnEvent(this, &TitleLabel::onLandChange));
-    bus->RemoveEvent(GameEvent::OnDepthChange, EventManager::OnEvent(this, &TitleLabel::onDepthChange));
-  }
 }
 
 void TitleLabel::GetMark(int depth) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventSubscription.h"
 #include "game/core/GameEvent.h"
 
 namespace zv {
@@ -22,7 +23,6 @@ class TitleLabel : public Component {
   int nextMark = -1;  // the next depth mark of that land, -1 once all are passed
 
   void Awake() override;
-  void OnDestroy() override;
 
   // The first depth mark above `depth` into nextMark (-1 when none is).
   void GetMark(int depth);
@@ -32,6 +32,8 @@ class TitleLabel : public Component {
   void onDepthChange(GameEvent e, Component* sender, const std::any& param);
   void ShowLand(int land);
   void ShowFill(float fill);
+
+  EventSubscription landChange_, depthChange_;
 };
 
 }  // namespace zv

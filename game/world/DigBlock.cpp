@@ -34,7 +34,7 @@ void DigBlock::SetMat(const std::shared_ptr<Material>& mat) {
 }
 
 void DigBlock::Dig(DigTile&, int tileId) {
-  if (DigPlane* plane = digPlane.get()) plane->DigTile(tileId);
+  if (DigPlane* plane = digPlane.get()) plane->RecordDugTile(tileId);
 }
 
 bool DigBlock::IsTileDigged(int tileId) const {

@@ -35,8 +35,8 @@ bool DigPlane::IsTileDigged(int tileId) const {
   return land && land->IsTileDigged(planeIdx, tileId);
 }
 
-void DigPlane::DigTile(int tileId) {
-  if (Land* land = digLand.get()) land->DigTile(tileId);
+void DigPlane::RecordDugTile(int tileId) {
+  if (Land* land = digLand.get()) land->RecordDugTile(tileId);
 }
 
 void DigPlane::HideDigBlock() {

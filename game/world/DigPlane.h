@@ -34,7 +34,7 @@ class DigPlane : public Component {
   void SetMat(const std::shared_ptr<Material>& block_mat, const std::shared_ptr<Material>& tile_mat, bool is_empty);
   void SetTileMat(const std::shared_ptr<Material>& tile_mat);
   bool IsTileDigged(int tileId) const;
-  void DigTile(int tileId);
+  void RecordDugTile(int tileId);
   // Removes the block and the slab (the layer was finished).
   void FinishLayer() { HideDigBlock(); }
   void HideDigBlock();

@@ -1,18 +1,18 @@
 #include "game/world/Land.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameFormula.h"
+#include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
-#include "game/sites/BlackRegion.h"
-#include "game/sites/SellRegion.h"
-#include "game/ui/DepthInfo.h"
 #include "game/world/DepthShow.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
@@ -50,10 +50,8 @@ void Land::Awake() {
   if (digDepthTxt) depthTxtPos = digDepthTxt->transform()->localPosition();
   if (ladderBottom) ladderBottomPos = ladderBottom->localPosition();
   if (depthInfo) depthInfo->SetLand(landIdx);
-  if (SellRegion* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
-  // The workers are made here, between the two sites, by the issue that brings them.
-  if (BlackRegion* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
-  // The monument site is set up here by the issue that brings it.
+  if (LandSite* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
+  if (LandSite* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
   ShowBlack(false);
   if (Elevator* e = elevator.get()) {
     e->gameObject()->SetActive(false);
@@ -215,7 +213,7 @@ void Land::ShowBlack(bool show) {
   if (blackRegion) blackRegion->gameObject()->SetActive(show);
 }
 
-void Land::DigTile(int tileId) {
+void Land::RecordDugTile(int tileId) {
   landData->AddTileId(tileId);
   if (!landData->IsTilesAllDiged()) return;
   if (DigPlane* current = CurrentPlane()) current->HideDigBlock();
@@ -275,5 +273,104 @@ void Land::RemoveMine(Mine& m) {
 }
 
 void Land::FindMines(std::vector<Ref<Mine>>& out) const { out.assign(mines.begin(), mines.end()); }
+
+// --- layer items and treasure --------------------------------------------------------
+// What the next layer holds, and the treasure schedule.
+
+namespace {
+// Gem and gold layers, and scattered gems and magnets, come only below this depth.
+constexpr int kGemDepth = GameFormula::depthMarkList[0];
+
+void SetTemplateLook(const Ref<GameObject>& itemTemplate, const std::shared_ptr<Material>& mat) {
+  if (itemTemplate)
+    if (auto* r = itemTemplate->GetComponent<Renderer>()) r->SetSharedMaterial(mat);
+}
+}  // namespace
+
+void Land::createItems() {
+  const int p = digDepth + 1;
+  DigPlane* layer = GetPlane(p);
+  if (!layer || !digMine) return;
+  WorldPawn* player = WorldPawn::ThePlayer();
+  if (player && player->IsInCave() && player->landIdx == landIdx) {
+    if (p > kGemDepth && Random::value() < GameFormula::diamondPlaneGenerateRate) {
+      layer->SetTileMat(diamondTileMat);
+      SetTemplateLook(diamondStone, diamondTileMat);
+      if (diamondStone) layer->GenerateDiamond(*diamondStone, true);
+      if (magnet) layer->GenerateMagnet(*magnet);
+      player->ShowDiamondPlaneTips();
+      return;
+    }
+    if (goldPlaneCount == 0 && p > kGemDepth && Random::value() < GameFormula::goldPlaneGenerateRate) {
+      goldPlaneCount = 2;
+      player->ShowGoldPlaneTips();
+    }
+    if (goldPlaneCount > 0) {
+      goldPlaneCount -= 1;
+      layer->SetTileMat(goldTileMat);
+      if (goldStone) layer->GenerateGold(*goldStone);
+      if (magnet) layer->GenerateMagnet(*magnet);
+      return;
+    }
+  }
+  layer->GenerateMine(*digMine, darkMineMat, lightMineMat, blinkMineMat);
+  if (digDepth > kGemDepth) {
+    SetTemplateLook(diamondStone, darkMineMat);
+    if (diamondStone) layer->GenerateDiamond(*diamondStone, false);
+    if (magnet) layer->GenerateMagnet(*magnet);
+  }
+}
+
+int Land::getNextTreasureDepthFixed(int min, int max) { return std::uniform_int_distribution<int>(min, max)(rd); }
+
+GameObject* Land::createTreasure(int depth, bool load) {
+  if (treasureObjs.empty() || !digGroup) return nullptr;
+  const int count = static_cast<int>(treasureObjs.size());
+  idx = landData->TreasureIdx();
+  // A saved index beyond the templates (content changed) draws a new one.
+  if (idx < 0 || idx >= count || !load) {
+    idx = getNextTreasureDepthFixed(0, count - 1);
+    landData->SetTreasureIdx(idx);
+  }
+  const GameObject* tmpl = treasureObjs[static_cast<size_t>(idx)].get();
+  if (!tmpl) return nullptr;
+  GameObject* copy = Instantiate(tmpl, digGroup.get());
+  if (depth == -1) {
+    depth = getNextTreasureDepthFixed(firstTreasureMIN, firstTreasureMAX);
+    landData->SetTreasureDepth(depth);
+  }
+  const Vector3 t = tmpl->transform()->localPosition();
+  copy->transform()->SetLocalPosition({t.x, (1.f - static_cast<float>(depth)) * LAYER_HEIGHT + t.y, t.z});
+  return copy;
+}
+
+void Land::updateTreasure(int depth) {
+  if (!treasure) return;
+  const GameObject* tmpl = treasureObjs[static_cast<size_t>(idx)].get();
+  const float ty = tmpl ? tmpl->transform()->localPosition().y : 0.f;
+  treasure->transform()->SetLocalPosition({0, (1.f - static_cast<float>(depth)) * LAYER_HEIGHT + ty, 0});
+}
+
+void Land::treasureStep() {
+  WorldPawn* player = WorldPawn::ThePlayer();
+  const float layerHeight = (1.f - static_cast<float>(digDepth)) * LAYER_HEIGHT;
+  // A little slack: deep down, a player standing on the new floor can be a few
+  // millionths of a unit above it, and would count as somewhere else.
+  constexpr float kOnTheFloor = 0.01f;
+  if (player && player->landIdx == landIdx && player->transform()->position().y <= layerHeight + kOnTheFloor) {
+    if (digDepth < landData->TreasureDepth() + 1) return;
+    EventManager::Instance()->PostNotification(
+        GameEvent::OnFoundTreasure, this,
+        treasureObjs.empty() ? Ref<GameObject>() : treasureObjs[static_cast<size_t>(idx)]);
+    if (treasure) treasure->SetActive(false);
+    landData->SetTreasureDepth(landData->TreasureDepth() +
+                               getNextTreasureDepthFixed(levelBetweenTreasureMIN, levelBetweenTreasureMAX));
+    treasure = createTreasure(landData->TreasureDepth(), false);
+    if (treasure) treasure->SetActive(true);
+    return;
+  }
+  landData->SetTreasureDepth(landData->TreasureDepth() + 1);
+  updateTreasure(landData->TreasureDepth());
+}
 
 }  // namespace zv

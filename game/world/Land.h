@@ -18,12 +18,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
+#include "game/world/DepthDisplay.h"
+#include "game/world/LandSite.h"
 #include "game/world/Magnet.h"
 
 namespace zv {
 
-class BlackRegion;
-class DepthInfo;
 class DigPlane;
 class DigTile;
 class Elevator;
@@ -31,7 +31,6 @@ class LadderEntry;
 class LandData;
 class Material;
 class Mine;
-class SellRegion;
 class WorldPawn;
 
 class Land : public Component {
@@ -43,28 +42,26 @@ class Land : public Component {
   Ref<Transform> ladderTop, ladderBottom;  // both carry a LadderEntry
   int landIdx = 0;
   Ref<Elevator> elevator;
-  Ref<DigPlane> firstDigPlane;                         // layer 0, part of the scene
-  Ref<GameObject> digPlane, digEmptyPlane;             // layer templates: with tiles, empty
-  Ref<GameObject> depthShow;                           // depth label template
-  Ref<DigPlane> digSurface;                            // the ground around the hole
-  Ref<GameObject> innerCollide;                        // colliders active once the land is dug at all
-  Ref<SellRegion> sellRegion;                          // the land's shop counter
-  Ref<BlackRegion> blackRegion;                        // the black market (shown at times)
-  Ref<GameObject> monumentRegion;                      // the monument site (scenery until its issue)
-  Ref<Transform> digGroup;                             // parent of layers, depth labels, treasure
-  Ref<Transform> dynamicCollide, dynamicInnerCollide;  // move down with the depth
-  Ref<Transform> meshGroup;                            // the hole's wall pieces
-  Ref<GameObject> digMesh;                             // wall piece template
-  Ref<TextMesh> digDepthTxt;                           // "Depth n" at the bottom of the hole
-  std::vector<Ref<GameObject>> unlockRegionList;       // unlock pads (scenery until their issue)
-  Ref<DepthInfo> depthInfo;
+  Ref<DigPlane> firstDigPlane;                               // layer 0, part of the scene
+  Ref<GameObject> digPlane, digEmptyPlane;                   // layer templates: with tiles, empty
+  Ref<GameObject> depthShow;                                 // depth label template
+  Ref<DigPlane> digSurface;                                  // the ground around the hole
+  Ref<GameObject> innerCollide;                              // colliders active once the land is dug at all
+  Ref<LandSite> sellRegion;                                  // the land's shop counter
+  Ref<LandSite> blackRegion;                                 // the black market (shown at times)
+  Ref<GameObject> monumentRegion;                            // the monument site (scenery)
+  Ref<Transform> digGroup;                                   // parent of layers, depth labels, treasure
+  Ref<Transform> dynamicCollide, dynamicInnerCollide;        // move down with the depth
+  Ref<Transform> meshGroup;                                  // the hole's wall pieces
+  Ref<GameObject> digMesh;                                   // wall piece template
+  Ref<TextMesh> digDepthTxt;                                 // "Depth n" at the bottom of the hole
+  std::vector<Ref<GameObject>> unlockRegionList;             // unlock pads (scenery)
+  Ref<DepthDisplay> depthInfo;                               // the depth sign
   std::vector<Ref<GameObject>> treasureObjs;                 // treasure templates (at least one)
   std::vector<Ref<Transform>> treePosArray;                  // where trees are planted
   Ref<GameObject> digMine, diamondStone, goldStone, magnet;  // item templates
-  // The worker template and the workers' way points. The characters' issue
-  // makes the four workers from it at set-up (Worker.Init, at workerBornPos,
-  // inactive), starts the hired ones at Start and on OnHireWorker, and adds
-  // each with AddWorker.
+  // The worker template and the workers' way points (workers are born at
+  // workerBornPos and join the land through AddWorker).
   Ref<GameObject> baseWorker;
   Ref<Transform> workerBornPos, workerTarget1, workerTarget2, workerDrop1, workerDrop2, streetCenter;
   Ref<GameObject> enterCaveTrigger;  // stretched down with the newest layer
@@ -93,7 +90,7 @@ class Land : public Component {
   void Start() override;
 
   // Records a dug tile of the current layer; the 25th finishes the layer.
-  void DigTile(int tileId);
+  void RecordDugTile(int tileId);
   // Moves the land one layer down.
   void FinishPlane();
   // Above the depth: dug; below: untouched; the current layer: as recorded.
@@ -102,7 +99,7 @@ class Land : public Component {
   void FindDigTiles(std::vector<zv::DigTile*>& out) const;
   // Hired workers in order, then the player if it is in this land (into a caller's buffer).
   void FindActivePawns(std::vector<WorldPawn*>& out) const;
-  // A worker character of this land (the characters' issue creates them).
+  // Adds a worker character to this land's pawns.
   void AddWorker(WorldPawn& worker);
   void RecordMine(Mine& m);
   void RemoveMine(Mine& m);
@@ -121,7 +118,7 @@ class Land : public Component {
   // Layers made so far (the newest layer's index).
   int PlaneCount() const { return static_cast<int>(digPlaneList.size()); }
 
-  // --- treasure schedule and layer items (LandItems.cpp) ---------------------------
+  // --- treasure schedule and layer items ------------------------------------------
   GameObject* createTreasure(int depth, bool load);
   void updateTreasure(int depth);
   int getNextTreasureDepthFixed(int min, int max);

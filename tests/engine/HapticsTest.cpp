@@ -1,11 +1,9 @@
-// Haptics: the runtime's implementation, the recorder, and the desktop one
-// without a rumble pad.
+// Haptics: the runtime's implementation and an installed recorder.
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/haptics/DesktopHaptics.h"
-#include "engine/haptics/RecordingHaptics.h"
+#include "tests/support/RecordingHaptics.h"
 
 using namespace zv;
 
@@ -23,24 +21,14 @@ TEST(Haptics, AnInstalledRecorderSeesEveryPulseWithItsFrame) {
   EXPECT_EQ(rec.Count(HapticPreset::Selection), 1);
 }
 
-TEST(Haptics, EachRuntimeStartsWithTheDesktopImplementationWhichLogsPulses) {
-  Runtime rt;
-  auto* desktop = dynamic_cast<DesktopHaptics*>(&Haptics::Current());
-  ASSERT_NE(desktop, nullptr);
-  LogCapture log;
-  desktop->Play(HapticPreset::RigidImpact);
-  EXPECT_EQ(desktop->pulseCount(), 1);
-  EXPECT_TRUE(log.Contains("Haptics: rigid impact"));
-  EXPECT_LE(desktop->rumbledCount(), desktop->pulseCount());
-}
-
-TEST(Haptics, StrongerPresetsRumbleHarderAndLonger) {
-  const HapticPreset order[] = {HapticPreset::Selection, HapticPreset::SoftImpact, HapticPreset::RigidImpact,
-                                HapticPreset::HeavyImpact};
-  for (int i = 1; i < 4; ++i) {
-    const auto weaker = DesktopHaptics::RumbleOf(order[i - 1]);
-    const auto stronger = DesktopHaptics::RumbleOf(order[i]);
-    EXPECT_GT(stronger.low + stronger.high, weaker.low + weaker.high) << HapticPresetName(order[i]);
-    EXPECT_GT(stronger.milliseconds, weaker.milliseconds) << HapticPresetName(order[i]);
+TEST(Haptics, EachRuntimeStartsWithoutHapticsUntilOneIsInstalled) {
+  {
+    Runtime first;
+    Haptics::Install<RecordingHaptics>();
   }
+  Runtime second;
+  EXPECT_EQ(dynamic_cast<RecordingHaptics*>(&Haptics::Current()), nullptr) << "the last run's recorder is gone";
+  LogCapture log;
+  Haptics::Current().Play(HapticPreset::RigidImpact);
+  EXPECT_TRUE(log.lines().empty());
 }

@@ -183,7 +183,7 @@ TEST(AdPacing, ForcedInterstitialsRepeatEveryFORCE_ADSSecondsOfPlay) {
 
 TEST(AdPacing, RemoteValuesSetThePacingAndBadOnesKeepTheDefault) {
   struct Case {
-    LocalGameAnalytics::RemoteValues remote;
+    RecordingGameAnalytics::RemoteValues remote;
     float inter, afk, force;
     const char* line1;
     const char* line2;

@@ -1,20 +1,19 @@
 #pragma once
 // A start-up scene's ad services, as a test needs them: the scripted mediation
-// SDK, analytics into an in-memory analytics.db, the reward queue, the
+// SDK, analytics that remembers what it was told, the reward queue, the
 // countdown with its panel and the ads manager. One runtime per rig.
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/services/AnalyticsDatabase.h"
 #include "game/services/CountDownManger.h"
 #include "game/services/CountDownPanel.h"
-#include "game/services/LocalGameAnalytics.h"
 #include "game/services/MAXAdsManager.h"
-#include "game/services/ScriptedAdSdk.h"
 #include "game/services/Services.h"
 #include "game/services/ThreadedCallbackManager.h"
+#include "tests/support/RecordingGameAnalytics.h"
+#include "tests/support/ScriptedAdSdk.h"
 
 namespace zv::test {
 
@@ -24,7 +23,7 @@ inline constexpr float kFrame = 1.f / 60.f;
 struct AdsRig {
   struct Setup {
     int launchesBefore = 2;  // the third launch: the countdown runs
-    LocalGameAnalytics::RemoteValues remote;
+    RecordingGameAnalytics::RemoteValues remote;
     bool withAdsManager = true;
   };
   // Set-ups by what differs from the default.
@@ -33,7 +32,7 @@ struct AdsRig {
     s.launchesBefore = n;
     return s;
   }
-  static Setup Remote(LocalGameAnalytics::RemoteValues remote) {
+  static Setup Remote(RecordingGameAnalytics::RemoteValues remote) {
     Setup s;
     s.remote = std::move(remote);
     return s;
@@ -41,15 +40,16 @@ struct AdsRig {
 
   Runtime rt;
   std::shared_ptr<ScriptedAdSdk> sdk = std::make_shared<ScriptedAdSdk>();
-  std::shared_ptr<AnalyticsDatabase> db = AnalyticsDatabase::Open(":memory:");
+  std::shared_ptr<RecordingGameAnalytics> analytics;
   MAXAdsManager* ads = nullptr;
   CountDownManger* countdown = nullptr;
   CountDownPanel* panel = nullptr;
 
   AdsRig() : AdsRig(Setup{}) {}
   explicit AdsRig(Setup setup) {
-    Services::SetAds(sdk);
-    Services::SetAnalytics(std::make_shared<LocalGameAnalytics>(db, setup.remote));
+    Services::Install(sdk);
+    analytics = std::make_shared<RecordingGameAnalytics>(setup.remote);
+    Services::Install(analytics);
     PlayerPrefs::SetInt("GameStartNum", setup.launchesBefore);
     GameObject::Create("ThreadedCallbackManager")->AddComponent<ThreadedCallbackManager>();
     GameObject* holder = GameObject::Create("CountDown");

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/haptics/RecordingHaptics.h"
 #include "game/data/UserSettings.h"
 #include "game/fx/GameVibrate.h"
+#include "tests/support/RecordingHaptics.h"
 
 using namespace zv;
 

@@ -9,7 +9,7 @@
 
 using namespace zv;
 using namespace zv::test;
-using Row = AnalyticsDatabase::AdEventRow;
+using Row = RecordingGameAnalytics::AdEvent;
 
 namespace {
 // Game seconds from now until the SDK is asked to load `f` again.
@@ -136,7 +136,7 @@ TEST(MAXAdsManager, ReportsEveryShowClickAndFailureUnderApplovin) {
       {"FailedShow", "Banner", "applovin", "Banner"},
       {"Clicked", "Banner", "applovin", "Banner"},
   };
-  const std::vector<Row> got = rig.db->AdEvents();
+  const std::vector<Row> got = rig.analytics->records().adEvents;
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].action, expected[i].action) << i;
@@ -183,7 +183,7 @@ TEST(MAXAdsManager, RevenueReportsGoToAnalytics) {
   for (AdMediationSdk::AdEvent* event : {&s.OnAppOpenAdRevenuePaidEvent, &s.OnInterstitialAdRevenuePaidEvent,
                                          &s.OnRewardedAdRevenuePaidEvent, &s.OnBannerAdRevenuePaidEvent})
     event->Invoke("some-unit", {"some-unit", "scripted", "", 0.02});
-  const auto rows = rig.db->Revenue();
+  const auto& rows = rig.analytics->records().revenue;
   ASSERT_EQ(rows.size(), 4u) << "every kind's revenue, app-open and interstitial too";
   EXPECT_EQ(rows[0].adUnit, "some-unit");
   EXPECT_DOUBLE_EQ(rows[0].revenue, 0.02);

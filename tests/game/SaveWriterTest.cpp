@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "game/data/SaveWriter.h"
+#include "game/core/SaveWriter.h"
 
 namespace zv {
 namespace {

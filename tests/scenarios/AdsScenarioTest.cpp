@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/services/CountDownPanel.h"
-#include "game/services/TestAdScreen.h"
+#include "platform/desktop/DesktopAdScreen.h"
 
 namespace fs = std::filesystem;
 using namespace zv;
@@ -57,7 +57,7 @@ struct Player {
         const std::string& shown = text->text();
         if (!shown.empty() && (countdownSeen.empty() || countdownSeen.back() != shown.back())) countdownSeen += shown;
       }
-    const TestAdScreen* screen = GameObject::FindObjectOfType<TestAdScreen>();
+    const DesktopAdScreen* screen = GameObject::FindObjectOfType<DesktopAdScreen>();
     BaseAdsManager* ads = BaseAdsManager::INSTANCE();
     if (!screen || !ads) return;
     const Vector2 close = screen->closeButtonRect().center();

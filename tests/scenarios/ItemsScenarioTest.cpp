@@ -109,7 +109,7 @@ class ItemsScenario : public ::testing::Test {
 
 TEST_F(ItemsScenario, MinesOfADugTileJumpOutLieFreeThirtySecondsAndVanish) {
   Land& land = LandAt(0);
-  for (int id = 0; id < 25; ++id) land.DigTile(id);  // layer 0 done: layer 1, with its items, is current
+  for (int id = 0; id < 25; ++id) land.RecordDugTile(id);  // layer 0 done: layer 1, with its items, is current
   ASSERT_EQ(land.digDepth, 1);
   DigTile* full = nullptr;
   for (const Ref<DigTile>& t : land.GetPlane(1)->digBlock->digTileList)

@@ -72,7 +72,7 @@ void StepOnto(Game& g, test::TestDigger& d, Land& l, int id) {
 void FinishLayerDirect(Land& l) {
   for (int id = 0; id < 25; ++id)
     if (!l.landData->IsTileIdExist(id)) {
-      l.DigTile(id);
+      l.RecordDugTile(id);
       if (l.landData->_tileIds.empty()) return;
     }
 }
@@ -166,8 +166,8 @@ TEST(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) 
     Game g;
     Land& land = g.land(0);
     while (land.digDepth < 12) FinishLayerDirect(land);
-    land.DigTile(3);
-    land.DigTile(7);
+    land.RecordDugTile(3);
+    land.RecordDugTile(7);
   }
   Game g;
   Land& land = g.land(0);
@@ -383,7 +383,7 @@ TEST(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
   EXPECT_EQ(title->depthTxt->text(), "9/10");
   EXPECT_FLOAT_EQ(title->progressBar->fillAmount(), 0.9f);
   EXPECT_TRUE(title->GiftIcon->activeSelf());
-  DepthInfo& sign = *land.depthInfo;
+  auto& sign = static_cast<DepthInfo&>(*land.depthInfo);
   EXPECT_EQ(sign.depthTxt->text(), "DEPTH 9");
   EXPECT_EQ(sign.unlockTxtList[0]->text(), "10 UNLOCK");
   EXPECT_EQ(sign.unlockTxtList[2]->text(), "1000 UNLOCK");
@@ -426,7 +426,7 @@ TEST(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDe
   rt.RunFrames(2);
   EXPECT_EQ(events->Count(GameEvent::OnDepthUnlock), 0u);
   Land& land2 = *GameManager::Instance()->GetLand(2);
-  EXPECT_EQ(land2.depthInfo->unlockTxtList[2]->text(), "PORTAL");
+  EXPECT_EQ(static_cast<DepthInfo&>(*land2.depthInfo).unlockTxtList[2]->text(), "PORTAL");
   auto* title = GameObject::FindObjectOfType<TitleLabel>();
   EventManager::Instance()->PostNotification(GameEvent::OnLandChange, nullptr, 2);
   EXPECT_EQ(title->titleTxt->text(), "HOLE #3");

@@ -46,7 +46,7 @@ class MainSceneScenario : public ::testing::Test, public test::MainScreenRig {
     Frames(95);
   }
   void FinishLayer() {
-    for (int id = 0; id < 25; ++id) Land0().DigTile(id);
+    for (int id = 0; id < 25; ++id) Land0().RecordDugTile(id);
     Frames(1);
   }
 };

@@ -90,8 +90,8 @@ class SitesScenario : public ::testing::Test {
   void Seconds(float s) { Frames(static_cast<int>(std::ceil(s / kDt))); }
   Player& P() { return *GameManager::Instance()->Player(); }
   Land& L(int land) { return *GameManager::Instance()->GetLand(land); }
-  SellRegion& Sell(int land) { return *L(land).sellRegion; }
-  BlackRegion& Black(int land) { return *L(land).blackRegion; }
+  SellRegion& Sell(int land) { return static_cast<SellRegion&>(*L(land).sellRegion); }
+  BlackRegion& Black(int land) { return static_cast<BlackRegion&>(*L(land).blackRegion); }
   Vector3 SellSpot(int land) { return Sell(land).transform()->position(); }
   Vector3 BlackSpot(int land) { return Black(land).transform()->position(); }
   // In the black market's approach, outside its trade spot.

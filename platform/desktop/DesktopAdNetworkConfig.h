@@ -9,15 +9,15 @@
 
 namespace zv {
 
-struct LocalAdNetworkConfig {
+struct DesktopAdNetworkConfig {
   float fill = 1.f;    // 0..1
   float delay = 1.5f;  // seconds of real time per load, >= 0
   float fail = 0.f;    // 0..1
   bool none = false;
 
   // Parses the text above; on a bad value returns nothing and says why in `error`.
-  static std::optional<LocalAdNetworkConfig> Parse(std::string_view text, std::string* error = nullptr);
-  static LocalAdNetworkConfig None();
+  static std::optional<DesktopAdNetworkConfig> Parse(std::string_view text, std::string* error = nullptr);
+  static DesktopAdNetworkConfig None();
   std::string ToString() const;
 };
 

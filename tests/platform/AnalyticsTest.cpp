@@ -10,12 +10,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/services/AnalyticsDatabase.h"
-#include "game/services/LocalGameAnalytics.h"
-#include "game/services/RecordingJavaBridge.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/Services.h"
 #include "game/services/VelkGAManager.h"
+#include "platform/desktop/AnalyticsDatabase.h"
+#include "platform/desktop/DesktopGameAnalytics.h"
+#include "platform/desktop/DesktopJavaBridge.h"
 
 using namespace zv;
 namespace fs = std::filesystem;
@@ -35,7 +35,7 @@ struct TempDir {
 
 struct VelkRig {
   VelkRig() {
-    Services::SetJava(std::make_shared<RecordingJavaBridge>(db));
+    Services::Install(std::make_shared<DesktopJavaBridge>(db));
     VelkGAManager::Now = [this] { return now; };
   }
   ~VelkRig() {
@@ -153,16 +153,16 @@ TEST(VelkGAManager, WithoutTheSdkTheMessagesHaveNoTarget) {
   EXPECT_TRUE(log.Contains("========== Game Quit Velk"));
 }
 
-TEST(LocalGameAnalytics, RemoteConfigurationFiles) {
+TEST(DesktopGameAnalytics, RemoteConfigurationFiles) {
   TempDir dir;
   dir.Write("good.json", R"({"INTER_ADS": "90", "FORCE_ADS": 30, "AFK_ADS": [1]})");
   dir.Write("bad.json", R"(["INTER_ADS", "90"])");
   {
     LogCapture log;
-    const auto values = LocalGameAnalytics::ReadRemoteConfig((dir.path / "good.json").string());
-    EXPECT_EQ(values, (LocalGameAnalytics::RemoteValues{{"INTER_ADS", "90"}, {"FORCE_ADS", "30"}}));
+    const auto values = DesktopGameAnalytics::ReadRemoteConfig((dir.path / "good.json").string());
+    EXPECT_EQ(values, (DesktopGameAnalytics::RemoteValues{{"INTER_ADS", "90"}, {"FORCE_ADS", "30"}}));
     EXPECT_TRUE(log.Contains("AFK_ADS"));
-    LocalGameAnalytics analytics(nullptr, values);
+    DesktopGameAnalytics analytics(nullptr, values);
     EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("INTER_ADS", "120"), "90");
     EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("START_ADS_LV", "3"), "3");
   }
@@ -170,17 +170,17 @@ TEST(LocalGameAnalytics, RemoteConfigurationFiles) {
   dir.Write("long.json", "{\"INTER_ADS\": \"" + std::string(100000, '9') + "\"}");
   for (const char* file : {"bad.json", "missing.json", "folder.json", "long.json"}) {
     LogCapture log;
-    EXPECT_TRUE(LocalGameAnalytics::ReadRemoteConfig((dir.path / file).string()).empty()) << file;
+    EXPECT_TRUE(DesktopGameAnalytics::ReadRemoteConfig((dir.path / file).string()).empty()) << file;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << file;
   }
 }
 
-TEST(LocalGameAnalytics, EventsAndSessionsLandInAnalyticsDb) {
+TEST(DesktopGameAnalytics, EventsAndSessionsLandInAnalyticsDb) {
   TempDir dir;
   const std::string file = (dir.path / AnalyticsDatabase::kFileName).string();
   {
     auto db = std::shared_ptr<AnalyticsDatabase>(AnalyticsDatabase::Open(file));
-    LocalGameAnalytics analytics(db, {});
+    DesktopGameAnalytics analytics(db, {});
     analytics.Initialize();
     analytics.Initialize();
     // Text that would break SQL built by hand is only ever a bound value.

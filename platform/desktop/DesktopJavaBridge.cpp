@@ -1,14 +1,14 @@
-#include "game/services/RecordingJavaBridge.h"
+#include "platform/desktop/DesktopJavaBridge.h"
 
 #include <nlohmann/json.hpp>
 
-#include "game/services/AnalyticsDatabase.h"
+#include "platform/desktop/AnalyticsDatabase.h"
 
 namespace zv {
 
-class RecordingJavaBridge::RecordedClass : public JavaClass {
+class DesktopJavaBridge::RecordedClass : public JavaClass {
  public:
-  RecordedClass(RecordingJavaBridge& bridge, std::string name) : bridge_(bridge), name_(std::move(name)) {}
+  RecordedClass(DesktopJavaBridge& bridge, std::string name) : bridge_(bridge), name_(std::move(name)) {}
 
   void SetStatic(const std::string& field, const JavaValue& value) override {
     if (const auto* n = std::get_if<int64_t>(&value)) bridge_.longFields_[name_][field] = *n;
@@ -29,19 +29,19 @@ class RecordingJavaBridge::RecordedClass : public JavaClass {
   void Record(const char* kind, const std::string& member, const std::string& args) {
     if (bridge_.db_) bridge_.db_->AddJavaCall({name_, kind, member, args});
   }
-  RecordingJavaBridge& bridge_;
+  DesktopJavaBridge& bridge_;
   std::string name_;
 };
 
-std::unique_ptr<JavaClass> RecordingJavaBridge::FindClass(const std::string& className) {
+std::unique_ptr<JavaClass> DesktopJavaBridge::FindClass(const std::string& className) {
   return std::make_unique<RecordedClass>(*this, className);
 }
 
-JavaObject RecordingJavaBridge::CurrentApplication() {
+JavaObject DesktopJavaBridge::CurrentApplication() {
   return {"android.app.Application", "desktop application (no Android runtime)", nullptr};
 }
 
-std::string RecordingJavaBridge::Describe(const JavaValue& value) {
+std::string DesktopJavaBridge::Describe(const JavaValue& value) {
   struct Visit {
     std::string operator()(int32_t n) const { return std::to_string(n); }
     std::string operator()(int64_t n) const { return std::to_string(n); }

@@ -12,12 +12,12 @@ namespace zv {
 
 class AnalyticsDatabase;
 
-class LocalGameAnalytics : public GameAnalyticsSdk {
+class DesktopGameAnalytics : public GameAnalyticsSdk {
  public:
   using RemoteValues = std::map<std::string, std::string>;
 
   // `db` may be null: events are then dropped (the database logged why).
-  LocalGameAnalytics(std::shared_ptr<AnalyticsDatabase> db, RemoteValues remote);
+  DesktopGameAnalytics(std::shared_ptr<AnalyticsDatabase> db, RemoteValues remote);
 
   // Reads a remote configuration file. A file that is not a JSON object yields no
   // values; a member that is neither a string nor a number is skipped. Each

@@ -1,4 +1,4 @@
-#include "game/services/ScriptedAdSdk.h"
+#include "tests/support/ScriptedAdSdk.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "engine/haptics/DesktopHaptics.h"
+#include "platform/desktop/DesktopHaptics.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsDatabase.h"
+#include "platform/desktop/AnalyticsDatabase.h"
 
 #include <sqlite3.h>
 

@@ -9,18 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "game/services/LocalAdNetwork.h"
-#include "game/services/TestAdScreen.h"
+#include "platform/desktop/DesktopAdNetwork.h"
+#include "platform/desktop/DesktopAdScreen.h"
 
 using namespace zv;
 using Format = AdMediationSdk::Format;
-using Config = LocalAdNetworkConfig;
+using Config = DesktopAdNetworkConfig;
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 struct NetworkRig {
-  explicit NetworkRig(const char* config) : net(LocalAdNetwork::Create(*Config::Parse(config), 7)) {
+  explicit NetworkRig(const char* config) : net(DesktopAdNetwork::Create(*Config::Parse(config), 7)) {
     net->OnRewardedAdLoadedEvent += [this](const std::string&, const AdMediationSdk::AdInfo&) { ++loaded; };
     net->OnRewardedAdLoadFailedEvent += [this](const std::string&, const AdMediationSdk::ErrorInfo& e) {
       ++failed;
@@ -56,10 +56,10 @@ struct NetworkRig {
     rt.RunFrames(3, kFrame);
   }
   Vector2 CloseButton() const { return screen()->closeButtonRect().center(); }
-  TestAdScreen* screen() const { return GameObject::FindObjectOfType<TestAdScreen>(); }
+  DesktopAdScreen* screen() const { return GameObject::FindObjectOfType<DesktopAdScreen>(); }
 
   Runtime rt;
-  std::shared_ptr<LocalAdNetwork> net;
+  std::shared_ptr<DesktopAdNetwork> net;
   TouchScript script;
   int loaded = 0, failed = 0, displayed = 0, displayFailed = 0, clicked = 0, hidden = 0;
   AdMediationSdk::ErrorCode lastError{};
@@ -69,7 +69,7 @@ struct NetworkRig {
 };
 }  // namespace
 
-TEST(LocalAdNetworkConfig, ParsesTheAdsOption) {
+TEST(DesktopAdNetworkConfig, ParsesTheAdsOption) {
   auto c = Config::Parse("fill=0.8,delay=1.5,fail=0.1");
   ASSERT_TRUE(c);
   EXPECT_FLOAT_EQ(c->fill, 0.8f);
@@ -87,7 +87,7 @@ TEST(LocalAdNetworkConfig, ParsesTheAdsOption) {
   }
 }
 
-TEST(LocalAdNetwork, LoadsAfterTheDelayAndFillsByTheFillShare) {
+TEST(DesktopAdNetwork, LoadsAfterTheDelayAndFillsByTheFillShare) {
   {
     NetworkRig rig("fill=1,delay=1.5");
     ASSERT_TRUE(rig.net->IsInitialized());
@@ -122,7 +122,7 @@ TEST(LocalAdNetwork, LoadsAfterTheDelayAndFillsByTheFillShare) {
   }
 }
 
-TEST(LocalAdNetwork, ARewardedAdvertisementPaysFromItsOwnThreadOnlyWhenWatchedToTheEnd) {
+TEST(DesktopAdNetwork, ARewardedAdvertisementPaysFromItsOwnThreadOnlyWhenWatchedToTheEnd) {
   NetworkRig rig("fill=1,delay=0.5");
   rig.net->LoadRewardedAd("unit");
   rig.Seconds(0.6f);
@@ -135,7 +135,7 @@ TEST(LocalAdNetwork, ARewardedAdvertisementPaysFromItsOwnThreadOnlyWhenWatchedTo
   rig.Tap({300, 900});  // on the advertisement itself
   EXPECT_EQ(rig.clicked, 1);
   EXPECT_TRUE(rig.screen()->isShowing());
-  rig.Seconds(LocalAdNetwork::kRewardedSeconds);
+  rig.Seconds(DesktopAdNetwork::kRewardedSeconds);
   EXPECT_EQ(rig.screen()->countdownText(), "Reward earned");
   EXPECT_EQ(rig.screen()->closeButtonLabel(), "Close");
   rig.Tap(rig.CloseButton());
@@ -146,12 +146,12 @@ TEST(LocalAdNetwork, ARewardedAdvertisementPaysFromItsOwnThreadOnlyWhenWatchedTo
   EXPECT_NE(rig.rewardThread, std::this_thread::get_id());
 }
 
-TEST(LocalAdNetwork, SkippingARewardedAdvertisementPaysNothing) {
+TEST(DesktopAdNetwork, SkippingARewardedAdvertisementPaysNothing) {
   NetworkRig rig("fill=1,delay=0.5");
   rig.net->LoadRewardedAd("unit");
   rig.Seconds(0.6f);
   rig.net->ShowRewardedAd("unit");
-  rig.Seconds(LocalAdNetwork::kRewardedSeconds - 1);
+  rig.Seconds(DesktopAdNetwork::kRewardedSeconds - 1);
   rig.Tap(rig.CloseButton());
   rig.Seconds(2);
   EXPECT_EQ(rig.hidden, 1);
@@ -159,7 +159,7 @@ TEST(LocalAdNetwork, SkippingARewardedAdvertisementPaysNothing) {
   EXPECT_FALSE(rig.net->IsRewardedAdReady("unit")) << "a shown advertisement is used up";
 }
 
-TEST(LocalAdNetwork, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
+TEST(DesktopAdNetwork, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
   NetworkRig rig("fill=1,delay=0");
   int hidden = 0;
   rig.net->OnInterstitialHiddenEvent += [&](const std::string&, const AdMediationSdk::AdInfo&) { ++hidden; };
@@ -171,14 +171,14 @@ TEST(LocalAdNetwork, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
   EXPECT_EQ(rig.screen()->closeButtonLabel(), "");
   rig.Tap(rig.CloseButton());
   EXPECT_TRUE(rig.screen()->isShowing()) << "no close button yet";
-  rig.Seconds(LocalAdNetwork::kInterstitialSeconds);
+  rig.Seconds(DesktopAdNetwork::kInterstitialSeconds);
   rig.Tap(rig.CloseButton());
   EXPECT_FALSE(rig.screen()->isShowing());
   rig.Seconds(0.1f);
   EXPECT_EQ(hidden, 1);
 }
 
-TEST(LocalAdNetwork, ShowsThatCannotHappenFailToDisplay) {
+TEST(DesktopAdNetwork, ShowsThatCannotHappenFailToDisplay) {
   NetworkRig rig("fill=1,delay=0,fail=1");
   rig.net->ShowRewardedAd("unit");  // nothing loaded
   rig.Seconds(0.1f);
@@ -193,7 +193,7 @@ TEST(LocalAdNetwork, ShowsThatCannotHappenFailToDisplay) {
   EXPECT_FALSE(rig.screen()->isShowing());
 }
 
-TEST(LocalAdNetwork, ABannerShowsAlongTheBottomAndTakesTaps) {
+TEST(DesktopAdNetwork, ABannerShowsAlongTheBottomAndTakesTaps) {
   NetworkRig rig("fill=1,delay=0.5");
   int clicks = 0;
   rig.net->OnBannerAdClickedEvent += [&](const std::string&, const AdMediationSdk::AdInfo&) { ++clicks; };
@@ -204,7 +204,7 @@ TEST(LocalAdNetwork, ABannerShowsAlongTheBottomAndTakesTaps) {
   rig.net->ShowBanner("banner");
   rig.Seconds(kFrame);
   ASSERT_TRUE(rig.screen()->bannerShown());
-  const TestAdScreen::PixelRect strip = rig.screen()->bannerRect();
+  const DesktopAdScreen::PixelRect strip = rig.screen()->bannerRect();
   EXPECT_EQ(strip.y, 0.f);
   EXPECT_FLOAT_EQ(strip.width, Input::screenSize().x);
   rig.Tap(strip.center());

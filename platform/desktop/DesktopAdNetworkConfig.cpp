@@ -1,4 +1,4 @@
-#include "game/services/LocalAdNetworkConfig.h"
+#include "platform/desktop/DesktopAdNetworkConfig.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,21 +13,21 @@ bool ParseNumber(std::string_view text, float& out) {
 }
 }  // namespace
 
-LocalAdNetworkConfig LocalAdNetworkConfig::None() {
-  LocalAdNetworkConfig c;
+DesktopAdNetworkConfig DesktopAdNetworkConfig::None() {
+  DesktopAdNetworkConfig c;
   c.none = true;
   c.fill = 0;
   c.delay = 0;
   return c;
 }
 
-std::optional<LocalAdNetworkConfig> LocalAdNetworkConfig::Parse(std::string_view text, std::string* error) {
-  auto fail = [&](std::string why) -> std::optional<LocalAdNetworkConfig> {
+std::optional<DesktopAdNetworkConfig> DesktopAdNetworkConfig::Parse(std::string_view text, std::string* error) {
+  auto fail = [&](std::string why) -> std::optional<DesktopAdNetworkConfig> {
     if (error) *error = std::move(why);
     return std::nullopt;
   };
   if (text == "none") return None();
-  LocalAdNetworkConfig c;
+  DesktopAdNetworkConfig c;
   while (!text.empty()) {
     const size_t comma = text.find(',');
     const std::string_view item = text.substr(0, comma);
@@ -52,7 +52,7 @@ std::optional<LocalAdNetworkConfig> LocalAdNetworkConfig::Parse(std::string_view
   return c;
 }
 
-std::string LocalAdNetworkConfig::ToString() const {
+std::string DesktopAdNetworkConfig::ToString() const {
   if (none) return "none";
   char buf[96];
   std::snprintf(buf, sizeof buf, "fill=%g,delay=%g,fail=%g", fill, delay, fail);

@@ -16,10 +16,10 @@
 
 namespace zv {
 
-class LocalAdNetwork;
+class DesktopAdNetwork;
 class Text;
 
-class TestAdScreen : public Component {
+class DesktopAdScreen : public Component {
  public:
   // A rectangle in screen pixels, origin bottom-left.
   struct PixelRect {
@@ -29,7 +29,7 @@ class TestAdScreen : public Component {
   };
   static constexpr int kSortingOrder = 30000;  // above every canvas of the game
 
-  explicit TestAdScreen(std::shared_ptr<LocalAdNetwork> network) : network_(std::move(network)) {}
+  explicit DesktopAdScreen(std::shared_ptr<DesktopAdNetwork> network) : network_(std::move(network)) {}
 
   void Awake() override;
   void Update() override;
@@ -52,7 +52,7 @@ class TestAdScreen : public Component {
   void BuildWidgets();
   void Refresh();
 
-  std::shared_ptr<LocalAdNetwork> network_;
+  std::shared_ptr<DesktopAdNetwork> network_;
   Ref<GameObject> advertisement_, closeButton_, banner_;
   Ref<Text> title_, countdown_, closeLabel_;
 };

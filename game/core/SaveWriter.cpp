@@ -1,4 +1,4 @@
-#include "game/data/SaveWriter.h"
+#include "game/core/SaveWriter.h"
 
 #include <charconv>
 #include <cmath>

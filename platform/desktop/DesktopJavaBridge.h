@@ -13,10 +13,10 @@ namespace zv {
 
 class AnalyticsDatabase;
 
-class RecordingJavaBridge : public JavaBridge {
+class DesktopJavaBridge : public JavaBridge {
  public:
   // `db` may be null: calls then go nowhere.
-  explicit RecordingJavaBridge(std::shared_ptr<AnalyticsDatabase> db) : db_(std::move(db)) {}
+  explicit DesktopJavaBridge(std::shared_ptr<AnalyticsDatabase> db) : db_(std::move(db)) {}
 
   std::unique_ptr<JavaClass> FindClass(const std::string& className) override;
   JavaObject CurrentApplication() override;

@@ -3,7 +3,7 @@
 // for headless runs. Each ad unit loads after `delay` seconds of real time and
 // is then filled (loaded) or not (load failed: NoFill), by the `fill` share;
 // showing a loaded advertisement puts a full-screen advertisement over the game
-// (TestAdScreen) that runs a few seconds and can then be closed; a `fail` share
+// (DesktopAdScreen) that runs a few seconds and can then be closed; a `fail` share
 // of shows fail to display instead. A rewarded advertisement pays only when it
 // was watched to the end: its reward notification then comes from a worker
 // thread, as a phone SDK's does; closing it early pays nothing. Banners refresh
@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "game/services/AdMediationSdk.h"
-#include "game/services/LocalAdNetworkConfig.h"
+#include "platform/desktop/DesktopAdNetworkConfig.h"
 
 namespace zv {
 
-class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_this<LocalAdNetwork> {
+class DesktopAdNetwork : public AdMediationSdk, public std::enable_shared_from_this<DesktopAdNetwork> {
  public:
   static constexpr const char* kNetworkName = "Zorvalune Test Network";
   // Seconds of real time an advertisement runs before it can be closed (rewarded: before it pays).
@@ -44,13 +44,13 @@ class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_thi
     bool rewardSent = false;
   };
 
-  static std::shared_ptr<LocalAdNetwork> Create(LocalAdNetworkConfig config, uint64_t seed);
-  ~LocalAdNetwork() override;
+  static std::shared_ptr<DesktopAdNetwork> Create(DesktopAdNetworkConfig config, uint64_t seed);
+  ~DesktopAdNetwork() override;
 
   // --- AdMediationSdk --------------------------------------------------------------
   bool IsInitialized() const override { return initialized_; }
   void SetSdkKey(const std::string& key) override { keySet_ = !key.empty(); }
-  // Also puts the network's screen object (TestAdScreen) into the running game.
+  // Also puts the network's screen object (DesktopAdScreen) into the running game.
   void InitializeSdk() override;
   void LoadAppOpenAd(const std::string& adUnitId) override { Load(Format::AppOpen, adUnitId); }
   bool IsAppOpenAdReady(const std::string& adUnitId) const override { return IsReady(Format::AppOpen, adUnitId); }
@@ -84,7 +84,7 @@ class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_thi
   // A tap on the banner.
   void ClickBanner();
   bool bannerShown() const;
-  const LocalAdNetworkConfig& config() const { return config_; }
+  const DesktopAdNetworkConfig& config() const { return config_; }
 
  private:
   enum class UnitState { Idle, Loading, Ready };
@@ -97,7 +97,7 @@ class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_thi
     bool visible = false;   // banners
   };
 
-  LocalAdNetwork(LocalAdNetworkConfig config, uint64_t seed);
+  DesktopAdNetwork(DesktopAdNetworkConfig config, uint64_t seed);
   Unit* Find(Format format, const std::string& id);
   const Unit* Find(Format format, const std::string& id) const;
   Unit& Get(Format format, const std::string& id);
@@ -112,7 +112,7 @@ class LocalAdNetwork : public AdMediationSdk, public std::enable_shared_from_thi
   bool Roll(float chance);
   void JoinRewardThread();
 
-  LocalAdNetworkConfig config_;
+  DesktopAdNetworkConfig config_;
   std::mt19937_64 rng_;
   bool keySet_ = false;
   bool initRequested_ = false;

@@ -1,11 +1,11 @@
-#include "game/services/LocalGameAnalytics.h"
+#include "platform/desktop/DesktopGameAnalytics.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FileText.h"
 #include "game/services/AdMediationSdk.h"
-#include "game/services/AnalyticsDatabase.h"
+#include "platform/desktop/AnalyticsDatabase.h"
 
 namespace zv {
 namespace {
@@ -13,10 +13,10 @@ namespace {
 constexpr size_t kMaxValueLength = 256;
 }  // namespace
 
-LocalGameAnalytics::LocalGameAnalytics(std::shared_ptr<AnalyticsDatabase> db, RemoteValues remote)
+DesktopGameAnalytics::DesktopGameAnalytics(std::shared_ptr<AnalyticsDatabase> db, RemoteValues remote)
     : db_(std::move(db)), remote_(std::move(remote)) {}
 
-LocalGameAnalytics::RemoteValues LocalGameAnalytics::ReadRemoteConfig(const std::string& path) {
+DesktopGameAnalytics::RemoteValues DesktopGameAnalytics::ReadRemoteConfig(const std::string& path) {
   RemoteValues out;
   std::string why;
   const std::optional<std::string> text = FileText::Read(path, why);
@@ -42,31 +42,29 @@ LocalGameAnalytics::RemoteValues LocalGameAnalytics::ReadRemoteConfig(const std:
   return out;
 }
 
-void LocalGameAnalytics::Initialize() {
+void DesktopGameAnalytics::Initialize() {
   if (initialized_) return;
   initialized_ = true;
   if (db_) db_->AddSession();
 }
 
-std::string LocalGameAnalytics::GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) {
+std::string DesktopGameAnalytics::GetRemoteConfigsValueAsString(const std::string& key,
+                                                                const std::string& defaultValue) {
   auto it = remote_.find(key);
   return it == remote_.end() ? defaultValue : it->second;
 }
 
-void LocalGameAnalytics::NewAdEvent(AdAction action, AdType adType, const std::string& adSdkName,
-                                    const std::string& adPlacement) {
+void DesktopGameAnalytics::NewAdEvent(AdAction action, AdType adType, const std::string& adSdkName,
+                                      const std::string& adPlacement) {
   if (db_) db_->AddAdEvent({AdActionName(action), AdTypeName(adType), adSdkName, adPlacement});
 }
 
-void LocalGameAnalytics::SubscribeMaxImpressions(AdMediationSdk& sdk) {
+void DesktopGameAnalytics::SubscribeMaxImpressions(AdMediationSdk& sdk) {
   // Capture the database, not this object: the SDK may outlive the analytics.
   auto record = [db = db_](const std::string& unit, const AdMediationSdk::AdInfo& info) {
     if (db) db->AddRevenue({unit, info.networkName, info.placement, info.revenue});
   };
-  sdk.OnAppOpenAdRevenuePaidEvent += record;
-  sdk.OnInterstitialAdRevenuePaidEvent += record;
-  sdk.OnRewardedAdRevenuePaidEvent += record;
-  sdk.OnBannerAdRevenuePaidEvent += record;
+  sdk.AddRevenueListener(record);
 }
 
 }  // namespace zv

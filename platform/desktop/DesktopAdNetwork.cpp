@@ -1,65 +1,65 @@
-#include "game/services/LocalAdNetwork.h"
+#include "platform/desktop/DesktopAdNetwork.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/services/TestAdScreen.h"
+#include "platform/desktop/DesktopAdScreen.h"
 
 namespace zv {
 
-std::shared_ptr<LocalAdNetwork> LocalAdNetwork::Create(LocalAdNetworkConfig config, uint64_t seed) {
-  return std::shared_ptr<LocalAdNetwork>(new LocalAdNetwork(config, seed));
+std::shared_ptr<DesktopAdNetwork> DesktopAdNetwork::Create(DesktopAdNetworkConfig config, uint64_t seed) {
+  return std::shared_ptr<DesktopAdNetwork>(new DesktopAdNetwork(config, seed));
 }
 
-LocalAdNetwork::LocalAdNetwork(LocalAdNetworkConfig config, uint64_t seed) : config_(config), rng_(seed) {}
+DesktopAdNetwork::DesktopAdNetwork(DesktopAdNetworkConfig config, uint64_t seed) : config_(config), rng_(seed) {}
 
-LocalAdNetwork::~LocalAdNetwork() { JoinRewardThread(); }
+DesktopAdNetwork::~DesktopAdNetwork() { JoinRewardThread(); }
 
-void LocalAdNetwork::JoinRewardThread() {
+void DesktopAdNetwork::JoinRewardThread() {
   if (rewardThread_.joinable()) rewardThread_.join();
 }
 
-bool LocalAdNetwork::Roll(float chance) {
+bool DesktopAdNetwork::Roll(float chance) {
   const double u = static_cast<double>(rng_() >> 11) * 0x1.0p-53;  // [0, 1)
   return u < chance;
 }
 
-AdMediationSdk::AdInfo LocalAdNetwork::Info(const std::string& id) const {
+AdMediationSdk::AdInfo DesktopAdNetwork::Info(const std::string& id) const {
   return {id, kNetworkName, "", kImpressionRevenue};
 }
 
 // --- the SDK -----------------------------------------------------------------------------
 
-void LocalAdNetwork::InitializeSdk() {
+void DesktopAdNetwork::InitializeSdk() {
   if (initRequested_) return;
   initRequested_ = true;
   if (!keySet_) Debug::Log("test ad network: no SDK key set; the test network serves without one");
   GameObject* host = GameObject::Create("TestAdNetwork");
-  host->AddComponent<TestAdScreen>(shared_from_this());
+  host->AddComponent<DesktopAdScreen>(shared_from_this());
   DontDestroyOnLoad(host);
 }
 
-LocalAdNetwork::Unit* LocalAdNetwork::Find(Format format, const std::string& id) {
+DesktopAdNetwork::Unit* DesktopAdNetwork::Find(Format format, const std::string& id) {
   for (Unit& u : units_)
     if (u.format == format && u.id == id) return &u;
   return nullptr;
 }
 
-const LocalAdNetwork::Unit* LocalAdNetwork::Find(Format format, const std::string& id) const {
-  return const_cast<LocalAdNetwork*>(this)->Find(format, id);
+const DesktopAdNetwork::Unit* DesktopAdNetwork::Find(Format format, const std::string& id) const {
+  return const_cast<DesktopAdNetwork*>(this)->Find(format, id);
 }
 
-LocalAdNetwork::Unit& LocalAdNetwork::Get(Format format, const std::string& id) {
+DesktopAdNetwork::Unit& DesktopAdNetwork::Get(Format format, const std::string& id) {
   if (Unit* u = Find(format, id)) return *u;
   units_.push_back({format, id});
   return units_.back();
 }
 
-bool LocalAdNetwork::IsReady(Format format, const std::string& id) const {
+bool DesktopAdNetwork::IsReady(Format format, const std::string& id) const {
   const Unit* u = Find(format, id);
   return initialized_ && u && u->state == UnitState::Ready;
 }
 
-void LocalAdNetwork::Load(Format format, const std::string& id) {
+void DesktopAdNetwork::Load(Format format, const std::string& id) {
   if (!initialized_) return;  // a real SDK ignores loads before it is up
   Unit& u = Get(format, id);
   if (u.state != UnitState::Idle) return;  // loading or loaded already
@@ -67,7 +67,7 @@ void LocalAdNetwork::Load(Format format, const std::string& id) {
   u.loadLeft = config_.delay;
 }
 
-void LocalAdNetwork::FinishLoad(Unit& u) {
+void DesktopAdNetwork::FinishLoad(Unit& u) {
   const std::string id = u.id;
   if (!Roll(config_.fill)) {
     u.state = UnitState::Idle;
@@ -109,7 +109,7 @@ void LocalAdNetwork::FinishLoad(Unit& u) {
 
 // --- full-screen advertisements ------------------------------------------------------------
 
-void LocalAdNetwork::FailToDisplay(Format format, const std::string& id, ErrorCode code, const std::string& message) {
+void DesktopAdNetwork::FailToDisplay(Format format, const std::string& id, ErrorCode code, const std::string& message) {
   const ErrorInfo e{code, message};
   const AdInfo info = Info(id);
   if (format == Format::Interstitial)
@@ -120,7 +120,7 @@ void LocalAdNetwork::FailToDisplay(Format format, const std::string& id, ErrorCo
     Post([this, id, e, info] { OnAppOpenAdFailedToDisplayEvent.Invoke(id, e, info); });
 }
 
-void LocalAdNetwork::ShowFullscreen(Format format, const std::string& id) {
+void DesktopAdNetwork::ShowFullscreen(Format format, const std::string& id) {
   if (screen_)
     return FailToDisplay(format, id, ErrorCode::FullscreenAdAlreadyShowing, "Another advertisement is on screen");
   Unit* u = Find(format, id);
@@ -159,11 +159,11 @@ void LocalAdNetwork::ShowFullscreen(Format format, const std::string& id) {
   }
 }
 
-bool LocalAdNetwork::CanClose() const {
+bool DesktopAdNetwork::CanClose() const {
   return screen_ && (screen_->format == Format::Rewarded || screen_->watched >= screen_->length);
 }
 
-void LocalAdNetwork::Close() {
+void DesktopAdNetwork::Close() {
   if (!CanClose()) return;
   // The reward notification (if any) has been handed over before the hidden one.
   JoinRewardThread();
@@ -186,7 +186,7 @@ void LocalAdNetwork::Close() {
   }
 }
 
-void LocalAdNetwork::Click() {
+void DesktopAdNetwork::Click() {
   if (!screen_) return;
   const std::string id = screen_->unit;
   const AdInfo info = Info(id);
@@ -196,7 +196,7 @@ void LocalAdNetwork::Click() {
 
 // --- banner ----------------------------------------------------------------------------------------
 
-void LocalAdNetwork::ClickBanner() {
+void DesktopAdNetwork::ClickBanner() {
   for (const Unit& u : units_) {
     if (u.format != Format::Banner || !u.visible || u.state != UnitState::Ready) continue;
     const std::string id = u.id;
@@ -205,24 +205,24 @@ void LocalAdNetwork::ClickBanner() {
   }
 }
 
-void LocalAdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition) {
+void DesktopAdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition) {
   if (!initialized_) return;
   Unit& u = Get(Format::Banner, adUnitId);
   u.visible = true;  // a new banner shows until it is hidden
   Load(Format::Banner, adUnitId);
 }
 
-void LocalAdNetwork::SetBannerBackgroundColor(const std::string&, const Color&) {}
+void DesktopAdNetwork::SetBannerBackgroundColor(const std::string&, const Color&) {}
 
-void LocalAdNetwork::ShowBanner(const std::string& adUnitId) {
+void DesktopAdNetwork::ShowBanner(const std::string& adUnitId) {
   if (Unit* u = Find(Format::Banner, adUnitId)) u->visible = true;
 }
 
-void LocalAdNetwork::HideBanner(const std::string& adUnitId) {
+void DesktopAdNetwork::HideBanner(const std::string& adUnitId) {
   if (Unit* u = Find(Format::Banner, adUnitId)) u->visible = false;
 }
 
-bool LocalAdNetwork::bannerShown() const {
+bool DesktopAdNetwork::bannerShown() const {
   for (const Unit& u : units_)
     if (u.format == Format::Banner && u.visible && u.state == UnitState::Ready) return true;
   return false;
@@ -230,7 +230,7 @@ bool LocalAdNetwork::bannerShown() const {
 
 // --- time ------------------------------------------------------------------------------------------
 
-void LocalAdNetwork::Tick(float realSeconds) {
+void DesktopAdNetwork::Tick(float realSeconds) {
   if (initRequested_ && !initialized_) {
     initialized_ = true;
     OnSdkInitializedEvent.Invoke();

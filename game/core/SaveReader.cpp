@@ -1,4 +1,4 @@
-#include "game/data/SaveReader.h"
+#include "game/core/SaveReader.h"
 
 #include <algorithm>
 #include <cmath>
