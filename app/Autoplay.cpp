@@ -49,7 +49,7 @@ constexpr float kSiteGiveUp = 6.f;  // seconds at a site without a sale before t
 constexpr double kAdAnswerSeconds = 3.0;
 constexpr double kAdBackOffFirst = 10.0;
 constexpr double kAdBackOffMost = 300.0;
-constexpr int kSettleFrames = 6;    // frames after a tap before the screen is looked at again
+constexpr int kSettleFrames = 6;  // frames after a tap before the screen is looked at again
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 

@@ -117,7 +117,8 @@ std::vector<PreferenceStore::Entry> Salvage(const std::string& file, size_t& key
   }
   keysSeen = keys.size();
   for (const std::string& key : keys) {
-    for (const char* sql : {"SELECT value FROM prefs WHERE key = ?1", "SELECT value FROM prefs NOT INDEXED WHERE key = ?1"}) {
+    for (const char* sql :
+         {"SELECT value FROM prefs WHERE key = ?1", "SELECT value FROM prefs NOT INDEXED WHERE key = ?1"}) {
       sqlite3_stmt* stmt = nullptr;
       bool found = false;
       if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
@@ -390,8 +391,8 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() {
   while (sqlite3_step(stmt) == SQLITE_ROW) {
     const unsigned char* k = sqlite3_column_text(stmt, 0);
     entries.push_back(EntryFrom(
-        stmt, std::string(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0))),
-        1));
+        stmt,
+        std::string(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0))), 1));
   }
   sqlite3_reset(stmt);
   return entries;

@@ -117,7 +117,7 @@ class PreferenceStore {
   std::unique_ptr<WalCheckpointer> checkpointer_;  // null in memory
   std::unique_ptr<DataDirectoryLock> lock_;
   bool logTooLong_ = false;  // set by the commit hook: the log passed WalCheckpointer::kFramesLimit
-  bool failing_ = false;  // saving has stopped and was told once: told again only after it works
+  bool failing_ = false;     // saving has stopped and was told once: told again only after it works
   std::map<std::string, std::optional<Entry>, std::less<>> unsaved_;
   std::function<void()> diskFullHandler_;  // none: a delete that failed
 };

@@ -35,8 +35,8 @@ std::string SaveBackup::Keep(std::string_view backupKey, std::string_view text) 
   // Never over an earlier backup: the oldest go once kBackupsKept are held.
   for (size_t i = 0; held.size() - i >= kBackupsKept; ++i) {
     PlayerPrefs::DeleteKey(held[i].second);
-    Debug::LogWarning("deleted the oldest backup \"", held[i].second, "\"; the newest ", kBackupsKept - 1,
-                      " and \"", target, "\" are kept");
+    Debug::LogWarning("deleted the oldest backup \"", held[i].second, "\"; the newest ", kBackupsKept - 1, " and \"",
+                      target, "\" are kept");
   }
   PlayerPrefs::SetString(target, text);
   return target;

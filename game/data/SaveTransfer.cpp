@@ -1,15 +1,15 @@
 #include "game/data/SaveTransfer.h"
 
 #include <cstdint>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
+#include "game/core/SaveReader.h"
+#include "game/core/SaveWriter.h"
 #include "game/data/LandDataJson.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
-#include "game/core/SaveReader.h"
-#include "game/core/SaveWriter.h"
 #include "game/data/UserDataJson.h"
 #include "game/data/WorkerDataAsset.h"
 #include "game/pets/PetBaseDataAsset.h"

@@ -1,7 +1,5 @@
 #include "game/services/BaseAdsManager.h"
 
-#include "game/core/Saturating.h"
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Saturating.h"
 #include "game/data/UserSettings.h"
 #include "game/services/AdsDebugReports.h"
 #include "game/services/CountDownManger.h"

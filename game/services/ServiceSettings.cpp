@@ -46,8 +46,7 @@ constexpr size_t kMaxTextLength = 512;
 
 bool TooLong(const std::string& value, const char* what, const std::string& where) {
   if (value.size() <= kMaxTextLength) return false;
-  Debug::LogWarning("settings: \"", what, "\" in ", where, " is longer than ", kMaxTextLength,
-                    " characters; skipped");
+  Debug::LogWarning("settings: \"", what, "\" in ", where, " is longer than ", kMaxTextLength, " characters; skipped");
   return true;
 }
 

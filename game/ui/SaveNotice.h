@@ -10,7 +10,8 @@ namespace zv {
 
 class SaveNotice : public Component {
  public:
-  static constexpr const char* kText = "Saving has stopped: the storage is full.\nFree some space; the game keeps trying.";
+  static constexpr const char* kText =
+      "Saving has stopped: the storage is full.\nFree some space; the game keeps trying.";
   static constexpr float kRetrySeconds = 1.f;
 
   Ref<GameObject> panel;  // hidden while saving works

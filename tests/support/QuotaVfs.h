@@ -95,7 +95,9 @@ class QuotaVfs {
   static int ShmMap(sqlite3_file* f, int i, int sz, int extend, void volatile** p) {
     return R(f)->pMethods->xShmMap(R(f), i, sz, extend, p);
   }
-  static int ShmLock(sqlite3_file* f, int off, int n, int flags) { return R(f)->pMethods->xShmLock(R(f), off, n, flags); }
+  static int ShmLock(sqlite3_file* f, int off, int n, int flags) {
+    return R(f)->pMethods->xShmLock(R(f), off, n, flags);
+  }
   static void ShmBarrier(sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); }
   static int ShmUnmap(sqlite3_file* f, int del) { return R(f)->pMethods->xShmUnmap(R(f), del); }
   // No memory-mapped reads: every page goes through Read.
@@ -106,8 +108,8 @@ class QuotaVfs {
   static int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
   static inline const sqlite3_io_methods kMethods = {
-      3,        &Close,     &Read,     &Write,      &Truncate, &Sync,  &FileSize, &Lock,    &Unlock,
-      &CheckLock, &Control, &SectorSize, &Device, &ShmMap,   &ShmLock, &ShmBarrier, &ShmUnmap, &Fetch, &Unfetch,
+      3,        &Close,      &Read,   &Write,  &Truncate, &Sync,       &FileSize, &Lock,  &Unlock,  &CheckLock,
+      &Control, &SectorSize, &Device, &ShmMap, &ShmLock,  &ShmBarrier, &ShmUnmap, &Fetch, &Unfetch,
   };
 
   sqlite3_vfs* base_ = nullptr;
