@@ -35,7 +35,7 @@ Camera* BuildInterfaceCamera() {
 // A red strip under the land title that tells the player saving has stopped.
 void BuildSaveNotice(Transform* screen) {
   auto* notice = screen->gameObject()->AddComponent<SaveNotice>();
-  GameObject* strip = ui::Rect("SaveNotice", screen, {0.5f, 1}, {0, -420}, {1000, 150});
+  GameObject* strip = ui::Rect("SaveNotice", screen, {0.5f, 1}, {0, -440}, {1000, 150});
   ui::Panel(strip, ui::colors::kRed, 24);
   notice->message = ui::Label(ui::Stretch("Text", strip->transform(), 20)->transform(), "", 40, ui::colors::kWhite);
   notice->panel = strip;
