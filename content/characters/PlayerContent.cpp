@@ -24,6 +24,7 @@
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
+#include "game/world/CharacterCapsule.h"
 #include "game/world/Land.h"
 #include "game/world/MineScanner.h"
 #include "game/world/WorldLayers.h"
@@ -236,10 +237,7 @@ Player* BuildPlayer(const Vector3& feet) {
   go->SetActive(false);  // wakes once its links are in place
   go->SetLayer(WorldLayers::Character);
   go->transform()->SetPosition(feet);
-  auto* capsule = go->AddComponent<CapsuleCollider>();
-  capsule->SetRadius(0.3f);
-  capsule->SetHeight(1.2f);
-  capsule->SetCenter({0, 0.6f, 0});
+  CharacterCapsule::Fit(*go->AddComponent<CapsuleCollider>());
   auto* body = go->AddComponent<RigidBody>();
   body->SetFreezeRotation(true);
   body->SetMass(60.f);

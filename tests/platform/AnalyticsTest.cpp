@@ -16,23 +16,14 @@
 #include "platform/desktop/AnalyticsDatabase.h"
 #include "platform/desktop/DesktopGameAnalytics.h"
 #include "platform/desktop/DesktopJavaBridge.h"
+#include "tests/support/TempDir.h"
 
 using namespace zv;
 namespace fs = std::filesystem;
 using Call = AnalyticsDatabase::JavaCallRow;
+using test::TempDir;
 
 namespace {
-struct TempDir {
-  TempDir()
-      : path(fs::temp_directory_path() / ("zv-analytics-" + std::to_string(::getpid()) + "-" + std::to_string(++n))) {
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
-  fs::path path;
-  static inline int n = 0;
-};
-
 struct VelkRig {
   VelkRig() {
     Services::Install(std::make_shared<DesktopJavaBridge>(db));
@@ -159,25 +150,25 @@ TEST(DesktopGameAnalytics, RemoteConfigurationFiles) {
   dir.Write("bad.json", R"(["INTER_ADS", "90"])");
   {
     LogCapture log;
-    const auto values = DesktopGameAnalytics::ReadRemoteConfig((dir.path / "good.json").string());
+    const auto values = DesktopGameAnalytics::ReadRemoteConfig((dir / "good.json").string());
     EXPECT_EQ(values, (DesktopGameAnalytics::RemoteValues{{"INTER_ADS", "90"}, {"FORCE_ADS", "30"}}));
     EXPECT_TRUE(log.Contains("AFK_ADS"));
     DesktopGameAnalytics analytics(nullptr, values);
     EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("INTER_ADS", "120"), "90");
     EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("START_ADS_LV", "3"), "3");
   }
-  fs::create_directories(dir.path / "folder.json");
+  fs::create_directories(dir / "folder.json");
   dir.Write("long.json", "{\"INTER_ADS\": \"" + std::string(100000, '9') + "\"}");
   for (const char* file : {"bad.json", "missing.json", "folder.json", "long.json"}) {
     LogCapture log;
-    EXPECT_TRUE(DesktopGameAnalytics::ReadRemoteConfig((dir.path / file).string()).empty()) << file;
+    EXPECT_TRUE(DesktopGameAnalytics::ReadRemoteConfig((dir / file).string()).empty()) << file;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << file;
   }
 }
 
 TEST(DesktopGameAnalytics, EventsAndSessionsLandInAnalyticsDb) {
   TempDir dir;
-  const std::string file = (dir.path / AnalyticsDatabase::kFileName).string();
+  const std::string file = (dir / AnalyticsDatabase::kFileName).string();
   {
     auto db = std::shared_ptr<AnalyticsDatabase>(AnalyticsDatabase::Open(file));
     DesktopGameAnalytics analytics(db, {});
@@ -203,7 +194,7 @@ TEST(ServiceSettings, ComeFromTheDataDirectoryAndTheEnvironmentAndSecretsStayOut
   ::setenv("ZORVALUNE_AD_UNIT_REWARDED", "env-rewarded", 1);
   ::setenv("ZORVALUNE_VELK_APP_KEY", "env-key-0123", 1);
   LogCapture log;
-  const ServiceSettings s = ServiceSettings::Load(dir.path.string());
+  const ServiceSettings s = ServiceSettings::Load(dir.path());
   ::unsetenv("ZORVALUNE_AD_UNIT_REWARDED");
   ::unsetenv("ZORVALUNE_VELK_APP_KEY");
   EXPECT_EQ(s.adSdkKey, "file-key-0123");
@@ -217,20 +208,20 @@ TEST(ServiceSettings, ComeFromTheDataDirectoryAndTheEnvironmentAndSecretsStayOut
 
   // Unreadable files and values far too long for what they name are skipped, with one line each.
   TempDir odd;
-  fs::create_directories(odd.path / ServiceSettings::kFileName);
+  fs::create_directories(odd / ServiceSettings::kFileName);
   LogCapture oddLog;
-  EXPECT_EQ(ServiceSettings::Load(odd.path.string()).adSdkKey, "");
+  EXPECT_EQ(ServiceSettings::Load(odd.path()).adSdkKey, "");
   EXPECT_EQ(oddLog.Count(LogLevel::Warning), 1u);
   TempDir huge;
   huge.Write(ServiceSettings::kFileName,
              "{\"rewardedAppId\": \"" + std::string(100000, 'r') + "\", \"bannerAppid\": \"banner\"}");
   LogCapture hugeLog;
-  const ServiceSettings capped = ServiceSettings::Load(huge.path.string());
+  const ServiceSettings capped = ServiceSettings::Load(huge.path());
   EXPECT_EQ(capped.rewardedAppId, "");
   EXPECT_EQ(capped.bannerAppid, "banner");
   EXPECT_EQ(hugeLog.Count(LogLevel::Warning), 1u);
 
-  const ServiceSettings none = ServiceSettings::Load((dir.path / "nowhere").string());
+  const ServiceSettings none = ServiceSettings::Load((dir / "nowhere").string());
   EXPECT_EQ(none.adSdkKey, "") << "no built-in key";
   EXPECT_EQ(none.velkAppSecret, "");
   EXPECT_EQ(none.velkAppId, 0);

@@ -17,18 +17,13 @@
 #include "game/services/BaseAdsManager.h"
 #include "game/services/CountDownPanel.h"
 #include "platform/desktop/DesktopAdScreen.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace zv;
 
 namespace {
-struct TempDir {
-  TempDir() : path(fs::temp_directory_path() / ("zv-ads-" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-};
+using zv::test::TempDir;
 
 // Plays the player's part: taps the overlay's buttons and asks for rewards.
 struct Player {
@@ -87,9 +82,9 @@ TEST(AdsScenario, ARewardedAdvertisementWatchedToTheEndPaysOnce) {
   o.fast = true;
   o.seconds = 40;
   o.seed = 11;
-  o.dataDir = (dir.path / "data").string();
+  o.dataDir = (dir / "data").string();
   o.ads = "fill=1,delay=0.5";
-  o.report = (dir.path / "report.json").string();
+  o.report = (dir / "report.json").string();
   Player player;
   ASSERT_EQ(app::RunGame(o, [&](uint64_t frame) { player.OnFrame(frame); }), 0);
 
@@ -107,7 +102,7 @@ TEST(AdsScenario, ARewardedAdvertisementWatchedToTheEndPaysOnce) {
   EXPECT_EQ(counters["adsShown"], 2);
   EXPECT_EQ(counters["adsPaid"], 1);
   EXPECT_EQ(counters["appOpenAdsShown"], 1);
-  EXPECT_TRUE(fs::exists(dir.path / "data" / "analytics.db"));
+  EXPECT_TRUE(fs::exists(dir / "data" / "analytics.db"));
 }
 
 TEST(AdsScenario, LaunchesAreCountedAndTheCountdownInterstitialComesFromTheThird) {
@@ -117,9 +112,9 @@ TEST(AdsScenario, LaunchesAreCountedAndTheCountdownInterstitialComesFromTheThird
   o.fast = true;
   o.seconds = 135;  // the countdown asks at 125.5 s of game time, plus the app-open's hold
   o.seed = 5;
-  o.dataDir = (dir.path / "data").string();
+  o.dataDir = (dir / "data").string();
   o.ads = "fill=1,delay=0.5";
-  o.report = (dir.path / "report.json").string();
+  o.report = (dir / "report.json").string();
   for (int launch = 1; launch <= 3; ++launch) {
     Player player;
     player.rewardsWanted = 0;

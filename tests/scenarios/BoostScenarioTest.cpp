@@ -15,7 +15,7 @@
 #include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/world/Magnet.h"
-#include "tests/support/MainScreenRig.h"
+#include "tests/support/GameRig.h"
 
 using namespace zv;
 using RewardType = BaseAdsManager::RewardType;
@@ -27,8 +27,16 @@ constexpr double kSlack = 0.05;  // seconds around a boost's end
 bool Shown(const CircleAdButton& b) { return b.gameObject()->activeSelf(); }
 bool Shown(const Ref<GameObject>& go) { return go->activeSelf(); }
 
-class BoostScenario : public ::testing::Test, public test::MainScreenRig {
+class BoostScenario : public ::testing::Test, public test::GameRig {
  protected:
+  // The game scene with the scripted ad network; with `adReady` a rewarded
+  // advertisement is loaded from the start.
+  void Boot(int depth = 0, bool adReady = true) {
+    GameRig::Boot({.depth = depth, .ads = true, .adReady = adReady});
+    Listen({GameEvent::OnSpeedupActive, GameEvent::OnSpeedupInactive, GameEvent::OnCapacityActive,
+            GameEvent::OnCapacityInactive, GameEvent::OnMagnetActive, GameEvent::OnMagnetInactive,
+            GameEvent::OnMotorInactive, GameEvent::OnLevelup});
+  }
   CircleAdButton& Speed() { return *Screen().speedUpButton; }
   CircleAdButton& Capacity() { return *Screen().capacityButton; }
   CircleAdButton& MagnetButton() { return *Screen().magnetButton; }
@@ -47,20 +55,20 @@ TEST_F(BoostScenario, AnUnclickedSpeedUpOfferRunsOutAfterFifteenSeconds) {
   Speed().ShowButton();
   const double from = Now();
   ASSERT_TRUE(Shown(Speed()));
-  RunTo(from, 7.5);
+  RunUntil(from + 7.5);
   EXPECT_NEAR(Speed().colddownBar->fillAmount(), 0.5f, 0.01f);  // the bar runs out with the offer
-  RunTo(from, 15 - kSlack);
+  RunUntil(from + 15 - kSlack);
   EXPECT_TRUE(Shown(Speed()));
-  RunTo(from, 15 + kSlack);
+  RunUntil(from + 15 + kSlack);
   EXPECT_FALSE(Shown(Speed()));
   EXPECT_EQ(AdsAsked(), 0);
   // Offered again, it gets its full fifteen seconds again.
   Speed().ShowButton();
   const double again = Now();
   EXPECT_FLOAT_EQ(Speed().colddownBar->fillAmount(), 0.f);
-  RunTo(again, 15 - kSlack);
+  RunUntil(again + 15 - kSlack);
   EXPECT_TRUE(Shown(Speed()));
-  RunTo(again, 15 + kSlack);
+  RunUntil(again + 15 + kSlack);
   EXPECT_FALSE(Shown(Speed()));
 }
 
@@ -91,16 +99,16 @@ TEST_F(BoostScenario, APaidSpeedUpRunsOneThirtySecondCountdownAndTheSpeedComesBa
   // A tap while it runs asks for nothing.
   ASSERT_TRUE(Tap(content::kSpeedUpButtonPath));
   EXPECT_EQ(AdsAsked(), 1);
-  RunTo(paid, 20);  // past the offer's fifteen seconds: the running boost stays
+  RunUntil(paid + 20);  // past the offer's fifteen seconds: the running boost stays
   EXPECT_TRUE(Shown(Speed()));
   EXPECT_NEAR(Speed().circleBar->fillAmount(), 20.f / 30.f, 0.01f);
-  RunTo(paid, 30 - kSlack);
+  RunUntil(paid + 30 - kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnSpeedupInactive), 0u);
-  RunTo(paid, 30 + kSlack);
+  RunUntil(paid + 30 + kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnSpeedupInactive), 1u);
   EXPECT_FALSE(Shown(Speed()));
   EXPECT_FLOAT_EQ(P().GetSpeed(), Pawn::MOVE_SPEED);
-  RunTo(paid, 40);
+  RunUntil(paid + 40);
   EXPECT_EQ(events->Count(GameEvent::OnSpeedupInactive), 1u);
 }
 
@@ -109,7 +117,7 @@ TEST_F(BoostScenario, AClickWithNoAdvertisementLoadedKeepsTheOfferWithoutExpiry)
   Speed().ShowButton();
   ads->sdk->SetReady(AdMediationSdk::Format::Rewarded, false);
   ASSERT_TRUE(Tap(content::kSpeedUpButtonPath));
-  RunTo(Now(), 20);
+  RunUntil(Now() + 20);
   EXPECT_TRUE(Shown(Speed()));
   EXPECT_FALSE(Speed().isActive);
   EXPECT_EQ(events->Count(GameEvent::OnSpeedupActive), 0u);
@@ -136,9 +144,9 @@ TEST_P(CapacityRearm, TheCapacityCountdownEndsHiddenAndReArmed) {
   EXPECT_EQ(events->Count(GameEvent::OnCapacityActive), 1u);
   EXPECT_TRUE(P().IsCapacityInfinite());
   ads->sdk->SetReady(AdMediationSdk::Format::Rewarded, c.adReadyAtTheEnd);
-  RunTo(paid, 30 - kSlack);
+  RunUntil(paid + 30 - kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnCapacityInactive), 0u) << c.name;
-  RunTo(paid, 30 + kSlack);
+  RunUntil(paid + 30 + kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnCapacityInactive), 1u) << c.name;
   EXPECT_FALSE(P().IsCapacityInfinite()) << c.name;
   EXPECT_FALSE(Shown(Capacity())) << c.name;
@@ -163,10 +171,10 @@ TEST_F(BoostScenario, TheMotorcycleRunsNinetySeconds) {
   CircleAdButton& motor = *Screen().motorButton;
   EXPECT_TRUE(Shown(motor));
   EXPECT_TRUE(motor.isActive);
-  RunTo(from, 90 - kSlack);
+  RunUntil(from + 90 - kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnMotorInactive), 0u);
   EXPECT_FLOAT_EQ(P().GetSpeed(), Pawn::RIDE_SPEED);
-  RunTo(from, 90 + kSlack);
+  RunUntil(from + 90 + kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnMotorInactive), 1u);
   EXPECT_FALSE(Shown(motor));
   EXPECT_FLOAT_EQ(P().GetSpeed(), Pawn::MOVE_SPEED);
@@ -179,7 +187,7 @@ TEST_F(BoostScenario, TheFirstMagnetIsFreeAndEveryLaterOneCostsAnAdvertisementAl
   PlaceInHole();
   ASSERT_FALSE(Profile::Instance()->Magnet());
   // A real magnet in land 1's hole, walked into.
-  GameObject* go = Instantiate(Resources::Load<GameObject>(content::kMagnetPath), Land0().digGroup.get());
+  GameObject* go = Instantiate(Resources::Load<GameObject>(content::kMagnetPath), LandAt(0).digGroup.get());
   go->transform()->SetPosition(P().transform()->position());
   go->GetComponent<Magnet>()->landIdx = 0;
   go->GetComponent<Magnet>()->magnetState = Magnet::MagnetState::Normal;
@@ -199,7 +207,7 @@ TEST_F(BoostScenario, TheFirstMagnetIsFreeAndEveryLaterOneCostsAnAdvertisementAl
   EXPECT_FALSE(Offer().gameObject()->activeSelf());
   EXPECT_EQ(AdsAsked(), 0);
   EXPECT_TRUE(Profile::Instance()->Magnet());
-  EXPECT_NE(prefs.store().GetString(Profile::SAVE_NAME).value_or("").find("\"magnet\":true"), std::string::npos);
+  EXPECT_NE(store().GetString(Profile::SAVE_NAME).value_or("").find("\"magnet\":true"), std::string::npos);
   ASSERT_EQ(order.size(), 2u);
   EXPECT_EQ(order[0], GameEvent::OnMagnetActive);
   EXPECT_EQ(order[1], GameEvent::OnCapacityActive);
@@ -240,18 +248,18 @@ TEST_F(BoostScenario, AMagnetTakenWhileOneRunsRestartsBothBoostsFromTheFullThirt
   Post(GameEvent::OnMagnetPickup, std::any(0));
   ASSERT_TRUE(Tap(content::kMagnetFreePath));
   const double first = Now();
-  RunTo(first, 20);
+  RunUntil(first + 20);
   Post(GameEvent::OnMagnetPickup, std::any(0));
   ASSERT_TRUE(Tap(content::kMagnetActivePath));
   WatchAd();
   const double second = Now();
   EXPECT_NEAR(MagnetButton().circleBar->fillAmount(), 0.f, 0.01f);
-  RunTo(first, 30 + kSlack);
+  RunUntil(first + 30 + kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnMagnetInactive), 0u);
   EXPECT_EQ(events->Count(GameEvent::OnCapacityInactive), 0u);
-  RunTo(second, 30 - kSlack);
+  RunUntil(second + 30 - kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnMagnetInactive), 0u);
-  RunTo(second, 30 + kSlack);
+  RunUntil(second + 30 + kSlack);
   EXPECT_EQ(events->Count(GameEvent::OnMagnetInactive), 1u);
   EXPECT_EQ(events->Count(GameEvent::OnCapacityInactive), 1u);
   EXPECT_FALSE(P().IsMagnetic());

@@ -26,14 +26,12 @@
 #include "game/world/Mine.h"
 #include "game/world/MineManager.h"
 #include "game/world/PickupHud.h"
-#include "support/SaveTestSupport.h"
-#include "support/TestDigger.h"
+#include "tests/support/GameRig.h"
+#include "tests/support/TestDigger.h"
 
 using namespace zv;
 
 namespace {
-
-constexpr float kDt = 1.f / 60.f;
 
 // The main screen's side of a player's pickup: a group to fly in and two counters.
 class TestHud : public PickupHud {
@@ -46,59 +44,9 @@ class TestHud : public PickupHud {
   Vector2 CanvasScale() override { return {1, 1}; }
 };
 
-class ItemsScenario : public ::testing::Test {
+class ItemsScenario : public ::testing::Test, public test::GameRig {
  protected:
-  test::ScopedMemoryPrefs prefs;
-  std::unique_ptr<Runtime> rt;
-
   void SetUp() override { Boot(); }
-
-  void Boot() {
-    rt.reset();
-    rt = std::make_unique<Runtime>();
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
-    rt->RunFrame(kDt);
-  }
-  void Frames(int n) { rt->RunFrames(n, kDt); }
-  void Seconds(float s) { rt->RunSeconds(s, kDt); }
-  Land& LandAt(int i) { return *GameManager::Instance()->GetLand(i); }
-  // A point on the floor of land `i`'s current layer, `x`, `z` from the hole's centre.
-  Vector3 Floor(int i, float x, float z) {
-    Land& l = LandAt(i);
-    const Vector3 o = l.digGroup->position();
-    return {o.x + x, o.y + (1 - l.digDepth) * Land::LAYER_HEIGHT, o.z + z};
-  }
-
-  // A mine lying free at `at`, registered with land `i` as a dug tile would leave it.
-  Mine* FreeMine(int i, const Vector3& at) {
-    GameObject* go = Instantiate(Resources::Load<GameObject>(content::kMinePath), LandAt(i).digGroup.get());
-    go->transform()->SetPosition(at + Vector3{0, 0.15f, 0});
-    go->transform()->SetLocalScale(vec3::one * 0.25f);
-    go->GetComponent<SphereCollider>()->SetEnabled(true);
-    go->GetComponent<RigidBody>()->SetIsKinematic(false);
-    auto* mine = go->GetComponent<Mine>();
-    mine->landIdx = i;
-    mine->SetMat(LandAt(i).darkMineMat, LandAt(i).lightMineMat, LandAt(i).blinkMineMat);
-    mine->InitNormal();
-    LandAt(i).RecordMine(*mine);
-    return mine;
-  }
-
-  // A gem or gold piece released at `at` from its holder, as a dug tile releases it.
-  template <class Piece>
-  Piece* FreePiece(const char* holderPath, int i, const Vector3& at) {
-    GameObject* holder = Instantiate(Resources::Load<GameObject>(holderPath), LandAt(i).digGroup.get());
-    holder->transform()->SetPosition(at + Vector3{0, 0.2f, 0});
-    auto* piece = holder->GetComponentInChildren<Piece>(true);
-    piece->landIdx = i;
-    piece->state = Pickup::State::Normal;
-    piece->transform()->SetParent(LandAt(i).digGroup.get(), true);
-    piece->template GetComponent<SphereCollider>()->SetEnabled(true);
-    piece->template GetComponent<RigidBody>()->SetIsKinematic(false);
-    Destroy(holder);
-    return piece;
-  }
 
   size_t MinesListed(int i) {
     std::vector<Ref<Mine>> mines;
@@ -213,7 +161,7 @@ class PiecePayment : public ItemsScenario, public ::testing::WithParamInterface<
     PickupHud::SetCurrent(hud);
     return hud;
   }
-  Pickup* Release(const Vector3& at) {
+  Pickup* ReleasePiece(const Vector3& at) {
     return GetParam().gem ? static_cast<Pickup*>(FreePiece<Diamond>(content::kDiamondStonePath, 0, at))
                           : static_cast<Pickup*>(FreePiece<Gold>(content::kGoldStonePath, 0, at));
   }
@@ -222,7 +170,7 @@ class PiecePayment : public ItemsScenario, public ::testing::WithParamInterface<
 TEST_P(PiecePayment, TwoCharactersReachingItInOneFramePayOnceAndTheWorkerTakesIt) {
   const PieceCase& c = GetParam();
   TestHud* hud = InstallHud();
-  Ref<Pickup> piece = Release(Floor(0, 0, 0));
+  Ref<Pickup> piece = ReleasePiece(Floor(0, 0, 0));
   Frames(60);
   Profile* profile = Profile::Instance();
   const int gems = profile->Gem();
@@ -248,7 +196,7 @@ TEST_P(PiecePayment, TwoCharactersReachingItInOneFramePayOnceAndTheWorkerTakesIt
 
 TEST_P(PiecePayment, APlayersPieceFliesOverTheScreenIntoItsCounter) {
   TestHud* hud = InstallHud();
-  Ref<Pickup> piece = Release(Floor(0, 0, 0));
+  Ref<Pickup> piece = ReleasePiece(Floor(0, 0, 0));
   Frames(60);
   const int gems = Profile::Instance()->Gem();
   auto* player = test::MakeDigger("Player", piece->transform()->position(), true);

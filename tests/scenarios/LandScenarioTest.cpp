@@ -35,36 +35,18 @@
 #include "game/world/Land.h"
 #include "game/world/Magnet.h"
 #include "game/world/Mine.h"
-#include "tests/support/SaveTestSupport.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/TestDigger.h"
 
 using namespace zv;
 
 namespace {
 
-// The game scene in a fresh runtime on the test's store.
-struct Game {
-  Runtime rt;
-  Game() {
-    content::RegisterContent();
-    SceneManager::LoadScene(content::kGameSceneIndex);
-    rt.RunFrames(2);
-  }
-  Land& land(int i = 0) { return *GameManager::Instance()->GetLand(i); }
-};
-
 // World position of the floor of tile `id` of land `l`'s layer `p`.
 Vector3 TileFloor(Land& l, int p, int id) {
   const Vector3 local{static_cast<float>(id % 5) - 2.f, (1.f - static_cast<float>(p)) * Land::LAYER_HEIGHT,
                       static_cast<float>(id / 5) - 2.f};
   return l.digGroup->TransformPoint(local);
-}
-
-// Walks the digger onto tile `id` of the current layer (a little above its
-// floor, as a character standing on it) and lets physics see it.
-void StepOnto(Game& g, test::TestDigger& d, Land& l, int id) {
-  d.transform()->SetPosition(TileFloor(l, l.digDepth, id) + Vector3{0, 0.05f, 0});
-  g.rt.RunFrames(2);
 }
 
 // Finishes the current layer of `l` by recording its remaining tiles (the
@@ -83,12 +65,26 @@ int CountPlanes(Land& l) {
   return n;
 }
 
+// The game scene on the test's saved game, settled for a frame after its first.
+class LandScenario : public ::testing::Test, public test::GameRig {
+ protected:
+  void Boot() {
+    GameRig::Boot();
+    Frames(1);
+  }
+  // Walks the digger onto tile `id` of the current layer (a little above its
+  // floor, as a character standing on it) and lets physics see it.
+  void StepOnto(test::TestDigger& d, Land& l, int id) {
+    d.transform()->SetPosition(TileFloor(l, l.digDepth, id) + Vector3{0, 0.05f, 0});
+    Frames(2);
+  }
+};
+
 }  // namespace
 
-TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSaving) {
-  test::ScopedMemoryPrefs prefs;
-  Game g;
-  Land& land = g.land(0);
+TEST_F(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSaving) {
+  Boot();
+  Land& land = LandAt(0);
   ASSERT_EQ(land.digDepth, 0);
   // A new land: 80 layers below layer 0, labels on every tenth, one wall piece.
   EXPECT_EQ(land.PlaneCount(), 80);
@@ -98,17 +94,16 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   for (Transform* c : land.digGroup->children()) labels += c->gameObject()->GetComponent<DepthShow>() ? 1 : 0;
   EXPECT_EQ(labels, 8);
 
-  auto* events = test::EventRecorder::Create();
-  events->Listen(GameEvent::OnDepthChange);
+  Listen({GameEvent::OnDepthChange});
   std::string savedAtPost;
   events->onEvent = [&](const test::EventRecorder::Post&) {
     savedAtPost = PlayerPrefs::GetString(LandProfile::SAVE_NAME);
   };
 
   test::TestDigger* digger = test::MakeDigger("Player", TileFloor(land, 0, 12) + Vector3{0, 3, 0}, true);
-  g.rt.RunFrames(2);
+  rt().RunFrames(2);
   for (int id = 0; id < 25; ++id) {
-    StepOnto(g, *digger, land, id);
+    StepOnto(*digger, land, id);
     if (id < 24) {
       EXPECT_EQ(land.landData->_tileIds.size(), static_cast<size_t>(id + 1)) << "tile " << id;
     }
@@ -120,21 +115,21 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   ASSERT_EQ(events->Count(GameEvent::OnDepthChange), 1u);
   EXPECT_EQ(std::any_cast<int>(events->posts[0].param), 0);
   EXPECT_NE(savedAtPost.find("\"_depth\":1"), std::string::npos) << savedAtPost;
-  g.rt.RunFrames(1);
+  rt().RunFrames(1);
   EXPECT_FALSE(land.firstDigPlane->digBlock) << "the finished layer's block is gone at the end of the frame";
   // Layer 0, the layer a new land starts on, holds no items: its tiles release
   // nothing. (Released mines joining the list are played through with the player.)
-  g.rt.RunSeconds(1.2f);
+  rt().RunSeconds(1.2f);
   std::vector<Ref<Mine>> mines;
   land.FindMines(mines);
   EXPECT_TRUE(mines.empty());
 
   // Layer 1 is dug through contacts too; the tile of layer 2 seen through the
   // hole it leaves is not.
-  StepOnto(g, *digger, land, 0);
+  StepOnto(*digger, land, 0);
   EXPECT_EQ(land.landData->_tileIds, std::vector<int>{0});
   digger->transform()->SetPosition(TileFloor(land, 2, 0) + Vector3{0, 0.05f, 0});
-  g.rt.RunFrames(2);
+  rt().RunFrames(2);
   EXPECT_EQ(land.landData->_tileIds, std::vector<int>{0});
   EXPECT_EQ(digger->digs, 26);
 
@@ -150,7 +145,7 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   // Finished layers far above are destroyed with their labels, as a land
   // loaded at this depth never makes them: memory does not grow with depth.
   while (land.digDepth < 45) FinishLayerDirect(land);
-  g.rt.RunFrames(1);  // destroyed objects go at the end of the frame
+  rt().RunFrames(1);  // destroyed objects go at the end of the frame
   EXPECT_EQ(land.GetPlane(14), nullptr);
   EXPECT_EQ(GameObject::Find("DigPlane14"), nullptr);
   EXPECT_TRUE(land.GetPlane(15)->gameObject()->activeSelf());
@@ -162,17 +157,14 @@ TEST(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterSav
   EXPECT_EQ(shownLabels[0], (std::pair<std::string, bool>{"20", true})) << "the label at 10 went with its layer";
 }
 
-TEST(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    Land& land = g.land(0);
-    while (land.digDepth < 12) FinishLayerDirect(land);
-    land.RecordDugTile(3);
-    land.RecordDugTile(7);
-  }
-  Game g;
-  Land& land = g.land(0);
+TEST_F(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {
+  Boot();
+  Land& first = LandAt(0);
+  while (first.digDepth < 12) FinishLayerDirect(first);
+  first.RecordDugTile(3);
+  first.RecordDugTile(7);
+  Boot();
+  Land& land = LandAt(0);
   ASSERT_EQ(land.digDepth, 12);
   EXPECT_FALSE(land.firstDigPlane->digBlock);
   ASSERT_EQ(land.PlaneCount(), 92);
@@ -197,12 +189,12 @@ TEST(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) 
   EXPECT_EQ(land.digDepthTxt->text(), "Depth 12");
 }
 
-TEST(LandScenario, ItemsOfTheNextLayerFollowTheSeededGenerator) {
-  auto placement = [](uint64_t seed) {
-    test::ScopedMemoryPrefs prefs;
+TEST_F(LandScenario, ItemsOfTheNextLayerFollowTheSeededGenerator) {
+  auto placement = [this](uint64_t seed) {
+    NewSave();
     Random::InitState(seed);
-    Game g;
-    Land& land = g.land(0);
+    Boot();
+    Land& land = LandAt(0);
     DigPlane* next = land.GetPlane(1);
     std::vector<std::pair<int, Vector3>> mines;  // tile id, local position
     int gems = 0;
@@ -233,11 +225,10 @@ TEST(LandScenario, ItemsOfTheNextLayerFollowTheSeededGenerator) {
   EXPECT_LT(a.size(), 60u);
 }
 
-TEST(LandScenario, GemAndGoldLayersHoldOnlyTheirKind) {
-  test::ScopedMemoryPrefs prefs;
+TEST_F(LandScenario, GemAndGoldLayersHoldOnlyTheirKind) {
   Random::InitState(3);
-  Game g;
-  Land& land = g.land(0);
+  Boot();
+  Land& land = LandAt(0);
   struct Case {
     const char* name;
     bool gold;
@@ -267,49 +258,40 @@ TEST(LandScenario, GemAndGoldLayersHoldOnlyTheirKind) {
 // A game stopped between a layer's last tile and the layer change keeps all 25
 // tiles dug at the old depth: the land finishes that layer as it starts, and
 // the next one is there to dig (before, nothing could ever finish it).
-TEST(LandScenario, ALayerSavedWithAllItsTilesDugIsFinishedWhenTheLandStarts) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    LandData& record = g.land(0).landData[0];
-    record.SetDepth(9);
-    for (int id = 0; id < 25; ++id) record.AddTileId(id);
-  }
-  {
-    Game g;
-    Land& land = g.land(0);
-    EXPECT_EQ(land.digDepth, 10);
-    EXPECT_EQ(land.landData->Depth(), 10);
-    EXPECT_TRUE(land.landData->_tileIds.empty());
-    std::vector<DigTile*> tiles;
-    land.FindDigTiles(tiles);
-    EXPECT_EQ(tiles.size(), 25u);
-  }
-  Game again;  // and it was saved so
-  EXPECT_EQ(again.land(0).digDepth, 10);
-  EXPECT_TRUE(again.land(0).landData->_tileIds.empty());
+TEST_F(LandScenario, ALayerSavedWithAllItsTilesDugIsFinishedWhenTheLandStarts) {
+  Boot();
+  LandData& record = LandAt(0).landData[0];
+  record.SetDepth(9);
+  for (int id = 0; id < 25; ++id) record.AddTileId(id);
+  Boot();
+  Land& land = LandAt(0);
+  EXPECT_EQ(land.digDepth, 10);
+  EXPECT_EQ(land.landData->Depth(), 10);
+  EXPECT_TRUE(land.landData->_tileIds.empty());
+  std::vector<DigTile*> tiles;
+  land.FindDigTiles(tiles);
+  EXPECT_EQ(tiles.size(), 25u);
+  Boot();  // and it was saved so
+  EXPECT_EQ(LandAt(0).digDepth, 10);
+  EXPECT_TRUE(LandAt(0).landData->_tileIds.empty());
 }
 
-TEST(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    LandData& record = g.land(0).landData[0];
-    // A new land places its first treasure 101..110 deep and stores it at once.
-    EXPECT_GE(record.TreasureDepth(), 101);
-    EXPECT_LE(record.TreasureDepth(), 110);
-    EXPECT_GE(record.TreasureIdx(), 0);
-    EXPECT_LT(record.TreasureIdx(), 3);
-    EXPECT_NE(PlayerPrefs::GetString(LandProfile::SAVE_NAME)
-                  .find("\"treasureDepth\":" + std::to_string(record.TreasureDepth())),
-              std::string::npos);
-    record.SetTreasureDepth(3);
-  }
-  Game g;
-  Land& land = g.land(0);
+TEST_F(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
+  Boot();
+  LandData& record = LandAt(0).landData[0];
+  // A new land places its first treasure 101..110 deep and stores it at once.
+  EXPECT_GE(record.TreasureDepth(), 101);
+  EXPECT_LE(record.TreasureDepth(), 110);
+  EXPECT_GE(record.TreasureIdx(), 0);
+  EXPECT_LT(record.TreasureIdx(), 3);
+  EXPECT_NE(PlayerPrefs::GetString(LandProfile::SAVE_NAME)
+                .find("\"treasureDepth\":" + std::to_string(record.TreasureDepth())),
+            std::string::npos);
+  record.SetTreasureDepth(3);
+  Boot();
+  Land& land = LandAt(0);
   ASSERT_EQ(land.landData->TreasureDepth(), 3);
-  auto* events = test::EventRecorder::Create();
-  events->Listen(GameEvent::OnFoundTreasure);
+  Listen({GameEvent::OnFoundTreasure});
 
   // On the surface: each finished layer pushes the treasure one deeper.
   test::TestDigger* player = test::MakeDigger("Player", TileFloor(land, 0, 0) + Vector3{0, 5, -6}, true);
@@ -346,15 +328,12 @@ TEST(LandScenario, TreasureIsFoundInTheHoleAndPushedDownOtherwise) {
   EXPECT_TRUE(land.treasure && land.treasure->activeSelf());
 }
 
-TEST(LandScenario, ALandRestoredAt150ShowsItsShaftDownToTheCurrentLayer) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    g.land(0).landData->_depth = 150;
-    LandProfile::Instance()->SaveData();
-  }
-  Game g;
-  Land& land = g.land(0);
+TEST_F(LandScenario, ALandRestoredAt150ShowsItsShaftDownToTheCurrentLayer) {
+  Boot();
+  LandAt(0).landData->_depth = 150;
+  LandProfile::Instance()->SaveData();
+  Boot();
+  Land& land = LandAt(0);
   ASSERT_EQ(land.digDepth, 150);
   Elevator* elevator = land.GetElevator();
   ASSERT_NE(elevator, nullptr);
@@ -371,14 +350,11 @@ TEST(LandScenario, ALandRestoredAt150ShowsItsShaftDownToTheCurrentLayer) {
   EXPECT_EQ(CountPlanes(land), Land::kKeptDugLayers + 1 + 80);
 }
 
-TEST(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    while (g.land(0).digDepth < 9) FinishLayerDirect(g.land(0));
-  }
-  Game g;
-  Land& land = g.land(0);
+TEST_F(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
+  Boot();
+  while (LandAt(0).digDepth < 9) FinishLayerDirect(LandAt(0));
+  Boot();
+  Land& land = LandAt(0);
   auto* title = GameObject::FindObjectOfType<TitleLabel>();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->titleTxt->text(), "HOLE #1");
@@ -391,8 +367,7 @@ TEST(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
   EXPECT_EQ(sign.unlockTxtList[2]->text(), "1000 UNLOCK");
   EXPECT_TRUE(sign.lockedIconList[0]->activeSelf());
 
-  auto* events = test::EventRecorder::Create();
-  events->Listen(GameEvent::OnDepthUnlock);
+  Listen({GameEvent::OnDepthUnlock});
   FinishLayerDirect(land);
   ASSERT_EQ(events->Count(GameEvent::OnDepthUnlock), 1u);
   EXPECT_EQ(std::any_cast<int>(events->posts[0].param), 0);
@@ -406,27 +381,25 @@ TEST(LandScenario, DepthSignAndTitleFollowTheDepthMarks) {
   EXPECT_EQ(events->Count(GameEvent::OnDepthUnlock), 1u);
 
   // Another land's depth change leaves the title alone.
-  FinishLayerDirect(g.land(1));
+  FinishLayerDirect(LandAt(1));
   EXPECT_EQ(title->depthTxt->text(), "11/100");
 }
 
-TEST(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDepthOnly) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    g.land(0).landData->_depth = 10;
-    g.land(2).landData->_depth = 1000;
-    LandProfile::Instance()->SaveData();
-  }
-  Runtime rt;
-  content::RegisterContent();
+TEST_F(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDepthOnly) {
+  Boot();
+  LandAt(0).landData->_depth = 10;
+  LandAt(2).landData->_depth = 1000;
+  LandProfile::Instance()->SaveData();
   // Listening from before the scene is built; it must outlive the scene change.
-  auto* events = test::EventRecorder::Create();
-  DontDestroyOnLoad(events->gameObject());
-  events->Listen(GameEvent::OnDepthUnlock);
+  Stop();
+  Runtime run;
+  content::RegisterContent();
+  auto* early = test::EventRecorder::Create();
+  DontDestroyOnLoad(early->gameObject());
+  early->Listen(GameEvent::OnDepthUnlock);
   SceneManager::LoadScene(content::kGameSceneIndex);
-  rt.RunFrames(2);
-  EXPECT_EQ(events->Count(GameEvent::OnDepthUnlock), 0u);
+  run.RunFrames(2);
+  EXPECT_EQ(early->Count(GameEvent::OnDepthUnlock), 0u);
   Land& land2 = *GameManager::Instance()->GetLand(2);
   EXPECT_EQ(static_cast<DepthInfo&>(*land2.depthInfo).unlockTxtList[2]->text(), "PORTAL");
   auto* title = GameObject::FindObjectOfType<TitleLabel>();
@@ -437,9 +410,8 @@ TEST(LandScenario, RebuildingAtAMarkAnnouncesNothingAndPastTheLastMarkShowsTheDe
   EXPECT_FALSE(title->GiftIcon->activeSelf());
 }
 
-TEST(LandScenario, CountersShowTheProfileTotalsAbbreviated) {
-  test::ScopedMemoryPrefs prefs;
-  Game g;
+TEST_F(LandScenario, CountersShowTheProfileTotalsAbbreviated) {
+  Boot();
   auto* coins = GameObject::FindObjectOfType<CoinLabel>();
   auto* gems = GameObject::FindObjectOfType<GemLabel>();
   ASSERT_TRUE(coins && gems);
@@ -450,8 +422,8 @@ TEST(LandScenario, CountersShowTheProfileTotalsAbbreviated) {
   EXPECT_EQ(gems->gemText->text(), "42");
 }
 
-TEST(LandScenario, EachLandsOreHasItsOwnColourAndItsOwnMarking) {
-  Runtime rt;
+TEST_F(LandScenario, EachLandsOreHasItsOwnColourAndItsOwnMarking) {
+  Runtime run;
   content::RegisterContent();
   std::vector<const Material*> ores;
   for (int land = 1; land <= 8; ++land) {
@@ -477,24 +449,20 @@ TEST(LandScenario, EachLandsOreHasItsOwnColourAndItsOwnMarking) {
     }
 }
 
-TEST(LandScenario, ALandStaysHiddenWhileTheBridgeToItOwesCoins) {
-  test::ScopedMemoryPrefs prefs;
-  {
-    Game g;
-    EXPECT_TRUE(g.land(0).gameObject()->activeSelf());
-    EXPECT_FALSE(g.land(1).gameObject()->activeSelf()) << "land 1's bridge owes 300";
-    LandProfile::Instance()->SetUnlockRemain(0, 3, 0);
-  }
-  Game g;
-  EXPECT_TRUE(g.land(1).gameObject()->activeSelf());
-  EXPECT_FALSE(g.land(2).gameObject()->activeSelf());
+TEST_F(LandScenario, ALandStaysHiddenWhileTheBridgeToItOwesCoins) {
+  Boot();
+  EXPECT_TRUE(LandAt(0).gameObject()->activeSelf());
+  EXPECT_FALSE(LandAt(1).gameObject()->activeSelf()) << "land 1's bridge owes 300";
+  LandProfile::Instance()->SetUnlockRemain(0, 3, 0);
+  Boot();
+  EXPECT_TRUE(LandAt(1).gameObject()->activeSelf());
+  EXPECT_FALSE(LandAt(2).gameObject()->activeSelf());
 }
 
-TEST(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutlivesItsBlock) {
-  test::ScopedMemoryPrefs prefs;
+TEST_F(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutlivesItsBlock) {
   Random::InitState(11);
-  Game g;
-  Land& land = g.land(0);
+  Boot();
+  Land& land = LandAt(0);
   DigPlane& layer0 = *land.firstDigPlane;
   layer0.GenerateDiamond(*land.diamondStone, true);
   DigTile* gemTile = nullptr;
@@ -504,7 +472,7 @@ TEST(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutl
   Ref<Diamond> gem = gemTile->diamondList[0]->GetComponentInChildren<Diamond>(true);
 
   test::TestDigger* digger = test::MakeDigger("Player", {0, 40, 0}, true);
-  StepOnto(g, *digger, land, gemTile->digTileId);
+  StepOnto(*digger, land, gemTile->digTileId);
   EffectManager& effects = *EffectManager::Instance();
   auto playing = [&](const char* name) {
     int n = 0;
@@ -521,7 +489,7 @@ TEST(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutl
 
   // The last tile: its block goes at the end of the frame, its dig effect plays on under the layer.
   for (int id = 0; id < 25; ++id)
-    if (id != gemTile->digTileId) StepOnto(g, *digger, land, id);
+    if (id != gemTile->digTileId) StepOnto(*digger, land, id);
   ASSERT_EQ(land.digDepth, 1);
   EXPECT_FALSE(layer0.digBlock);
   int lastEffectsUnderLayer = 0;
@@ -531,11 +499,10 @@ TEST(LandScenario, DiggingATileWithGemsPlaysBothEffectsAndTheLastTilesEffectOutl
   EXPECT_GE(lastEffectsUnderLayer, 1);
 }
 
-TEST(LandScenario, GoldStreaksAndGemLayersComeOnlyWhileThePlayerIsInThisCave) {
-  test::ScopedMemoryPrefs prefs;
+TEST_F(LandScenario, GoldStreaksAndGemLayersComeOnlyWhileThePlayerIsInThisCave) {
   Random::InitState(5);
-  Game g;
-  Land& land = g.land(0);
+  Boot();
+  Land& land = LandAt(0);
   test::TestDigger* player = test::MakeDigger("Player", {0, 40, 0}, true);
   auto kindOf = [&](int p) {
     int mines = 0, gold = 0, gems = 0;
@@ -569,11 +536,10 @@ TEST(LandScenario, GoldStreaksAndGemLayersComeOnlyWhileThePlayerIsInThisCave) {
   EXPECT_EQ(land.goldPlaneCount, player->diamondTips > gemTips ? 1 : 0);
 }
 
-TEST(LandScenario, OneMagnetAtATimeAndNoneWhileTheMagnetBoostRuns) {
-  test::ScopedMemoryPrefs prefs;
+TEST_F(LandScenario, OneMagnetAtATimeAndNoneWhileTheMagnetBoostRuns) {
   Random::InitState(9);
-  Game g;
-  Land& land = g.land(0);
+  Boot();
+  Land& land = LandAt(0);
   test::TestDigger* player = test::MakeDigger("Player", {0, 40, 0}, true);
   DigPlane& layer = *land.GetPlane(1);
   auto magnets = [&] {

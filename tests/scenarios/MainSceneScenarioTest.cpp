@@ -28,25 +28,29 @@
 #include "game/world/Elevator.h"
 #include "game/world/ElevatorStage.h"
 #include "game/world/WorldLayers.h"
-#include "tests/support/MainScreenRig.h"
+#include "tests/support/GameRig.h"
 
 using namespace zv;
 
 namespace {
 
-const Vector2 kCentre{540, 960};
-
 bool Shown(const CircleAdButton* b) { return b->gameObject()->activeSelf(); }
 
-class MainSceneScenario : public ::testing::Test, public test::MainScreenRig {
+class MainSceneScenario : public ::testing::Test, public test::GameRig {
  protected:
+  // The game scene with the scripted ad network; with `adReady` a rewarded
+  // advertisement is loaded from the start.
+  void Boot(int depth = 0, bool adReady = true) {
+    GameRig::Boot({.depth = depth, .ads = true, .adReady = adReady});
+    Listen({GameEvent::OnLevelup});
+  }
   // 50 digs: level 2, and the news 1.5 s later.
   void LevelUp() {
     for (int i = 0; i < 50; ++i) P().Dig();
     Frames(95);
   }
   void FinishLayer() {
-    for (int id = 0; id < 25; ++id) Land0().RecordDugTile(id);
+    for (int id = 0; id < 25; ++id) LandAt(0).RecordDugTile(id);
     Frames(1);
   }
 };
@@ -97,7 +101,7 @@ TEST_F(MainSceneScenario, LevelTwoShowsItsCapacitiesAndHoldsThePlayerUntilATapOn
 
   // A drag anywhere moves nothing while the popup is open.
   const Vector3 from = P().transform()->position();
-  touches.Press(kCentre + Vector2{0, -500}).DragTo(kCentre + Vector2{300, -500}, 2).Hold(20).Release();
+  touches.Press(kScreenCentre + Vector2{0, -500}).DragTo(kScreenCentre + Vector2{300, -500}, 2).Hold(20).Release();
   Frames(26);
   EXPECT_LT(glm::length(P().transform()->position() - from), 1e-3f);
   EXPECT_TRUE(s.levelPop->activeSelf());
@@ -111,17 +115,17 @@ TEST_F(MainSceneScenario, LevelTwoShowsItsCapacitiesAndHoldsThePlayerUntilATapOn
   EXPECT_EQ(P().playerState(), Pawn::PlayerState::Idle);
 
   // And the next drag walks again.
-  touches.Press(kCentre).DragTo(kCentre + Vector2{100, 0}, 2).Hold(20).Release();
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{100, 0}, 2).Hold(20).Release();
   Frames(26);
   EXPECT_GT(glm::length(P().transform()->position() - from), 1.f);
 }
 
 TEST_F(MainSceneScenario, ClosingTheLevelUpDuringAnElevatorRideLeavesTheRideInCharge) {
   Boot(120);
-  Elevator* elevator = Land0().GetElevator();
+  Elevator* elevator = LandAt(0).GetElevator();
   ASSERT_NE(elevator, nullptr);
   Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();  // boards
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, -100}, 2).Release();  // boards
   Frames(4);
   ASSERT_EQ(P().elevatorState, ElevatorState::MoveIn);
   EventManager::Instance()->PostNotification(GameEvent::OnLevelup, nullptr);
@@ -139,7 +143,7 @@ TEST_F(MainSceneScenario, ClosingTheLevelUpDuringAnElevatorRideLeavesTheRideInCh
 // the stage it ended at), so the player can always walk out.
 TEST_F(MainSceneScenario, ClosingTheLevelUpInAnElevatorStageOutsideARideGivesTheMovementBack) {
   Boot(120);
-  Elevator* elevator = Land0().GetElevator();
+  Elevator* elevator = LandAt(0).GetElevator();
   ASSERT_NE(elevator, nullptr);
   auto levelUpClosedByATap = [this] {
     EventManager::Instance()->PostNotification(GameEvent::OnLevelup, nullptr);
@@ -153,13 +157,13 @@ TEST_F(MainSceneScenario, ClosingTheLevelUpInAnElevatorStageOutsideARideGivesThe
   levelUpClosedByATap();
   EXPECT_TRUE(P().enableMove) << "in the top stage, not boarded";
 
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();  // boards
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, -100}, 2).Release();  // boards
   Frames(300);
   ASSERT_EQ(P().elevatorState, ElevatorState::Leave);
   levelUpClosedByATap();
   EXPECT_TRUE(P().enableMove) << "stepped off at the bottom, still in its stage";
   // Down the screen, away from the shaft: out of the stage, which ends the ride.
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Hold(40).Release();
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, -100}, 2).Hold(40).Release();
   Frames(50);
   EXPECT_EQ(P().elevatorState, ElevatorState::None);
 }
@@ -173,7 +177,7 @@ TEST_F(MainSceneScenario, WithoutARewardedAdvertisementReadyFinishedLayersNeverO
     ASSERT_FALSE(Shown(Screen().speedUpButton)) << "layer " << layer;
     ASSERT_FALSE(Shown(Screen().capacityButton)) << "layer " << layer;
   }
-  EXPECT_EQ(Land0().digDepth, 33);
+  EXPECT_EQ(LandAt(0).digDepth, 33);
   // The same with an advertisement ready offers one.
   Boot(3);
   PlaceInHole();
@@ -218,7 +222,7 @@ TEST_P(Offers, AFinishedLayerOffersTheSpeedUpOnALuckyDrawElseTheCapacityInTheHol
   Random::InitState(seed);
   const float firstDraw = Random::value();
   Random::InitState(seed);
-  EventManager::Instance()->PostNotification(GameEvent::OnDepthChange, &Land0(), std::any(0));
+  EventManager::Instance()->PostNotification(GameEvent::OnDepthChange, &LandAt(0), std::any(0));
   EXPECT_EQ(Random::value() != firstDraw, c.drew) << c.name;
   EXPECT_EQ(Shown(&speed), c.speedUpShown || c.speedUpOffered) << c.name;
   if (c.speedUpOffered) {
@@ -244,14 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainSceneScenario, TheCapacityButtonShowsDownTheHoleAndHidesOnTheSurface) {
   Boot(3);
-  Land& land = Land0();
+  Land& land = LandAt(0);
   CircleAdButton& capacity = *Screen().capacityButton;
   Place(land.ladderTop->position() + Vector3{0, 0, 0.2f});
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Hold(40).Release();  // down the ladder
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, -100}, 2).Hold(40).Release();  // down the ladder
   Frames(46);
   ASSERT_LT(P().transform()->position().y, MainScene::IN_HOLE_HEIGHT);
   EXPECT_TRUE(Shown(&capacity));
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, 100}, 2).Hold(120).Release();  // and back up
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, 100}, 2).Hold(120).Release();  // and back up
   Frames(126);
   ASSERT_GT(P().transform()->position().y, MainScene::IN_HOLE_HEIGHT);
   EXPECT_FALSE(Shown(&capacity));
@@ -266,7 +270,7 @@ TEST_F(MainSceneScenario, TheCapacityButtonShowsDownTheHoleAndHidesOnTheSurface)
 TEST_F(MainSceneScenario, APickedUpGemFliesIntoTheGemCounter) {
   Boot(3);
   PlaceInHole();
-  Land& land = Land0();
+  Land& land = LandAt(0);
   GameObject* holder = Instantiate(Resources::Load<GameObject>(content::kDiamondStonePath), land.digGroup.get());
   auto* gem = holder->GetComponentInChildren<Diamond>(true);
   gem->transform()->SetParent(land.digGroup.get(), true);

@@ -32,51 +32,19 @@
 #include "game/world/LadderEntry.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
-#include "support/SaveTestSupport.h"
-#include "tests/support/GameSceneBoot.h"
+#include "tests/support/GameRig.h"
 
 using namespace zv;
 
 namespace {
 
-constexpr float kDt = 1.f / 60.f;
-const Vector2 kCentre{540, 960};
-
-class PlayerScenario : public ::testing::Test {
+class PlayerScenario : public ::testing::Test, public test::GameRig {
  protected:
-  test::ScopedMemoryPrefs prefs;
-  std::unique_ptr<Runtime> rt;
-  TouchScript touches;
-  test::EventRecorder* events = nullptr;
-
   // Starts the game scene with land 1 restored at `depth`.
   void Boot(int depth = 0) {
-    test::SaveLand0Depth(depth);
-    rt = std::make_unique<Runtime>();
-    test::LoadGameScene(*rt, kDt);
-    Input::Current().SetScript(std::ref(touches));
-    events = test::EventRecorder::Create();
-    for (GameEvent e : {GameEvent::OnPlayerInLadder, GameEvent::OnPlayerInElevator, GameEvent::OnLevelup,
-                        GameEvent::OnCapacityShow, GameEvent::OnCapacityHide})
-      events->Listen(e);
-  }
-  void Frames(int n) { rt->RunFrames(n, kDt); }
-  Player& P() { return *GameManager::Instance()->Player(); }
-  Land& Land0() { return *GameManager::Instance()->GetLand(0); }
-  // A point of land 1 relative to its hole's centre, `y` above the surface.
-  Vector3 At(float x, float y, float z) { return Land0().digGroup->position() + Vector3{x, 0.5f + y, z}; }
-  void Place(const Vector3& to) {
-    P().transform()->SetPosition(to);
-    Frames(3);
-  }
-  // Presses at the centre and drags by `d` pixels, then holds for `hold` frames.
-  void Drag(Vector2 d, int hold) {
-    touches.Press(kCentre).DragTo(kCentre + d, 2).Hold(hold);
-    Frames(hold + 4);
-  }
-  void Release() {
-    touches.Release().Wait(1);
-    Frames(2);
+    GameRig::Boot({.depth = depth});
+    Listen({GameEvent::OnPlayerInLadder, GameEvent::OnPlayerInElevator, GameEvent::OnLevelup, GameEvent::OnCapacityShow,
+            GameEvent::OnCapacityHide});
   }
   std::vector<bool> Flags(GameEvent e) const {
     std::vector<bool> out;
@@ -143,9 +111,9 @@ TEST_F(PlayerScenario, ATouchThatBeginsOverTheInterfaceNeitherSteersNorShowsTheS
   GameObject* overlay = GameObject::Create("AdOverlay");
   overlay->AddComponent<Canvas>()->SetSortingOrder(100);
   GameObject* cover = GameObject::Create("Cover", overlay->transform());
-  auto* rt = cover->AddComponent<RectTransform>();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
+  auto* rect = cover->AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
   cover->AddComponent<Image>()->SetColor({0, 0, 0, 0.5f});
   Frames(2);
   const Vector3 from = P().transform()->position();
@@ -171,7 +139,7 @@ TEST_P(Walls, AWallStopsTheCharacterOnItsSide) {
   Place(At(c.start.x, 0, c.start.z));
   Drag(c.drag, 60);
   EXPECT_TRUE(P().collideState(c.slot)) << c.name;
-  const Vector3 at = P().transform()->position() - Land0().digGroup->position();
+  const Vector3 at = P().transform()->position() - LandAt(0).digGroup->position();
   EXPECT_LT(std::fabs(at.x), 13.f) << c.name;
   EXPECT_LT(std::fabs(at.z), 13.f) << c.name;
   Release();
@@ -192,7 +160,7 @@ TEST_F(PlayerScenario, DraggingDiagonallyIntoAWallSlidesAlongIt) {
   Drag({100, 0}, 40);  // reach the east wall
   ASSERT_TRUE(P().collideState(3));
   const Vector3 before = P().transform()->position();
-  touches.DragTo(kCentre + Vector2{100, 100}, 1).Hold(30);
+  touches.DragTo(kScreenCentre + Vector2{100, 100}, 1).Hold(30);
   Frames(31);
   const Vector3 after = P().transform()->position();
   EXPECT_GT(after.z - before.z, 0.5f);   // along the wall
@@ -203,7 +171,7 @@ TEST_F(PlayerScenario, DraggingDiagonallyIntoAWallSlidesAlongIt) {
 
 TEST_F(PlayerScenario, TheLadderTakesThePlayerDownIntoTheHoleAndBackUpOntoTheSurface) {
   Boot(3);
-  Land& land = Land0();
+  Land& land = LandAt(0);
   const Vector3 top = land.ladderTop->position(), bottom = land.ladderBottom->position();
   ASSERT_LT(bottom.y, top.y - 1.f);
   Place(top + Vector3{0, 0, 0.2f});  // on the rim, in the top entry
@@ -229,7 +197,7 @@ TEST_F(PlayerScenario, TheLadderTakesThePlayerDownIntoTheHoleAndBackUpOntoTheSur
 // later drag up the screen elsewhere in the hole climbs nothing.
 TEST_F(PlayerScenario, GoingAwayFromALadderFootThatWentDownWithTheFloorLeavesIt) {
   Boot(3);
-  Land& land = Land0();
+  Land& land = LandAt(0);
   const Vector3 foot = land.ladderBottom->position();
   Place(foot);
   ASSERT_EQ(P().climbState(), ClimbState::EnterBottom);
@@ -251,7 +219,7 @@ TEST_F(PlayerScenario, GoingAwayFromALadderFootThatWentDownWithTheFloorLeavesIt)
 
 TEST_F(PlayerScenario, OnAOneLayerLadderTouchingBothEntriesAClimbDownEndsAtTheFloor) {
   Boot(1);
-  const Vector3 bottom = Land0().ladderBottom->position();
+  const Vector3 bottom = LandAt(0).ladderBottom->position();
   Place(bottom);  // at the foot, where the rim's entry reaches down too
   ASSERT_EQ(P().climbState(), ClimbState::EnterTop);
   Drag({-100, -100}, 22);  // down and left: onto the ladder, below the rim's entry, off at the floor
@@ -264,7 +232,7 @@ TEST_F(PlayerScenario, OnAOneLayerLadderTouchingBothEntriesAClimbDownEndsAtTheFl
 // from the surface, and there is no ladder yet to start a climb into nothing.
 TEST_F(PlayerScenario, ANewLandIsWalkedOntoFromTheGroundAndItsLadderWakesWithTheHole) {
   Boot(0);
-  Land& land = Land0();
+  Land& land = LandAt(0);
   EXPECT_FALSE(land.ladderTop->gameObject()->activeInHierarchy());
   Place(At(1.5f, 0, 4));  // behind the ladder's place, on the ground
   Drag({0, -100}, 60);    // down the screen, over the ladder's place and onto the tiles
@@ -290,7 +258,7 @@ class LadderDrags : public PlayerScenario, public ::testing::WithParamInterface<
 TEST_P(LadderDrags, OnTheLadderTheDragHeadingChoosesUpDownOrStill) {
   const LadderDragCase& c = GetParam();
   Boot(10);
-  const Vector3 top = Land0().ladderTop->position();
+  const Vector3 top = LandAt(0).ladderTop->position();
   Place(top + Vector3{0, 0, 0.2f});
   Drag({0, -100}, 30);  // onto the ladder, past its top entry
   Release();
@@ -315,20 +283,24 @@ INSTANTIATE_TEST_SUITE_P(Player, LadderDrags,
 
 TEST_F(PlayerScenario, ARideDownTheElevatorGoesThroughItsStatesAndLandsExactlyOnTheStop) {
   Boot(120);
-  Elevator* elevator = Land0().GetElevator();
+  Elevator* elevator = LandAt(0).GetElevator();
   ASSERT_NE(elevator, nullptr);
   Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
   ASSERT_EQ(P().elevatorState, ElevatorState::Enter);
-  touches.Press(kCentre).DragTo(kCentre + Vector2{-100, 1}, 2).Hold(5);  // left, slightly up: does not board
+  touches.Press(kScreenCentre)
+      .DragTo(kScreenCentre + Vector2{-100, 1}, 2)
+      .Hold(5);  // left, slightly up: does not board
   Frames(8);
   EXPECT_EQ(P().elevatorState, ElevatorState::Enter);
   Release();
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Hold(400);  // down: boards and, once off, walks away
+  touches.Press(kScreenCentre)
+      .DragTo(kScreenCentre + Vector2{0, -100}, 2)
+      .Hold(400);  // down: boards and, once off, walks away
   std::vector<ElevatorState> seen{P().elevatorState};
   const float endY = elevator->GetEndPos(true).y;
   bool snapped = false;
   for (int f = 0; f < 400; ++f) {
-    rt->RunFrame(kDt);
+    rt().RunFrame(kDt);
     if (P().elevatorState != seen.back()) {
       seen.push_back(P().elevatorState);
       if (P().elevatorState == ElevatorState::MoveOut && P().ridePlatform())
@@ -346,10 +318,10 @@ TEST_F(PlayerScenario, ARideDownTheElevatorGoesThroughItsStatesAndLandsExactlyOn
 
 TEST_F(PlayerScenario, LettingGoDuringTheWalkOnLeavesTheFigureWalkingAndTheRideGoesOn) {
   Boot(120);
-  Elevator* elevator = Land0().GetElevator();
+  Elevator* elevator = LandAt(0).GetElevator();
   ASSERT_NE(elevator, nullptr);
   Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, -100}, 2).Release();
   Frames(4);
   ASSERT_EQ(P().elevatorState, ElevatorState::MoveIn);
   EXPECT_EQ(P().playerState(), Pawn::PlayerState::Run);  // still walking onto the platform
@@ -370,11 +342,11 @@ TEST_F(PlayerScenario, LettingGoDuringTheWalkOnLeavesTheFigureWalkingAndTheRideG
 // second of arriving) leaves no platform behind once both rides are over.
 TEST_F(PlayerScenario, BoardingAgainAtOnceLeavesNoRidePlatformBehind) {
   Boot(120);
-  Elevator* elevator = Land0().GetElevator();
+  Elevator* elevator = LandAt(0).GetElevator();
   ASSERT_NE(elevator, nullptr);
   const size_t pieces = elevator->transform()->childCount();
   Place(elevator->stageTop->transform()->position() + Vector3{0, 0, 0.5f});
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, -100}, 2).Release();  // boards at the top
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, -100}, 2).Release();  // boards at the top
   for (int f = 0; f < 600 && P().elevatorState != ElevatorState::Leave; ++f) Frames(1);
   ASSERT_EQ(P().elevatorState, ElevatorState::Leave);
   ASSERT_NE(P().ridePlatform(), nullptr) << "the platform is still shrinking";
@@ -383,7 +355,7 @@ TEST_F(PlayerScenario, BoardingAgainAtOnceLeavesNoRidePlatformBehind) {
   Frames(1);
   ASSERT_EQ(P().elevatorState, ElevatorState::None);
   P().ElevatorTrigger(*elevator, true, false);
-  touches.Press(kCentre).DragTo(kCentre + Vector2{0, 100}, 2).Release();
+  touches.Press(kScreenCentre).DragTo(kScreenCentre + Vector2{0, 100}, 2).Release();
   Frames(4);
   ASSERT_EQ(P().elevatorState, ElevatorState::MoveIn);
   Frames(600);  // up, off, and the platform shrunk away
@@ -453,7 +425,7 @@ TEST_F(PlayerScenario, SellingOneLandsMinesClosesTheGapsLeftBetweenTheOtherLands
   p.StartSell(0, 2, *drop->transform());
   EXPECT_TRUE(p.isSelling);
   for (int sold = 1; sold <= 4; ++sold) {
-    rt->RunFrame(0.02f);
+    rt().RunFrame(0.02f);
     const auto& own = p.mineDict[0];
     EXPECT_EQ(own.size(), static_cast<size_t>(4 - sold));
     // Land 1's mines are packed down: the basket stays gapless and in order.
@@ -467,7 +439,7 @@ TEST_F(PlayerScenario, SellingOneLandsMinesClosesTheGapsLeftBetweenTheOtherLands
   }
   EXPECT_EQ(p.mineDict[1], (std::vector<int>{0, 1, 2, 3}));
   EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), coins + 8.f);
-  rt->RunFrame(0.02f);  // nothing of land 0 is left: the sale ends itself
+  rt().RunFrame(0.02f);  // nothing of land 0 is left: the sale ends itself
   EXPECT_FALSE(p.isSelling);
   EXPECT_EQ(p.mineList.size(), 4u);
   EXPECT_EQ(events->Count(GameEvent::OnCapacityHide), 1u);
@@ -502,13 +474,16 @@ TEST_F(PlayerScenario, AFullBasketRefusesFreeMinesButTakesMagneticOnes) {
 
 TEST_F(PlayerScenario, WalkingOverTheLayerDigsItAndTheReleasedMinesFlyIntoTheBasket) {
   Boot(2);
-  Land& land = Land0();
+  Land& land = LandAt(0);
   Place(At(-2, -1, 2));                    // on the current layer's far left tile
   EXPECT_FALSE(P().basket->activeSelf());  // hidden until the first mine
   // Back and forth over the rows, drifting towards the near side (away from the ladder).
-  touches.Press(kCentre);
+  touches.Press(kScreenCentre);
   for (int pass = 0; pass < 3; ++pass)
-    touches.DragTo(kCentre + Vector2{100, -20}, 2).Hold(70).DragTo(kCentre + Vector2{-100, -20}, 2).Hold(70);
+    touches.DragTo(kScreenCentre + Vector2{100, -20}, 2)
+        .Hold(70)
+        .DragTo(kScreenCentre + Vector2{-100, -20}, 2)
+        .Hold(70);
   touches.Release();
   Frames(6 * 72 + 120);
   EXPECT_GT(Profile::Instance()->Exp(), 5);  // every dug tile is a point
@@ -552,7 +527,7 @@ TEST_F(PlayerScenario, BuildingStopsOnTheTickThatCompletesTheStatueEvenWithMines
   statue->mineGroup = Ref<Transform>(site->transform());
   const float coins = Profile::Instance()->Coin();
   p.StartBuild(0, *statue);
-  for (int i = 0; i < 6; ++i) rt->RunFrame(0.02f);
+  for (int i = 0; i < 6; ++i) rt().RunFrame(0.02f);
   EXPECT_EQ(statue->added, 3);
   EXPECT_EQ(p.mineList.size(), 2u);
   EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), coins);  // building pays nothing

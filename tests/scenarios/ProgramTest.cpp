@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "engine/render/Png.h"
 #include "game/data/SaveTransfer.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -19,36 +20,29 @@ int RunZorvalune(std::vector<std::string> args) {
   return zv::app::RunProgram(static_cast<int>(argv.size()), argv.data());
 }
 
-struct TempDir {
-  TempDir() : path(fs::temp_directory_path() / ("zv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n))) {
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-  static inline int n = 0;
-};
+using zv::test::TempDir;
 }  // namespace
 
 TEST(Program, HeadlessRunWritesTheReport) {
   TempDir dir;
-  const fs::path report = dir.path / "report.json";
+  const fs::path report = dir / "report.json";
   ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "600", "--seed", "1", "--data-dir",
-                          (dir.path / "data").string(), "--report", report.string()}),
+                          (dir / "data").string(), "--report", report.string()}),
             0);
   std::ifstream in(report);
   const auto r = nlohmann::json::parse(in);
   EXPECT_EQ(r["frames"], 600);
   EXPECT_NEAR(r["simSeconds"].get<double>(), 10.0, 1e-3);
   EXPECT_GE(r["wallSeconds"].get<double>(), 0.0);
-  EXPECT_TRUE(fs::is_directory(dir.path / "data")) << "the data directory is made when missing";
+  EXPECT_TRUE(fs::is_directory(dir / "data")) << "the data directory is made when missing";
 }
 
 TEST(Program, SecondsLimitTheRun) {
   TempDir dir;
-  const fs::path report = dir.path / "r.json";
-  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--seconds", "2", "--data-dir", dir.path.string(), "--report",
-                          report.string()}),
-            0);
+  const fs::path report = dir / "r.json";
+  ASSERT_EQ(
+      RunZorvalune({"--headless", "--fast", "--seconds", "2", "--data-dir", dir.path(), "--report", report.string()}),
+      0);
   std::ifstream in(report);
   EXPECT_EQ(nlohmann::json::parse(in)["frames"], 120);
 }
@@ -76,20 +70,20 @@ TEST(Program, BadCommandLinesExitWithTwo) {
 
 TEST(Program, TheLargestSeedIsAccepted) {
   TempDir dir;
-  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--seed", "18446744073709551615", "--data-dir",
-                          dir.path.string()}),
+  EXPECT_EQ(RunZorvalune(
+                {"--headless", "--fast", "--frames", "1", "--seed", "18446744073709551615", "--data-dir", dir.path()}),
             0);
 }
 
 TEST(Program, SettingsFilesThatCannotBeReadAreSkippedWithALine) {
   TempDir dir;
-  fs::create_directories(dir.path / "services.json");  // a folder where the file should be
-  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "30", "--data-dir", dir.path.string()}), 0);
+  fs::create_directories(dir / "services.json");  // a folder where the file should be
+  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "30", "--data-dir", dir.path()}), 0);
 }
 
 TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   TempDir dir;
-  const fs::path shot = dir.path / "last.png", plain = dir.path / "plain.json", pictured = dir.path / "pictured.json";
+  const fs::path shot = dir / "last.png", plain = dir / "plain.json", pictured = dir / "pictured.json";
   const std::vector<std::string> common = {"--headless", "--fast", "--frames", "120", "--seed", "7"};
   auto run = [&](const fs::path& data, const fs::path& report, bool picture) {
     std::vector<std::string> args = common;
@@ -98,8 +92,8 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
     if (picture) args.insert(args.end(), {"--screenshot", shot.string()});
     return RunZorvalune(args);
   };
-  ASSERT_EQ(run(dir.path / "a", plain, false), 0);
-  ASSERT_EQ(run(dir.path / "b", pictured, true), 0);
+  ASSERT_EQ(run(dir / "a", plain, false), 0);
+  ASSERT_EQ(run(dir / "b", pictured, true), 0);
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   ASSERT_TRUE(zv::ReadPng(shot.string(), w, h, rgba));
@@ -111,8 +105,8 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   ra.erase("wallSeconds");
   rb.erase("wallSeconds");
   EXPECT_EQ(ra, rb);
-  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir.path / "c").string(),
-                          "--screenshot", (dir.path / "no" / "such" / "dir.png").string()}),
+  EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir / "c").string(), "--screenshot",
+                          (dir / "no" / "such" / "dir.png").string()}),
             1);
 }
 
@@ -136,7 +130,7 @@ void WriteAll(const fs::path& file, const std::string& text) { std::ofstream(fil
 
 TEST(Program, ASaveExportedAndImportedIntoANewDirectoryPlaysOnTheSame) {
   TempDir dir;
-  const fs::path a = dir.path / "a", b = dir.path / "b", file = dir.path / "save.json";
+  const fs::path a = dir / "a", b = dir / "b", file = dir / "save.json";
   ASSERT_EQ(
       RunZorvalune({"--headless", "--fast", "--autoplay", "--seconds", "120", "--seed", "3", "--data-dir", a.string()}),
       0);
@@ -155,7 +149,7 @@ TEST(Program, ASaveExportedAndImportedIntoANewDirectoryPlaysOnTheSame) {
 
 TEST(Program, ADamagedTamperedForeignOrHostileSaveIsRefusedAndChangesNothing) {
   TempDir dir;
-  const fs::path data = dir.path / "data", good = dir.path / "good.json";
+  const fs::path data = dir / "data", good = dir / "good.json";
   ASSERT_EQ(RunZorvalune(
                 {"--headless", "--fast", "--autoplay", "--seconds", "60", "--seed", "5", "--data-dir", data.string()}),
             0);
@@ -180,12 +174,12 @@ TEST(Program, ADamagedTamperedForeignOrHostileSaveIsRefusedAndChangesNothing) {
       {"empty", ""},
   };
   for (const auto& [name, content] : cases) {
-    const fs::path file = dir.path / "bad.json";
+    const fs::path file = dir / "bad.json";
     WriteAll(file, content);
     EXPECT_EQ(RunZorvalune({"--data-dir", data.string(), "--import-save", file.string()}), 2) << name;
   }
-  EXPECT_EQ(RunZorvalune({"--data-dir", data.string(), "--import-save", (dir.path / "missing.json").string()}), 2);
-  EXPECT_EQ(RunZorvalune({"--data-dir", data.string(), "--import-save", dir.path.string()}), 2) << "a folder";
+  EXPECT_EQ(RunZorvalune({"--data-dir", data.string(), "--import-save", (dir / "missing.json").string()}), 2);
+  EXPECT_EQ(RunZorvalune({"--data-dir", data.string(), "--import-save", dir.path()}), 2) << "a folder";
   EXPECT_EQ(SavedGame(data), before);
   for (const auto& e : fs::directory_iterator(data))
     EXPECT_NE(e.path().filename().string().rfind("prefs.before-import-", 0), 0u) << "nothing was replaced";

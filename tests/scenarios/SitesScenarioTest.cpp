@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
-#include "game/AdsRig.h"
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -25,17 +24,14 @@
 #include "game/sites/SellRegion.h"
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
-#include "support/SaveTestSupport.h"
-#include "support/TestDigger.h"
-#include "tests/support/GameSceneBoot.h"
+#include "tests/support/GameRig.h"
+#include "tests/support/TestDigger.h"
 
 using namespace zv;
 using test::Format;
 using RewardType = BaseAdsManager::RewardType;
 
 namespace {
-
-constexpr float kDt = 1.f / 60.f;
 
 // A character that is not the player: what a worker is to the sites.
 class TestSeller : public Pawn {
@@ -67,41 +63,23 @@ TestSeller* MakeSeller(const Vector3& feet) {
   return test::MakeCharacterBody("Seller", feet)->AddComponent<TestSeller>();
 }
 
-class SitesScenario : public ::testing::Test {
+class SitesScenario : public ::testing::Test, public test::GameRig {
  protected:
-  test::ScopedMemoryPrefs prefs;
-  std::unique_ptr<test::AdsRig> ads;
-  test::EventRecorder* events = nullptr;
-
   // Starts the game scene with land 2 open (land 1's bridge paid) and the
-  // scripted ad SDK; nothing is loaded until AdReady.
+  // scripted ad SDK; nothing is loaded until AdReady. A second boot is a
+  // restart on the same saved game.
   void Boot() {
-    ads.reset();  // a second boot is a restart on the same saved game
-    {
-      Runtime first;
-      LandProfile::Instance()->SetUnlockRemain(0, 3, 0);
-    }
-    ads = std::make_unique<test::AdsRig>(test::AdsRig::LaunchesBefore(0));
-    test::LoadGameScene(ads->rt, kDt);
-    events = test::EventRecorder::Create();
-    events->Listen(GameEvent::OnCapacityHide);
+    GameRig::Boot({.save = [] { LandProfile::Instance()->SetUnlockRemain(0, 3, 0); }, .ads = true});
+    Listen({GameEvent::OnCapacityHide});
   }
-  void Frames(int n) { ads->rt.RunFrames(n, kDt); }
-  void Seconds(float s) { Frames(static_cast<int>(std::ceil(s / kDt))); }
-  Player& P() { return *GameManager::Instance()->Player(); }
-  Land& L(int land) { return *GameManager::Instance()->GetLand(land); }
-  SellRegion& Sell(int land) { return static_cast<SellRegion&>(*L(land).sellRegion); }
-  BlackRegion& Black(int land) { return static_cast<BlackRegion&>(*L(land).blackRegion); }
+  SellRegion& Sell(int land) { return static_cast<SellRegion&>(*LandAt(land).sellRegion); }
+  BlackRegion& Black(int land) { return static_cast<BlackRegion&>(*LandAt(land).blackRegion); }
   Vector3 SellSpot(int land) { return Sell(land).transform()->position(); }
   Vector3 BlackSpot(int land) { return Black(land).transform()->position(); }
   // In the black market's approach, outside its trade spot.
   Vector3 Approach(int land) { return BlackSpot(land) + Vector3{-1.8f, 0, -1.5f}; }
   // The player's start: in front of the hole, away from both sites.
-  Vector3 Away(int land) { return L(land).digGroup->position() + Vector3{0, 0.5f, -4}; }
-  void Place(const Vector3& at) {
-    P().transform()->SetPosition(at);
-    Frames(3);
-  }
+  Vector3 Away(int land) { return LandAt(land).digGroup->position() + Vector3{0, 0.5f, -4}; }
   // Puts `count` mines picked up in land `land` into the player's basket.
   void Carry(int land, int count) {
     const int here = P().landIdx;
@@ -112,14 +90,6 @@ class SitesScenario : public ::testing::Test {
   float Coins() { return Profile::Instance()->Coin(); }
   ScriptedAdSdk& Sdk() { return *ads->sdk; }
   void AdReady() { ads->BringUpAds(); }
-  // The rewarded advertisement on screen is watched to the end and closed.
-  void WatchAd() {
-    Sdk().Display(Format::Rewarded);
-    Sdk().GrantReward();
-    Frames(1);  // the reward pays at the next frame
-    Sdk().Hide(Format::Rewarded);
-    Frames(1);
-  }
   // What a bubble says, or "" while it is hidden.
   static std::string Said(const GameObject* bubble, const TextMesh* text) {
     return bubble && bubble->activeSelf() && text ? text->text() : "";
@@ -144,18 +114,18 @@ TEST_F(SitesScenario, Land1sCounterBuysItsMinesAtOneCoinEachUntilTheyRunOut) {
   EXPECT_EQ(sell.coinTxt->text(), "1");
   EXPECT_EQ(sell.mineIcon->sprite().get(), Resources::Load<Sprite>("UI/land1/mine_icon"));
   for (const Renderer* r : sell.mineTiles->GetComponentsInChildren<Renderer>(true))
-    EXPECT_EQ(r->sharedMaterial(), L(0).lightMineMat);
+    EXPECT_EQ(r->sharedMaterial(), LandAt(0).lightMineMat);
 
   Carry(0, 12);
   P().transform()->SetPosition(SellSpot(0));
-  for (int i = 0; i < 5 && !P().isSelling; ++i) ads->rt.RunFrame(0.02f);
+  for (int i = 0; i < 5 && !P().isSelling; ++i) rt().RunFrame(0.02f);
   ASSERT_TRUE(P().isSelling);
   EXPECT_GT(sell.dropPos->childCount(), 0u) << "a sold mine flies to the crate";
   // One mine leaves the basket every 0.02 s and pays one coin.
   float coins = Coins();
   size_t carried = P().mineList.size();
   while (P().isSelling) {
-    ads->rt.RunFrame(0.02f);
+    rt().RunFrame(0.02f);
     if (!P().isSelling) break;
     EXPECT_FLOAT_EQ(Coins(), coins + 1.f);
     EXPECT_EQ(P().mineList.size(), carried - 1);
@@ -176,7 +146,7 @@ TEST_F(SitesScenario, LeavingTheCounterMidSaleKeepsTheRestAndComingBackSellsIt) 
   Carry(0, 20);
   Carry(1, 4);
   P().transform()->SetPosition(SellSpot(0));
-  for (int i = 0; i < 6; ++i) ads->rt.RunFrame(0.02f);
+  for (int i = 0; i < 6; ++i) rt().RunFrame(0.02f);
   Place(Away(0));
   EXPECT_FALSE(P().isSelling);
   const float sold = Coins();
@@ -228,7 +198,7 @@ TEST_P(Bubbles, TheSiteSaysWhyNothingHappensAndStopsWhenThePlayerLeaves) {
     EXPECT_EQ(SellSays(c.land), c.said);
     EXPECT_EQ(P().isSelling || Coins() > 0, c.load == Load::OwnMines) << "only the land's own mines sell";
   } else {
-    L(c.land).ShowBlack(true);
+    LandAt(c.land).ShowBlack(true);
     Place(Approach(c.land));
     EXPECT_EQ(BlackSays(c.land), c.said);
   }
@@ -253,14 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SitesScenario, AMarketHiddenWithThePlayerInsideComesBackWithoutItsBubbleOrSign) {
   Boot();
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Place(Approach(0));
   ASSERT_EQ(BlackSays(0), "Bring me mines!");
   Place(BlackSpot(0));  // no advertisement is ready
   ASSERT_TRUE(NoAdsShown(0));
-  L(0).ShowBlack(false);  // a hidden trigger hears no exit
+  LandAt(0).ShowBlack(false);  // a hidden trigger hears no exit
   Place(Away(0));
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Frames(3);
   EXPECT_EQ(BlackSays(0), "");
   EXPECT_FALSE(NoAdsShown(0));
@@ -277,13 +247,13 @@ TEST_F(SitesScenario, AWatchedAdvertisementSellsAtFiveTimesBaseAndTheMarketClose
   EXPECT_EQ(black.enterRegion->landIdx, 0);
   AdReady();
   Carry(0, 10);
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Place(BlackSpot(0));
   ASSERT_EQ(Sdk().ShowCount(Format::Rewarded), 1);
   EXPECT_EQ(BaseAdsManager::rewardType(), RewardType::Black);
   EXPECT_FALSE(NoAdsShown(0));
   EXPECT_FALSE(P().isSelling) << "nothing sells before the advertisement pays";
-  WatchAd();
+  WatchAd(/*loadNext=*/false);
   EXPECT_TRUE(P().isSelling);
   EXPECT_TRUE(P().sellBlack);
   Seconds(0.5f);
@@ -308,7 +278,7 @@ TEST_P(UnpaidAds, NothingSellsWithoutAPaidAdvertisement) {
   Boot();
   if (c.ready) AdReady();
   Carry(0, 10);
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Place(BlackSpot(0));
   EXPECT_EQ(Sdk().ShowCount(Format::Rewarded), c.ready ? 1 : 0) << c.name;
   EXPECT_EQ(NoAdsShown(0), !c.ready) << c.name;
@@ -336,7 +306,7 @@ TEST_F(SitesScenario, WithAnAdvertisementReadyTheMarketAsksForNoneForAnotherLand
   Boot();
   AdReady();
   Carry(1, 10);
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Place(BlackSpot(0));
   Seconds(1);
   EXPECT_EQ(Sdk().ShowCount(Format::Rewarded), 0);
@@ -349,9 +319,9 @@ TEST_F(SitesScenario, LeavingTheMarketMidSaleLetsTheSaleRunAndComingBackAsksForN
   AdReady();
   Carry(0, 60);  // 1.2 s of selling
   Carry(1, 2);
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Place(BlackSpot(0));
-  WatchAd();
+  WatchAd(/*loadNext=*/false);
   ASSERT_TRUE(P().isSelling);
   Sdk().LoadSucceeds(Format::Rewarded);  // the next advertisement is ready
   ASSERT_TRUE(BaseAdsManager::INSTANCE()->RewardedAdsIsReady());
@@ -372,9 +342,9 @@ TEST_F(SitesScenario, ABlackMarketSaleCarriedPastTheCounterKeepsItsPrice) {
   Boot();
   AdReady();
   Carry(0, 60);
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   Place(BlackSpot(0));
-  WatchAd();
+  WatchAd(/*loadNext=*/false);
   ASSERT_TRUE(P().sellBlack);
   Place(SellSpot(0));
   Place(Away(0));
@@ -438,7 +408,7 @@ TEST_F(SitesScenario, AnotherCharacterSellsAtTheCounterAtBasePriceAndTheBlackMar
   Place(Away(0));
 
   seller->Give(0, 5);
-  L(0).ShowBlack(true);
+  LandAt(0).ShowBlack(true);
   seller->transform()->SetPosition(Approach(0));
   Frames(3);
   seller->transform()->SetPosition(BlackSpot(0));

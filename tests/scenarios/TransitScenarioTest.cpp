@@ -16,36 +16,17 @@
 #include "game/world/ElevatorStage.h"
 #include "game/world/LadderEntry.h"
 #include "game/world/Land.h"
-#include "support/SaveTestSupport.h"
-#include "support/TestDigger.h"
-#include "tests/support/GameSceneBoot.h"
+#include "tests/support/GameRig.h"
+#include "tests/support/TestDigger.h"
 
 using namespace zv;
 
 namespace {
 
-constexpr float kDt = 1.f / 60.f;
-
-class TransitScenario : public ::testing::Test {
+class TransitScenario : public ::testing::Test, public test::GameRig {
  protected:
-  test::ScopedMemoryPrefs prefs;
-  std::unique_ptr<Runtime> rt;
-
   // Starts the game scene; land 1 (index 0) restored at `depth`.
-  void Boot(int depth = 0) {
-    test::SaveLand0Depth(depth);
-    rt = std::make_unique<Runtime>();
-    test::LoadGameScene(*rt, kDt);
-  }
-  void Frames(int n) { rt->RunFrames(n, kDt); }
-  Land& Land0() { return *GameManager::Instance()->GetLand(0); }
-  // A point of land 1 relative to its hole's centre, `y` above the surface.
-  Vector3 At(float x, float y, float z) { return Land0().digGroup->position() + Vector3{x, 0.5f + y, z}; }
-  // Walks `d` to `to` (one step: characters are placed, not pushed) and lets the physics see it.
-  void Place(test::TestDigger& d, const Vector3& to) {
-    d.transform()->SetPosition(to);
-    Frames(3);
-  }
+  void Boot(int depth = 0) { GameRig::Boot({.depth = depth}); }
 };
 
 struct LadderCase {
@@ -60,7 +41,7 @@ class LadderEntries : public TransitScenario, public ::testing::WithParamInterfa
 TEST_P(LadderEntries, TouchingAnEntryTellsItsTypeAndHoldPointAndLeavingItTellsLeave) {
   Boot(12);
   const LadderCase& c = GetParam();
-  Transform* entry = c.top ? Land0().ladderTop.get() : Land0().ladderBottom.get();
+  Transform* entry = c.top ? LandAt(0).ladderTop.get() : LandAt(0).ladderBottom.get();
   const Vector3 pos = entry->position();
   auto* d = test::MakeDigger("Player", pos + Vector3{0, 0, c.approachZ * 4}, true);
   Frames(3);
@@ -98,8 +79,7 @@ TEST_F(TransitScenario, OnlyThePlayerIsToldItWentIntoTheHoleAndCameOut) {
 
 TEST_F(TransitScenario, ThePlayerWalkingIntoALandMakesItCurrentBeforeTheNewsGoesOut) {
   Boot();
-  test::EventRecorder* events = test::EventRecorder::Create();
-  events->Listen(GameEvent::OnLandChange);
+  Listen({GameEvent::OnLandChange});
   auto* player = test::MakeDigger("Player", At(0, 0, -40), true, 5);
   auto* worker = test::MakeDigger("Worker", At(2, 0, -40), false, 5);
   Frames(3);
@@ -118,7 +98,7 @@ TEST_F(TransitScenario, ThePlayerWalkingIntoALandMakesItCurrentBeforeTheNewsGoes
 
 TEST_F(TransitScenario, ALandRestoredAtDepth150ShowsItsShaftDownToLayer150WithOnlyThatStageOpen) {
   Boot(150);
-  Land& land = Land0();
+  Land& land = LandAt(0);
   Elevator* elevator = land.GetElevator();
   ASSERT_NE(elevator, nullptr);
   EXPECT_TRUE(elevator->gameObject()->activeSelf());

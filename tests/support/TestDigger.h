@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/world/CharacterCapsule.h"
 #include "game/world/Elevator.h"
 #include "game/world/Mine.h"
 #include "game/world/MineScanner.h"
@@ -77,10 +78,7 @@ inline GameObject* MakeCharacterBody(const std::string& name, const Vector3& fee
   GameObject* go = GameObject::Create(name);
   go->SetLayer(WorldLayers::Character);
   go->transform()->SetPosition(feet);
-  auto* capsule = go->AddComponent<CapsuleCollider>();
-  capsule->SetRadius(0.3f);
-  capsule->SetHeight(1.2f);
-  capsule->SetCenter({0, 0.6f, 0});
+  CharacterCapsule::Fit(*go->AddComponent<CapsuleCollider>());
   auto* body = go->AddComponent<RigidBody>();
   body->SetUseGravity(false);
   body->SetFreezeRotation(true);
