@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/platform/Platform.h"
 #include "platform/desktop/DesktopAdNetworkConfig.h"
 
 namespace zv::app {
@@ -57,6 +58,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   auto* frames = cli.add_option("--frames", o.frames, "Frames to run, then quit")->check(kNonNegative);
   secs->excludes(frames);
   cli.add_flag("--fast", o.fast, "Do not pace frames to the clock");
+  cli.add_option("--fps", o.fps, "Draw at most this many frames a second (the game still steps 60 a second)")
+      ->check(CLI::Range(1.0, 1000.0));
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play through synthetic touches");
   cli.add_option("--seed", o.seed, "Seed of the random generator")->check(kSeed);
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG");
@@ -67,6 +70,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
+  cli.add_option("--lose-context", o.loseContextAt,
+                 "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
+      ->check(kNonNegative);
   auto* exportSave =
       cli.add_option("--export-save", o.exportSave, "Write the whole saved game to FILE (JSON) and quit");
   cli.add_option("--import-save", o.importSave,
@@ -85,9 +91,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 }
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorvalune";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zorvalune";
-  return "./zorvalune-data";
+  std::string dir = Platform::PreferencePath();
+  return dir.empty() ? "./zorvalune-data" : dir;
 }
 
 }  // namespace zv::app

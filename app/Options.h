@@ -12,14 +12,16 @@ struct Options {
   std::optional<double> seconds;  // simulated seconds to run
   std::optional<int64_t> frames;  // frames to run
   bool fast = false;              // do not pace frames to the clock
+  std::optional<double> fps;      // drawn frames a second at most (the game still steps 60 a second)
   bool autoplay = false;
   std::optional<uint64_t> seed;
-  std::string screenshot;    // PNG of the last frame
-  std::string report;        // JSON report at exit; "-" for stdout
-  std::string ads;           // local test ad network settings
-  std::string remoteConfig;  // JSON file of remote configuration values
-  std::string exportSave;    // write the saved game to this file, then quit
-  std::string importSave;    // replace the saved game from this file, then quit
+  std::string screenshot;                // PNG of the last frame
+  std::string report;                    // JSON report at exit; "-" for stdout
+  std::string ads;                       // local test ad network settings
+  std::string remoteConfig;              // JSON file of remote configuration values
+  std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
+  std::string exportSave;                // write the saved game to this file, then quit
+  std::string importSave;                // replace the saved game from this file, then quit
 };
 
 struct ParseResult {
@@ -31,8 +33,9 @@ struct ParseResult {
 // stderr and yields exit code 2; --help prints the usage and yields 0.
 ParseResult ParseOptions(int argc, const char* const* argv);
 
-// The data directory to use: --data-dir, else $XDG_DATA_HOME/zorvalune, else
-// ~/.local/share/zorvalune.
+// The data directory when there is no --data-dir: SDL's preference path for the
+// game (on Linux $XDG_DATA_HOME/zorvalune, else ~/.local/share/zorvalune, the
+// folder earlier versions used, so nothing moves), else ./zorvalune-data.
 std::string DefaultDataDir();
 
 }  // namespace zv::app

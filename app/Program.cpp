@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FixedStepClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
@@ -33,14 +36,12 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) { g_stopSignal = 1; }
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wl = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wl && *wl);
-}
-
-// Every run steps a fixed frame time so that a seed and a script give the same run.
+// The game steps a fixed frame time whatever the screen draws at, so that a seed
+// and a script give the same run.
 constexpr float kFrameSeconds = 1.f / 60.f;
+// A drawn frame catches up at most this many steps (a 12 fps phone still plays
+// at full speed); a longer stall is dropped rather than raced through.
+constexpr int kMaxStepsPerDrawnFrame = 5;
 // The window's size (portrait 9:16); headless runs use the same screen so that
 // they lay the interface out exactly as a screenshot shows it.
 constexpr int kScreenWidth = 540;
@@ -62,6 +63,55 @@ bool WriteScreenshot(GlRenderer& renderer, const std::string& path) {
   return true;
 }
 
+using SteadyClock = std::chrono::steady_clock;
+SteadyClock::duration Seconds(double s) {
+  return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(s));
+}
+
+// True once the run has done what --frames or --seconds asked, or was stopped.
+bool RunDone(const Options& o, const Runtime& runtime, const RunStats& stats) {
+  if (g_stopSignal || Application::quitRequested()) return true;
+  if (o.frames && static_cast<int64_t>(stats.frames) >= *o.frames) return true;
+  return o.seconds && runtime.clock().unscaledTime + 1e-9 >= *o.seconds;
+}
+
+// The frame loop. --fast: one step and one picture per turn, as quickly as the
+// machine goes. Otherwise each drawn frame runs the steps that the real time
+// since the last one owes (FixedStepClock), draws once, and waits for the next
+// drawing time (--fps, else 60 a second; vsync may wait as well). The steps are
+// the same either way, so a seed and a script play the same game at any rate.
+void RunFrames(Runtime& runtime, Window* window, const Options& o, const FrameHook& onFrame, RunStats& stats) {
+  const bool windowed = window && !window->offscreen();
+  FixedStepClock clock(kFrameSeconds, kMaxStepsPerDrawnFrame);
+  const auto drawInterval = Seconds(1.0 / (o.fps ? *o.fps : 60.0));
+  auto lastDraw = SteadyClock::now() - Seconds(kFrameSeconds);  // the first frame runs a step
+  auto nextDraw = SteadyClock::now();
+  while (!RunDone(o, runtime, stats)) {
+    if (window) window->PumpEvents(runtime);
+    int owed = 1;
+    if (!o.fast) {
+      const auto now = SteadyClock::now();
+      owed = clock.Advance(std::chrono::duration<double>(now - lastDraw).count());
+      lastDraw = now;
+    }
+    if (window && o.loseContextAt && stats.frames == static_cast<uint64_t>(*o.loseContextAt))
+      window->RecreateContext(runtime);
+    for (int i = 0; i < owed && !RunDone(o, runtime, stats); ++i) {
+      if (onFrame) onFrame(stats.frames);
+      runtime.Step(kFrameSeconds);
+      ++stats.frames;
+    }
+    runtime.Draw();
+    if (windowed) window->SwapBuffers();
+    if (!o.fast) {
+      nextDraw += drawInterval;
+      const auto now = SteadyClock::now();
+      if (nextDraw < now - drawInterval * 4) nextDraw = now;  // fell behind: do not rush to catch up
+      std::this_thread::sleep_until(nextDraw);
+    }
+  }
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv) {
@@ -72,7 +122,8 @@ int RunProgram(int argc, const char* const* argv) {
 }
 
 int RunGame(const Options& o, const FrameHook& onFrame) {
-  const bool headless = o.headless || !HasDisplay();
+  Platform::InstallLogSink();
+  const bool headless = o.headless || !Platform::HasDisplay();
   const bool wantScreenshot = !o.screenshot.empty();
 
   const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
@@ -118,12 +169,16 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
   RunStats stats;
   nlohmann::ordered_json report;
   int exitCode = 0;
-  // A window plays through the speakers; headless runs mix into SDL's dummy device.
+  // A window plays through the speakers; headless runs mix into SDL's dummy
+  // device, unless SDL_AUDIODRIVER names another (SDL's "disk" driver records
+  // what a player would hear).
   struct RestoreAudio {
     AudioOutput callers = Audio::PreferredOutput();
     ~RestoreAudio() { Audio::SetPreferredOutput(callers); }
   } restoreAudio;
-  Audio::SetPreferredOutput(windowed ? AudioOutput::Speakers : AudioOutput::Dummy);
+  const char* askedDriver = std::getenv("SDL_AUDIODRIVER");
+  const bool driverAsked = askedDriver && *askedDriver && std::string_view(askedDriver) != "dummy";
+  Audio::SetPreferredOutput(windowed || driverAsked ? AudioOutput::Speakers : AudioOutput::Dummy);
   {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound
@@ -145,27 +200,10 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Autoplay bot;
     if (o.autoplay) Input::Current().SetScript(std::ref(bot));
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    auto nextFrame = wallStart;
-    const auto frameBudget =
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    while (!g_stopSignal && !Application::quitRequested()) {
-      if (o.frames && static_cast<int64_t>(stats.frames) >= *o.frames) break;
-      if (o.seconds && runtime.clock().unscaledTime + 1e-9 >= *o.seconds) break;
-      if (window) window->PumpEvents(runtime);
-      if (onFrame) onFrame(stats.frames);
-      runtime.RunFrame(kFrameSeconds);
-      if (windowed) window->SwapBuffers();
-      ++stats.frames;
-      if (!o.fast) {  // keep to real time: 60 frames a second (vsync may already wait)
-        nextFrame += frameBudget;
-        const auto now = std::chrono::steady_clock::now();
-        if (nextFrame < now - frameBudget * 4) nextFrame = now;  // fell behind: do not rush to catch up
-        std::this_thread::sleep_until(nextFrame);
-      }
-    }
+    const auto wallStart = SteadyClock::now();
+    RunFrames(runtime, window.get(), o, onFrame, stats);
+    stats.wallSeconds = std::chrono::duration<double>(SteadyClock::now() - wallStart).count();
     stats.simSeconds = runtime.clock().unscaledTime;
-    stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
     runtime.NotifyQuit();

@@ -82,6 +82,13 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["interstitialsShown"] = ads.interstitialsShown;
   r["counters"]["appOpenAdsShown"] = ads.appOpenAdsShown;
   r["counters"]["events"] = events;
+  // What the player heard: plays per sound, plays a voice budget dropped, and
+  // the seconds of background music.
+  nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
+  for (const auto& [name, count] : play.sounds) sounds[name] = count;
+  r["counters"]["sounds"] = sounds;
+  r["counters"]["soundsDropped"] = play.soundsDropped;
+  r["counters"]["musicSeconds"] = play.musicSeconds;
   return r;
 }
 

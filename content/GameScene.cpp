@@ -1,11 +1,13 @@
 #include "content/GameScene.h"
 
+#include "content/SoundClips.h"
 #include "content/characters/PlayerContent.h"
 #include "content/ui/MainScreen.h"
 #include "content/world/LandScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/fx/SoundManager.h"
 #include "game/world/WorldLayers.h"
 
 namespace zv::content {
@@ -14,6 +16,8 @@ void BuildGameScene() {
   WorldLayers::ApplyCollisionMatrix();
   // The registry is placed in the scene: it lives and ends with the game scene.
   GameObject::Create("GameManager")->AddComponent<GameManager>();
+  // The sounds and the background music, which starts with the scene.
+  GameObject::Create("SoundManager")->AddComponent<SoundManager>()->musicKey = std::string(kMusicName);
 
   // The player's view until the camera controller takes it over: high behind
   // land 1's hole, looking down into it.

@@ -57,5 +57,19 @@ if [ -n "$hits" ]; then
   echo "$hits"
   status=1
 fi
+# No desktop-only path outside the platform layer (engine/platform, platform/):
+# the display, the home and data folders and the assets are asked of SDL there,
+# and asset readers go through Platform::ReadAsset (a phone's assets are inside
+# the APK, not files).
+hits=$(grep -rnE 'getenv\("(DISPLAY|WAYLAND_DISPLAY|XDG_[A-Z_]+|HOME)"\)|ZORVALUNE_ASSET_DIR' \
+  "$root/engine" "$root/game" "$root/content" "$root/app" --include='*.cpp' --include='*.h' 2>/dev/null |
+  grep -vE "^$root/(engine/)?platform/")
+hits+=$(grep -rnE 'std::(i|o)?fstream' "$root/engine/core" "$root/engine/render" "$root/engine/ui" \
+  "$root/engine/audio" "$root/engine/anim" 2>/dev/null)
+if [ -n "$hits" ]; then
+  echo "desktop-only calls belong in the platform layer (engine/platform, platform/):"
+  echo "$hits"
+  status=1
+fi
 [ $status -eq 0 ] && echo "layers ok"
 exit $status

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once plainly, the threaded ones under
+# Sets up, builds and runs every test: once plainly, the same autoplay seeds on
+# arm64 under qemu-user against the plain build, the threaded ones under
 # ThreadSanitizer, then all under AddressSanitizer and UndefinedBehaviorSanitizer,
 # ending with ctest's summary.
 set -euo pipefail
@@ -17,6 +18,9 @@ bash tools/build.sh plain
 
 echo "== clang-tidy on the engine"
 bash tools/check_tidy.sh build
+
+echo "== arm64: the same game on a phone's processor (cross-build, qemu-user)"
+bash tools/arm64/compare.sh
 
 if [ -x tools/fuzz.sh ]; then
   echo "== fuzzing"

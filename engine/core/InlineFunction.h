@@ -20,6 +20,8 @@
 
 namespace zv {
 
+// 48 bytes hold a std::function of either standard library (32 in libstdc++,
+// 48 in libc++) and a lambda capturing a few pointers and numbers.
 template <class Signature, std::size_t N = 48>
 class InlineFunction;
 
@@ -35,9 +37,10 @@ inline constexpr bool kIsNullableCallable<InlineFunction<S, M>> = true;
 template <class R, class... Args, std::size_t N>
 class InlineFunction<R(Args...), N> {
  public:
-  // The storage's alignment: a pointer's, so that InlineFunction<..., 48> is 56
-  // bytes. Over-aligned callables (capturing a SIMD vector) go to the heap.
-  static constexpr std::size_t kAlign = alignof(void*);
+  // The storage's alignment: the strictest of a plain type's, so what a standard
+  // library aligns to 16 (libc++'s std::function, a long double) still fits; an
+  // InlineFunction<..., 48> is 64 bytes. Over-aligned callables go to the heap.
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
   // True when a callable of type F is kept inside (no heap).
   template <class F>
   static constexpr bool kFitsInline = sizeof(F) <= N && alignof(F) <= kAlign&& std::is_nothrow_move_constructible_v<F>;

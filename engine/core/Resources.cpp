@@ -1,17 +1,11 @@
 #include "engine/core/Resources.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-
-#ifndef ZORVALUNE_ASSET_DIR
-#define ZORVALUNE_ASSET_DIR "assets"
-#endif
+#include "engine/platform/Platform.h"
 
 namespace zv {
 namespace {
@@ -86,22 +80,22 @@ bool Resources::Exists(std::string_view path) {
 }
 
 std::string Resources::assetRoot() {
-  if (const char* env = std::getenv("ZORVALUNE_ASSETS"); env && *env) return env;
-  return ZORVALUNE_ASSET_DIR;
+  static const std::string root = Platform::AssetBasePath();
+  return root;
+}
+
+std::string Resources::AssetPath(std::string_view path) {
+  const std::string root = assetRoot();
+  return root.empty() ? std::string(path) : root + "/" + std::string(path);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  std::string file = assetRoot() + "/" + std::string(path);
+  std::string file = AssetPath(path);
   const auto slash = file.find_last_of('/');
   if (file.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos) file += ".json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Debug::LogError("Resources: cannot read \"", file, "\"");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::optional<std::string> text = Platform::ReadAsset(file);
+  if (!text) Debug::LogError("Resources: cannot read \"", file, "\"");
+  return text;
 }
 
 }  // namespace zv

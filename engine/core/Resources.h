@@ -36,8 +36,11 @@ class Resources {
 
   // Text of `assets/<path>.json` (or of `path` itself when it has an extension).
   static std::optional<std::string> LoadText(std::string_view path);
-  // The assets folder: $ZORVALUNE_ASSETS, else the one this build was made from.
+  // The assets folder the platform gives (Platform::AssetBasePath); empty on
+  // Android, where asset paths are relative to the APK's assets.
   static std::string assetRoot();
+  // Where the asset `path` (relative to the assets folder) is read from.
+  static std::string AssetPath(std::string_view path);
 
  private:
   static void RegisterErased(std::type_index type, std::string path, std::function<std::shared_ptr<void>()> factory);

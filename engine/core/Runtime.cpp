@@ -47,6 +47,11 @@ void Runtime::DestroyAllObjects() {
 // --- frames -----------------------------------------------------------------------
 
 void Runtime::RunFrame(float realDeltaSeconds) {
+  Step(realDeltaSeconds);
+  Draw();
+}
+
+void Runtime::Step(float realDeltaSeconds) {
   assert(g_current == this && "RunFrame on a runtime that is not the current one");
   Clock& c = clock_;
   const float realDt = std::max(0.f, realDeltaSeconds);
@@ -94,7 +99,9 @@ void Runtime::RunFrame(float realDeltaSeconds) {
 
   // 6. destruction
   ProcessDestroyQueue();
+}
 
+void Runtime::Draw() {
   // 7. render
   ForEachSystem([&](RuntimeSystem& sys) { sys.Render(); });
 }
@@ -132,6 +139,15 @@ void Runtime::NotifyQuit() {
   Application::MarkQuitting();
   quitHooks_.Walk([](Component& comp) { comp.OnApplicationQuit(); });
   ForEachSystem([&](RuntimeSystem& sys) { sys.OnApplicationQuit(); });
+}
+
+void Runtime::NotifyGraphicsContextReset() {
+  ForEachSystem([](RuntimeSystem& sys) { sys.OnGraphicsContextReset(); });
+}
+
+void Runtime::NotifyLowMemory() {
+  Debug::LogWarning("memory is short: dropping caches");
+  ForEachSystem([](RuntimeSystem& sys) { sys.OnLowMemory(); });
 }
 
 // --- objects ------------------------------------------------------------------------

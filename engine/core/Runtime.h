@@ -39,13 +39,19 @@ class Runtime {
   // know when to start over (tests make one runtime per case).
   static uint64_t Generation();
 
-  // Runs one frame of `realDeltaSeconds` of real time.
+  // Runs one frame of `realDeltaSeconds` of real time: Step, then Draw.
   void RunFrame(float realDeltaSeconds);
+  // Stages 1 to 6 of a frame, without drawing: a drawn frame that is behind the
+  // game clock runs several steps and draws once, after the last.
+  void Step(float realDeltaSeconds);
+  // Stage 7: draws the current state (again, when no step ran since the last).
+  void Draw();
   void RunFrames(int count, float realDeltaSeconds = 1.f / 60.f);
   // Runs frames until `seconds` of real time have passed.
   void RunSeconds(float seconds, float realDeltaSeconds = 1.f / 60.f);
 
   Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
   SceneManager& scenes() { return scenes_; }
 
   // --- systems -------------------------------------------------------------------
@@ -58,6 +64,10 @@ class Runtime {
   void NotifyApplicationPause(bool paused);
   // Sends the quit notice once (OnApplicationQuit to components and systems).
   void NotifyQuit();
+  // Tells the systems that the graphics context is new (RuntimeSystem::OnGraphicsContextReset).
+  void NotifyGraphicsContextReset();
+  // Tells the systems that memory is short (RuntimeSystem::OnLowMemory).
+  void NotifyLowMemory();
   bool quitNoticeSent() const { return quitNoticeSent_; }
 
   // --- used by objects ----------------------------------------------------------------

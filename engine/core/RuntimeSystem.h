@@ -18,6 +18,11 @@ class RuntimeSystem {
   // Lifecycle notices.
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // The graphics context was lost and a new one made (a phone that paused, a
+  // driver reset): whatever lived in the old one must be made again.
+  virtual void OnGraphicsContextReset() {}
+  // The system is short of memory: drop what can be made again.
+  virtual void OnLowMemory() {}
 };
 
 }  // namespace zv

@@ -40,6 +40,7 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool offscreen = false;
+  bool vsync = false;
   bool paused = false;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
@@ -70,6 +71,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The game is laid out for a portrait phone: it never turns to landscape.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Debug::LogError("window: SDL video does not start: ", SDL_GetError());
     return nullptr;
@@ -81,7 +84,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   auto impl = std::make_unique<Impl>();
   impl->offscreen = o.offscreen;
+  impl->vsync = o.vsync;
+#if defined(__ANDROID__)
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   impl->window =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!impl->window) {
@@ -117,6 +125,21 @@ bool Window::offscreen() const { return impl_->offscreen; }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 
+bool Window::RecreateContext(Runtime& runtime) {
+  Impl& w = *impl_;
+  SDL_GL_MakeCurrent(w.window, nullptr);
+  if (w.context) SDL_GL_DeleteContext(w.context);
+  w.context = SDL_GL_CreateContext(w.window);
+  if (!w.context) {
+    Debug::LogError("window: the GL context was lost and no new one can be made: ", SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(w.window, w.context);
+  SDL_GL_SetSwapInterval(w.vsync ? 1 : 0);
+  runtime.NotifyGraphicsContextReset();
+  return true;
+}
+
 void Window::PumpEvents(Runtime& runtime) {
   Impl& w = *impl_;
   Input& input = Input::Current();
@@ -133,7 +156,15 @@ void Window::PumpEvents(Runtime& runtime) {
         w.SetPaused(runtime, true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
+        // Back from the background, a phone's context may be gone with all it held.
+        if (!SDL_GL_GetCurrentContext()) RecreateContext(runtime);
         w.SetPaused(runtime, false);
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        RecreateContext(runtime);
+        break;
+      case SDL_APP_LOWMEMORY:
+        runtime.NotifyLowMemory();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

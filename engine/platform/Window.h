@@ -33,6 +33,11 @@ class Window {
   void PumpEvents(Runtime& runtime);
   // Shows the frame just drawn.
   void SwapBuffers();
+  // Throws the GL context away and makes a new one, as a phone's driver may
+  // when the app pauses, then tells the runtime's systems (the renderer
+  // builds everything again). Called by PumpEvents when the context is found
+  // lost; the desktop calls it itself to test the recovery (--lose-context).
+  bool RecreateContext(Runtime& runtime);
   int drawableWidth() const;
   int drawableHeight() const;
   bool offscreen() const;

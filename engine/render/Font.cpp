@@ -1,8 +1,7 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -10,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Platform.h"
 
 namespace zv {
 namespace {
@@ -33,13 +33,13 @@ std::vector<uint32_t> AtlasCodepoints() {
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> bytes = Platform::ReadAsset(path);
+  if (!bytes) {
     Debug::LogError("Font: cannot read ", path);
     return nullptr;
   }
   std::shared_ptr<Font> f(new Font());
-  f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  f->data_.assign(bytes->begin(), bytes->end());
   f->info_ = std::make_unique<stbtt_fontinfo>();
   if (f->data_.empty() ||
       !stbtt_InitFont(f->info_.get(), f->data_.data(), stbtt_GetFontOffsetForIndex(f->data_.data(), 0))) {
@@ -58,12 +58,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-  static const std::shared_ptr<Font> f = Load(Resources::assetRoot() + "/fonts/DejaVuSans.ttf");
+  static const std::shared_ptr<Font> f = Load(Resources::AssetPath("fonts/DejaVuSans.ttf"));
   return f;
 }
 
 std::shared_ptr<Font> Font::DefaultBold() {
-  static const std::shared_ptr<Font> f = Load(Resources::assetRoot() + "/fonts/DejaVuSans-Bold.ttf");
+  static const std::shared_ptr<Font> f = Load(Resources::AssetPath("fonts/DejaVuSans-Bold.ttf"));
   return f;
 }
 

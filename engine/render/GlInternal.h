@@ -46,6 +46,8 @@ struct Programs {
   Program sky;
   bool Build();
   void Release();
+  // Drops every program name without deleting it: the context that made them is gone.
+  void Forget() { *this = {}; }
 };
 
 // GPU copies, keyed by the object's process-wide uid. An entry not used for a
@@ -77,6 +79,12 @@ class Resources {
   const GpuTarget& Target(const RenderTexture& rt);
   void NextFrame(uint64_t frame);
   void Release();
+  // Frees the GPU copies of meshes and textures the last frame did not draw
+  // (memory is short; they upload again when next drawn).
+  void Trim();
+  // Drops every GL name without deleting it (the context that made them is
+  // gone); the next frame uploads again from the meshes' and textures' CPU copies.
+  void Forget();
 
  private:
   void Sweep(bool all);

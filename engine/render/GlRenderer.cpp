@@ -88,6 +88,14 @@ struct GlRenderer::Impl {
     glBindVertexArray(0);
   }
 
+  // The context that made every name is gone: drop them without deleting
+  // (a new context may already use the same numbers for its own objects).
+  void Forget() {
+    resources.Forget();
+    programs.Forget();
+    instanceVbo = uiVao = uiVbo = uiIbo = emptyVao = 0;
+  }
+
   ~Impl() {
     resources.Release();
     programs.Release();
@@ -382,6 +390,17 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::ok() const { return impl_->ok; }
+
+void GlRenderer::OnGraphicsContextReset() {
+  impl_->Forget();
+  impl_ = std::make_unique<Impl>();  // programs and buffers again, in the new context
+  if (!impl_->ok) Debug::LogError("renderer: the programs do not build again after the GL context was lost");
+}
+
+void GlRenderer::OnLowMemory() {
+  impl_->resources.Trim();
+  impl_->scratch.shrink_to_fit();
+}
 
 void GlRenderer::Render() {
   if (drawEveryFrame_) DrawFrame();

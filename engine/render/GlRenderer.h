@@ -25,6 +25,12 @@ class GlRenderer : public RuntimeSystem {
   void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
 
   void Render() override;
+  // The GL context was lost and a new one is current: every GL name is
+  // forgotten, the programs are built again, and meshes and textures upload
+  // again from their CPU copies as they are next drawn.
+  void OnGraphicsContextReset() override;
+  // Frees the GPU copies the last frame did not use.
+  void OnLowMemory() override;
   // Draws the current state of the world into the window's framebuffer now.
   void DrawFrame();
   // The window's framebuffer as RGBA rows from the top (what a PNG wants).

@@ -136,6 +136,29 @@ void Resources::Sweep(bool all) {
   });
 }
 
+void Resources::Trim() {
+  std::erase_if(meshes_, [&](auto& kv) {
+    const GpuMesh& g = kv.second;
+    if (g.lastUsed == frame_) return false;
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+    return true;
+  });
+  std::erase_if(textures_, [&](auto& kv) {
+    if (kv.second.lastUsed == frame_) return false;
+    glDeleteTextures(1, &kv.second.id);
+    return true;
+  });
+}
+
+void Resources::Forget() {
+  meshes_.clear();
+  textures_.clear();
+  targets_.clear();
+  white_ = 0;
+}
+
 void Resources::Release() {
   Sweep(true);
   if (white_) glDeleteTextures(1, &white_);

@@ -18,9 +18,10 @@ using TweenCallback = InlineFunction<void()>;
 
 namespace detail {
 // A value tween's getter and setter, on values packed to four floats: room for
-// one typed callback (Tweens::To wraps one), 64 bytes each.
-using ValueGetter = InlineFunction<Vector4(), 56>;
-using ValueSetter = InlineFunction<void(const Vector4&), 56>;
+// one typed callback (Tweens::To wraps one, 64 bytes), 80 bytes each.
+inline constexpr std::size_t kTypedCallbackBytes = sizeof(InlineFunction<void()>);
+using ValueGetter = InlineFunction<Vector4(), kTypedCallbackBytes>;
+using ValueSetter = InlineFunction<void(const Vector4&), kTypedCallbackBytes>;
 }  // namespace detail
 
 enum class RotateMode : uint8_t {

@@ -3,6 +3,8 @@
 // balance runs: mines taken into baskets, mines sold and the coins they paid.
 // Counts start over with every run (tests make one runtime per case).
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace zv {
 
@@ -10,6 +12,11 @@ struct PlayCounters {
   uint64_t minesCollected = 0;  // mines put into any character's basket
   uint64_t minesSold = 0;       // mines any character sold for coins
   double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  // Sounds played, by name (a family of variants counts under its name); an
+  // entry is made when the sound is first loaded, so a play allocates nothing.
+  std::map<std::string, uint64_t, std::less<>> sounds;
+  uint64_t soundsDropped = 0;  // plays dropped by a voice budget
+  double musicSeconds = 0;     // real seconds the background music sounded (not paused)
 
   // The counters of the current run.
   static PlayCounters& Current();

@@ -3,11 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -52,10 +54,9 @@ std::optional<float> ParsePacing(std::string_view text, bool decimal) {
   text = Trim(text);
   const char* end = text.data() + text.size();
   if (decimal) {
-    float v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), end, v, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v) || v < 0) return std::nullopt;
-    return v;
+    const std::optional<double> v = ParseDecimal(text);
+    if (!v || *v < 0 || *v > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*v);
   }
   int v = 0;
   auto [ptr, ec] = std::from_chars(text.data(), end, v);

@@ -37,6 +37,16 @@ void SetShown(const RefBase& link, bool shown) {
     c->gameObject()->SetActive(shown);
 }
 
+// Opens a popup with its sound; one already open stays as it is, silently.
+void OpenPopup(const RefBase& link) {
+  Object* o = link.object();
+  GameObject* go = dynamic_cast<GameObject*>(o);
+  if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
+  if (!go || go->activeSelf()) return;
+  go->SetActive(true);
+  SoundManager::Play("popup");
+}
+
 template <class... Links>
 void HideAll(const Links&... links) {
   (SetShown(links, false), ...);
@@ -119,7 +129,7 @@ void MainScene::CloseLevelup() {
     player->enableMove = true;
 }
 
-void MainScene::OpenSetting() { SetShown(settingPop, true); }
+void MainScene::OpenSetting() { OpenPopup(settingPop); }
 
 void MainScene::SetPlayerMove(bool enable) {
   if (Player* player = ThePlayer()) player->enableMove = enable;
@@ -134,14 +144,14 @@ void MainScene::OnLevelup(GameEvent, Component*, const std::any&) {
   if (levelTxt) levelTxt->SetText("LEVEL " + std::to_string(level));
   if (beforeAmountTxt) beforeAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level - 1)));
   if (afterAmountTxt) afterAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level)));
-  SetShown(levelPop, true);
+  OpenPopup(levelPop);
   SetPlayerMove(false);
 }
 
 void MainScene::OnMagnetPickup(GameEvent, Component*, const std::any& param) {
   if (!magnetView) return;
   magnetView->landIdx = EventLandIndex(param);
-  SetShown(magnetView, true);
+  OpenPopup(magnetView);
 }
 
 void MainScene::OnMagnetActive(GameEvent, Component*, const std::any&) {
@@ -186,14 +196,14 @@ void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
 void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any&) {
   // The depth-unlock popup fills itself from the land's record when it opens.
   if (!unlockPop) return;
-  SetShown(unlockPop, true);
+  OpenPopup(unlockPop);
 }
 
 void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
   // The hiring menu sets itself up for the land when it opens. Without one the
   // player keeps moving.
   if (!employMenu) return;
-  SetShown(employMenu, true);
+  OpenPopup(employMenu);
   SetPlayerMove(false);
 }
 
@@ -202,7 +212,7 @@ void MainScene::OnFoundTreasure(GameEvent, Component*, const std::any&) {
   // The treasure popup shows the found model when it opens. Without one the
   // player keeps moving.
   if (!foundTreasure) return;
-  SetShown(foundTreasure, true);
+  OpenPopup(foundTreasure);
   SetPlayerMove(false);
 }
 
@@ -212,7 +222,7 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   PlaySound("MonumentFinish");
   const int land = EventLandIndex(param);
   // The monument popup names the land when it opens.
-  if (monumentPop) SetShown(monumentPop, true);
+  if (monumentPop) OpenPopup(monumentPop);
   if (land < 0) return;
   // No worker keeps building for a finished monument.
   if (LandProfile* lands = LandProfile::Instance()) {

@@ -326,7 +326,8 @@ void Land::createItems() {
   }
 }
 
-int Land::getNextTreasureDepthFixed(int min, int max) { return std::uniform_int_distribution<int>(min, max)(rd); }
+// Both ends included; the engine's range, so every phone places treasures alike.
+int Land::getNextTreasureDepthFixed(int min, int max) { return max <= min ? min : rd.Range(min, max + 1); }
 
 GameObject* Land::createTreasure(int depth, bool load) {
   if (treasureObjs.empty() || !digGroup) return nullptr;

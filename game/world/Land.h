@@ -11,12 +11,12 @@
 // until it is about to be reached (DigPlane).
 #include <array>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RandomStream.h"
 #include "engine/render/TextMesh.h"
 #include "game/world/DepthDisplay.h"
 #include "game/world/LandSite.h"
@@ -79,7 +79,7 @@ class Land : public Component {
   int firstTreasureMIN = 101, firstTreasureMAX = 110;
   int levelBetweenTreasureMIN = 30, levelBetweenTreasureMAX = 60;
   Ref<GameObject> treasure;                // the current treasure copy
-  std::mt19937 rd;                         // treasures only; seeded from the engine's generator
+  RandomStream rd;                         // treasures only; seeded from the engine's generator
   int idx = 0;                             // template index of the current treasure
   int meshDepth = 0, meshDepthUnit = 200;  // layers covered by wall pieces; layers per piece
   int goldPlaneCount = 0;                  // gold layers still to come in a streak

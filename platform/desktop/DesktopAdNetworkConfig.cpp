@@ -1,15 +1,18 @@
 #include "platform/desktop/DesktopAdNetworkConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+
+#include "engine/core/DecimalText.h"
 
 namespace zv {
 namespace {
 bool ParseNumber(std::string_view text, float& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  const std::optional<double> v = ParseDecimal(text);
+  if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(*v);
+  return true;
 }
 }  // namespace
 

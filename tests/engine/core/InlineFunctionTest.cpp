@@ -57,6 +57,15 @@ TEST(InlineFunction, SmallCapturesStayInsideAndBigOnesGoToTheHeap) {
   InlineFunction<int()> both = [shared, name] { return *shared + int(name.size()); };
   EXPECT_FALSE(both.onHeap());
   EXPECT_EQ(both(), 9);
+
+  // libc++'s std::function is 48 bytes aligned to 16: one shaped like it, and
+  // this library's own, stay inside too.
+  struct alignas(16) LikeLibcxxFunction {
+    unsigned char bytes[48];
+    void operator()() const {}
+  };
+  EXPECT_FALSE(InlineFunction<void()>(LikeLibcxxFunction{}).onHeap());
+  EXPECT_FALSE(InlineFunction<void()>(std::function<void()>([&hits] { ++hits; })).onHeap());
 }
 
 TEST(InlineFunction, ACaptureIsCopiedMovedAndDestroyedOnceForEachFunction) {

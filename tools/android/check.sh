@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Checks what of the Android build can be checked without the Android SDK and
+# NDK: (1) android/app/jni/CMakeLists.txt configures and generates the game's
+# libmain.so with a stub toolchain (the host's compilers, ANDROID set as the
+# NDK's toolchain file sets it), from Debian's sources of the same libraries
+# unpacked into the cache (SQLite's amalgamation cannot be had here: an empty
+# stand-in serves the configure step); (2) the Java side compiles with the JDK
+# against stand-ins of the few Android and SDL classes it uses.
+# Nothing is compiled for Android: that needs the NDK (android/README.md).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+cache=${ZORVALUNE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvalune}/android-check
+mkdir -p "$cache"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Debian's sources of the libraries the Android build fetches.
+for pkg in libsdl2 libsdl2-mixer glm nlohmann-json3 cli11 libstb; do
+  compgen -G "$cache/$pkg-src/*/CMakeLists.txt" >/dev/null || compgen -G "$cache/$pkg-src/*/stb_image.h" >/dev/null ||
+    (mkdir -p "$cache/$pkg-src" && cd "$cache/$pkg-src" && apt-get source -qq "$pkg" >/dev/null 2>&1)
+done
+src() { find "$cache/$1-src" -mindepth 1 -maxdepth 1 -type d | head -1; }
+mkdir -p "$work/sqlite" "$work/ndk/sources/android/cpufeatures"
+touch "$work/sqlite/sqlite3.c" "$work/sqlite/sqlite3.h" "$work/ndk/sources/android/cpufeatures/cpu-features.c"
+cat >"$work/stub-toolchain.cmake" <<STUB
+set(ANDROID TRUE)
+set(ANDROID_ABI arm64-v8a)
+set(ANDROID_PLATFORM android-24)
+set(ANDROID_NDK $work/ndk)
+set(CMAKE_ANDROID_NDK $work/ndk)
+STUB
+bullet=${ZORVALUNE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zorvalune}/bullet-3.24+dfsg
+cmake -S android/app/jni -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/stub-toolchain.cmake" \
+  -DFETCHCONTENT_FULLY_DISCONNECTED=ON -DFETCHCONTENT_SOURCE_DIR_SDL2="$(src libsdl2)" \
+  -DFETCHCONTENT_SOURCE_DIR_SDL2_MIXER="$(src libsdl2-mixer)" -DFETCHCONTENT_SOURCE_DIR_SQLITE="$work/sqlite" \
+  -DFETCHCONTENT_SOURCE_DIR_BULLET="$bullet" -DFETCHCONTENT_SOURCE_DIR_GLM="$(src glm)" \
+  -DFETCHCONTENT_SOURCE_DIR_JSON="$(src nlohmann-json3)" -DFETCHCONTENT_SOURCE_DIR_CLI11="$(src cli11)" \
+  -DFETCHCONTENT_SOURCE_DIR_STB="$(src libstb)" >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log"; echo "android: the native build does not configure"; exit 1; }
+grep -q 'libmain.so' "$work/build/build.ninja" || { echo "android: no libmain.so in the generated build"; exit 1; }
+echo "android: the native build configures (libmain.so with SDL2, SDL2_mixer, Bullet, SQLite)"
+
+# Stand-ins of the platform classes the Java side calls.
+stubs=$work/stubs
+mkdir -p "$stubs/android/content" "$stubs/android/os" "$stubs/android/app" "$stubs/org/libsdl/app"
+cat >"$stubs/android/content/Context.java" <<'J'
+package android.content;
+public class Context { public static final String VIBRATOR_SERVICE = "vibrator"; public Object getSystemService(String n) { return null; } }
+J
+cat >"$stubs/android/app/Activity.java" <<'J'
+package android.app;
+public class Activity extends android.content.Context { protected void onCreate(android.os.Bundle b) {} }
+J
+cat >"$stubs/android/os/Bundle.java" <<'J'
+package android.os;
+public class Bundle {}
+J
+cat >"$stubs/android/os/Build.java" <<'J'
+package android.os;
+public class Build { public static class VERSION { public static final int SDK_INT = 34; } }
+J
+cat >"$stubs/android/os/VibrationEffect.java" <<'J'
+package android.os;
+public class VibrationEffect { public static VibrationEffect createOneShot(long ms, int amplitude) { return new VibrationEffect(); } }
+J
+cat >"$stubs/android/os/Vibrator.java" <<'J'
+package android.os;
+public class Vibrator { public boolean hasVibrator() { return true; } public void vibrate(VibrationEffect e) {} public void vibrate(long ms) {} }
+J
+cat >"$stubs/org/libsdl/app/SDLActivity.java" <<'J'
+package org.libsdl.app;
+public class SDLActivity extends android.app.Activity { protected String[] getLibraries() { return new String[0]; } }
+J
+javac -Xlint:all -Werror -d "$work/classes" $(find "$stubs" -name '*.java') $(find android/app/src/main/java -name '*.java')
+echo "android: the Java side compiles against stand-ins of android.* and SDLActivity"
