@@ -51,6 +51,13 @@ constexpr int kSettleFrames = 6;           // frames after a tap before the scre
 constexpr double kSettingsVisitAt = 90.0;  // seconds into the run before the settings visit
 // Where a land's bridge leaves its plot (land-local, on the ground, the plot's east edge inside).
 const Vector3 kBridgeGate{11.8f, 0.5f, 0};
+// A rewarded request that has not put an advertisement on screen this many
+// real seconds later failed; the bot then leaves every advertisement offer
+// alone for kAdBackOffFirst seconds, doubling with each failure in a row up
+// to kAdBackOffMost, as a player would after a few broken offers.
+constexpr double kAdAnswerSeconds = 3.0;
+constexpr double kAdBackOffFirst = 10.0;
+constexpr double kAdBackOffMost = 300.0;
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
@@ -135,7 +142,36 @@ void Autoplay::operator()(Input& input) {
   }
 }
 
+bool Autoplay::AdsWorthTrying() const {
+  return BaseAdsManager::RewardedReadyNow() && Time::unscaledTimeAsDouble() >= adBackOffUntil_;
+}
+
+void Autoplay::WatchAdRequests() {
+  const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
+  const double now = Time::unscaledTimeAsDouble();
+  const bool shownSince = ads.adsShown > adsShownAtRequest_;
+  if (adAnswerPending_ && shownSince) {
+    adAnswerPending_ = false;
+    adFailures_ = 0;
+  }
+  // A request that showed nothing in time, or before the next request, failed.
+  const bool asked = ads.adsRequested > adsRequestedSeen_;
+  if (adAnswerPending_ && (asked || now - adAskedAt_ > kAdAnswerSeconds)) {
+    adAnswerPending_ = false;
+    ++adFailures_;
+    const double wait = std::min(kAdBackOffMost, kAdBackOffFirst * std::pow(2.0, std::min(adFailures_ - 1, 10)));
+    adBackOffUntil_ = now + wait;
+  }
+  if (asked) {
+    adsRequestedSeen_ = ads.adsRequested;
+    adsShownAtRequest_ = ads.adsShown;
+    adAskedAt_ = now;
+    adAnswerPending_ = true;
+  }
+}
+
 void Autoplay::Step(Input& input) {
+  WatchAdRequests();
   if (tapUpNext_) {
     input.Feed({PointerPhase::Up, tapAt_});
     tapUpNext_ = false;
@@ -223,11 +259,11 @@ std::optional<Vector2> Autoplay::FindTap() {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;
     if (offer.freeButton && offer.freeButton->activeSelf()) return centreOf(offer.freeButton.get());
-    if (BaseAdsManager::RewardedReadyNow() && offer.activeButton && offer.activeButton->activeSelf())
+    if (AdsWorthTrying() && offer.activeButton && offer.activeButton->activeSelf())
       return centreOf(offer.activeButton.get());
     return centreOf(offer.closeButton.get());
   }
-  if (!BaseAdsManager::RewardedReadyNow()) return std::nullopt;
+  if (!AdsWorthTrying()) return std::nullopt;
   // A boost on offer (its advertisement badge shown) is taken.
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
     if (button && button->gameObject()->activeInHierarchy() && !button->isActive) return centreOf(button->gameObject());
@@ -350,7 +386,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     // advertisement is ready; otherwise the counter.
     Transform* black = land.blackRegion ? land.blackRegion->transform() : nullptr;
     const bool useBlack = black && land.blackRegion->isActiveAndEnabled() && !blackFailed_ && own > 0 &&
-                          (BaseAdsManager::RewardedReadyNow() || player.sellBlack);
+                          (AdsWorthTrying() || player.sellBlack);
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;
     goal_ = useBlack ? Goal::SellBlack : Goal::Sell;

@@ -8,7 +8,9 @@
 // basket is full, to the black market when it is open and an advertisement is
 // ready, or else to the sell counter, and back down when the basket is empty.
 // Once the land's elevator serves the current layer (from depth 100) it rides
-// the elevator both ways instead of climbing.
+// the elevator both ways instead of climbing. An advertisement offer that
+// showed nothing (a failing network) is left alone for a while, longer after
+// each failure in a row, and the bot plays on without it.
 //
 // With an empty basket on the surface it spends: it pays the land's unlock
 // pads, each once it has the whole price, in the order worker shop, bridge,
@@ -84,6 +86,10 @@ class Autoplay {
   void HoldHeading(Input& input, Vector2 heading);
   void LetGo(Input& input);
   void UnstickIfNeeded(const Vector3& at, Vector2& heading);
+  // Advertisement offers are taken when one is ready, unless the last ones
+  // failed (an offer that never shows is backed off, doubling, and play goes on).
+  bool AdsWorthTrying() const;
+  void WatchAdRequests();
 
   Goal goal_ = Goal::Wait;
   Goal loggedGoal_ = Goal::Wait;
@@ -100,6 +106,12 @@ class Autoplay {
   float detourSeconds_ = 0;
   Vector2 detour_{0, 0};
   Ref<DesktopAdScreen> adScreen_;
+  uint64_t adsRequestedSeen_ = 0;  // the run's rewarded requests when last looked at
+  uint64_t adsShownAtRequest_ = 0;
+  double adAskedAt_ = 0;
+  bool adAnswerPending_ = false;
+  int adFailures_ = 0;  // requests in a row that showed nothing
+  double adBackOffUntil_ = 0;
   uint64_t adLookFrame_ = 0;
   std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
   int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)

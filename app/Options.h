@@ -22,6 +22,8 @@ struct Options {
   std::string remoteConfig;              // JSON file of remote configuration values
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
   bool debugPanel = false;               // show the debug panel's button in any build
+  std::string exportSave;                // write the saved game to this file, then quit
+  std::string importSave;                // replace the saved game from this file, then quit
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "app/Autoplay.h"
 #include "app/PerfReport.h"
 #include "app/Report.h"
+#include "app/SaveCommand.h"
 #include "app/Timeline.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -120,6 +121,7 @@ void RunFrames(Runtime& runtime, Window* window, const Options& o, const FrameHo
 int RunProgram(int argc, const char* const* argv) {
   ParseResult parsed = ParseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
+  if (!parsed.options.exportSave.empty() || !parsed.options.importSave.empty()) return RunSaveCommand(parsed.options);
   return RunGame(parsed.options);
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/core/EventManager.h"
 #include "game/core/PlayCounters.h"
 #include "game/data/LandProfile.h"
@@ -66,6 +67,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["simSeconds"] = stats.simSeconds;
   r["wallSeconds"] = stats.wallSeconds;
   AddSavedGame(r);
+  // True when the run ended with changes the store could not write (a full disk).
+  r["savingStopped"] = PlayerPrefs::Store().savingStopped();
   nlohmann::ordered_json events = nlohmann::ordered_json::object();
   if (EventManager* bus = EventManager::Instance())
     for (const auto& [event, count] : bus->postCounts()) events[GameEventName(event)] = count;

@@ -29,8 +29,15 @@ bool Debug::logEnabled() {
     if (Passes(l)) return true;
   return false;
 }
+// Switching the log off silences informational lines only: a warning or an
+// error (a save that failed, a document that could not be read) always shows.
+// A single level can still be switched off with SetLevelEnabled.
 void Debug::SetLogEnabled(bool enabled) {
-  for (LogLevel l : kLevels) SetLevelEnabled(l, enabled);
+  SetLevelEnabled(LogLevel::Info, enabled);
+  if (enabled) {
+    SetLevelEnabled(LogLevel::Warning, true);
+    SetLevelEnabled(LogLevel::Error, true);
+  }
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {

@@ -40,7 +40,7 @@ class Debug {
   }
   // True when any level reaches the log.
   static bool logEnabled();
-  // Switches every level on or off.
+  // Off: informational lines are dropped; warnings and errors are always written.
   static void SetLogEnabled(bool enabled);
   // Replaces where lines go (stderr by default); returns the previous sink.
   static Sink SetSink(Sink sink);

@@ -7,6 +7,7 @@
 // with every new Runtime: a test that makes its own runtime gets an empty store
 // unless it put one in use (PreferenceStore::OpenInMemory) to outlive runtimes.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class PlayerPrefs {
   static bool SetInt(std::string_view key, int value);
   // The text under `key`, or `defaultValue` when absent (or an integer).
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  // Any value under `key` as text (bytes as they are, a number in decimal); none when absent.
+  static std::optional<std::string> GetAnyAsText(std::string_view key);
   static bool SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
   static bool DeleteKey(std::string_view key);

@@ -1,5 +1,6 @@
 #include "game/characters/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -240,7 +241,7 @@ void Player::onDig() {
   int e = profile->Exp() + 1;
   if (e >= expMax_) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX("levelup", 1.f);
-    ++level_;
+    level_ = std::min(level_ + 1, UserData::kMaxLevel);
     expMax_ = GameFormula::GetLevelExpMax(level_);
     SetShown(levelupTxt, true);
     Ref<GameObject> text = levelupTxt;

@@ -42,7 +42,8 @@ class MAXAdsManager : public BaseAdsManager {
   float TouchInterstitialCD = 10;
   float _touchInterstitialTimer = 0;
   std::string sendFBMessageStr;
-  int retryAttempt = 0;  // failed loads in a row, interstitial and rewarded together
+  int retryAttempt = 0;         // failed loads in a row, interstitial and rewarded together
+  int appOpenRetryAttempt = 0;  // failed app-open loads in a row (a series of its own)
 
   // --- overrides --------------------------------------------------------------------
   std::string GaSdkName() override { return "applovin"; }

@@ -238,11 +238,16 @@ void Land::FinishPlane() {
 }
 
 void Land::RetireLayersAbove() {
-  // Finished layers far above stop costing anything (they are never destroyed).
+  // Finished layers far above are destroyed, as a land loaded at this depth
+  // never makes them (the hole's wall pieces stand for them): a week of play
+  // must not keep thousands of layers' objects alive.
   const int retired = digDepth - kKeptDugLayers - 1;
-  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) {
+    Destroy(old->gameObject());
+    digPlaneList[static_cast<size_t>(retired - 1)] = nullptr;
+  }
   for (; firstShownLabel_ < depthLabels_.size() && depthLabels_[firstShownLabel_].layer <= retired; ++firstShownLabel_)
-    if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) label->SetActive(false);
+    if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) Destroy(label);
 }
 
 bool Land::IsTileDigged(int planeIdx, int tileId) const {

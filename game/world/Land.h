@@ -7,7 +7,7 @@
 //
 // Depth does not cost: finished layers more than kKeptDugLayers above the
 // current one are not made at start-up (the hole's wall pieces stand for them)
-// and are switched off during play, and a layer in the stock has no tiles
+// and are destroyed during play, and a layer in the stock has no tiles
 // until it is about to be reached (DigPlane).
 #include <array>
 #include <memory>
@@ -139,7 +139,7 @@ class Land : public Component {
   void ActivateBlock(int p);
   void createItems();
   void treasureStep();
-  // Switches off finished layers (and their labels) more than kKeptDugLayers up.
+  // Destroys finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
   // Plants the land's trees; returns the tree template (null when there is none).
   const GameObject* PlantTrees();

@@ -71,6 +71,22 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
   EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
 }
 
+// Against a network whose every advertisement fails to show, the bot leaves the
+// offers alone for longer after each failure and plays on.
+TEST(Autoplay, AgainstAFailingNetworkTheBotBacksOffTheOffersAndPlaysOn) {
+  zv::test::TempDir dir;
+  const nlohmann::json r = RunAndReport(fs::path(dir.path()) / "data", fs::path(dir.path()) / "r.json",
+                                        {"--seconds", "600", "--ads", "fill=1,fail=1"});
+  EXPECT_LE(r["counters"]["adsRequested"].get<int>(), 15) << "10 s, 20 s, 40 s ... up to 5 minutes between tries";
+  EXPECT_GT(r["counters"]["adsRequested"].get<int>(), 0) << "it does try";
+  EXPECT_EQ(r["counters"]["adsPaid"].get<int>(), 0);
+  EXPECT_GE(r["profile"]["level"].get<int>(), 5);
+  // It digs on over every land it opens (the bot crosses the bridges once it can pay them).
+  int dug = 0;
+  for (const auto& land : r["lands"]) dug += land["depth"].get<int>();
+  EXPECT_GE(dug, 20);
+}
+
 // At depth 120 the elevator serves the current layer: the bot rides it up with
 // a full basket and down again, trip after trip, and never stops on the way.
 TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {

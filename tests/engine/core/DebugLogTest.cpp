@@ -16,7 +16,9 @@ TEST(DebugLog, AFilteredLineAllocatesNothing) {
 #else
   const std::string unit = "a rewarded unit id long enough to need the heap";
   const bool was = Debug::logEnabled();
+  // Warnings always pass the switch; filter them here by their own level.
   Debug::SetLogEnabled(false);
+  Debug::SetLevelEnabled(LogLevel::Warning, false);
   test::g_allocations = 0;
   test::g_counting = true;
   for (int i = 0; i < 100; ++i) {
@@ -24,6 +26,7 @@ TEST(DebugLog, AFilteredLineAllocatesNothing) {
     Debug::LogWarning("warning ", unit);
   }
   test::g_counting = false;
+  Debug::SetLevelEnabled(LogLevel::Warning, true);
   Debug::SetLogEnabled(was);
   EXPECT_EQ(test::g_allocations.load(), 0);
 #endif
