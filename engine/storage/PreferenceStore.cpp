@@ -30,7 +30,7 @@ constexpr const char* kStatementSql[] = {
 // The write-ahead log is emptied back into the store once it holds this many
 // frames (of 4 KB), and its file is cut back to kLogBytesKept after that, so the
 // log never takes more than a few hundred kilobytes of a nearly full disk.
-constexpr sqlite3_int64 kLogBytesKept = 256 * 1024;
+constexpr sqlite3_int64 kLogBytesKept = sqlite3_int64{256} * 1024;
 
 // The result codes that mean "this file is not a store we can read".
 bool IsUnreadable(int rc) {
