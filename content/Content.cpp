@@ -7,6 +7,7 @@
 #include "content/StartupScene.h"
 #include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
+#include "content/ui/PopupIcons.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
   RegisterWorkerTemplate();
   RegisterLandLooks();
   RegisterLandTemplates();
+  ui::RegisterPopupIcons();
 }
 
 }  // namespace zv::content

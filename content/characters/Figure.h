@@ -5,7 +5,9 @@
 #include "engine/core/MathTypes.h"
 
 namespace zv {
+class Animator;
 class GameObject;
+class RigidBody;
 class Pawn;
 class Transform;
 }  // namespace zv
@@ -16,6 +18,15 @@ struct FigureLook {
   Color shirt, trousers, helmet;
   bool bigLamp;  // a larger helmet lamp (the workers')
 };
+
+// What a walking character stands on: a capsule on the Character layer, an
+// upright rigid body and the person animator. Add the pawn after it, then link.
+struct CharacterBody {
+  Animator* anim;
+  RigidBody* body;
+  void LinkTo(Pawn& pawn) const;
+};
+CharacterBody AddCharacterBody(GameObject& go);
 
 // Body, head, arms and legs under `root`; returns the right arm.
 Transform* BuildFigure(Transform* root, const FigureLook& look);

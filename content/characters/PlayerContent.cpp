@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/FootstepSounds.h"
 #include "game/characters/Joystick.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
@@ -60,6 +61,24 @@ GameObject* Joint(const char* name, Transform* parent, Vector3 local) {
 }  // namespace
 
 // Body, head, arms and legs on the figure joints; returns the right arm.
+CharacterBody AddCharacterBody(GameObject& go) {
+  go.SetLayer(WorldLayers::Character);
+  CharacterCapsule::Fit(*go.AddComponent<CapsuleCollider>());
+  auto* body = go.AddComponent<RigidBody>();
+  body->SetFreezeRotation(true);
+  body->SetMass(60.f);
+  auto* anim = go.AddComponent<Animator>();
+  if (auto* controller = Resources::Load<AnimatorController>("Animators/Person"))
+    // Resources own the controller for the whole run: the animator only borrows it.
+    anim->SetController(std::shared_ptr<const AnimatorController>(std::shared_ptr<void>(), controller));
+  return {anim, body};
+}
+
+void CharacterBody::LinkTo(Pawn& pawn) const {
+  pawn.anim = Ref<Animator>(anim);
+  pawn.rigidBody = Ref<RigidBody>(body);
+}
+
 Transform* BuildFigure(Transform* root, const FigureLook& look) {
   const Color shirt = look.shirt, trousers = look.trousers, skin{0.96f, 0.78f, 0.62f, 1};
   Transform* body = Joint("body", root, {0, 0.62f, 0})->transform();
@@ -247,19 +266,11 @@ void TagChildren(GameObject* group) {
 Player* BuildPlayer(const Vector3& feet) {
   GameObject* go = GameObject::Create("Player");
   go->SetActive(false);  // wakes once its links are in place
-  go->SetLayer(WorldLayers::Character);
   go->transform()->SetPosition(feet);
-  CharacterCapsule::Fit(*go->AddComponent<CapsuleCollider>());
-  auto* body = go->AddComponent<RigidBody>();
-  body->SetFreezeRotation(true);
-  body->SetMass(60.f);
-  auto* anim = go->AddComponent<Animator>();
-  if (auto* controller = Resources::Load<AnimatorController>("Animators/Person"))
-    // Resources own the controller for the whole run: the animator only borrows it.
-    anim->SetController(std::shared_ptr<const AnimatorController>(std::shared_ptr<void>(), controller));
+  const CharacterBody body = AddCharacterBody(*go);
   auto* player = go->AddComponent<Player>();
-  player->anim = Ref<Animator>(anim);
-  player->rigidBody = Ref<RigidBody>(body);
+  go->AddComponent<FootstepSounds>();
+  body.LinkTo(*player);
   BuildShovel(*player, BuildFigure(go->transform(), kPlayerLook));
   BuildGear(*player, go->transform());
   GameObject* scan = Joint("MineScanner", go->transform(), {0, 0, 0});

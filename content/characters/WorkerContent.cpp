@@ -1,17 +1,10 @@
 #include "content/characters/WorkerContent.h"
 
-#include <memory>
-
 #include "content/characters/Figure.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/TextMesh.h"
 #include "game/characters/Worker.h"
-#include "game/world/CharacterCapsule.h"
 #include "game/world/MineScanner.h"
 #include "game/world/WorldLayers.h"
 
@@ -24,18 +17,9 @@ constexpr float kTagSize = 0.28f;
 
 GameObject* MakeWorker() {
   GameObject* go = GameObject::CreateTemplate("Worker");
-  go->SetLayer(WorldLayers::Character);
-  CharacterCapsule::Fit(*go->AddComponent<CapsuleCollider>());
-  auto* body = go->AddComponent<RigidBody>();
-  body->SetFreezeRotation(true);
-  body->SetMass(60.f);
-  auto* anim = go->AddComponent<Animator>();
-  if (auto* controller = Resources::Load<AnimatorController>("Animators/Person"))
-    // Resources own the controller for the whole run: the animator only borrows it.
-    anim->SetController(std::shared_ptr<const AnimatorController>(std::shared_ptr<void>(), controller));
+  const CharacterBody body = AddCharacterBody(*go);
   auto* worker = go->AddComponent<Worker>();
-  worker->anim = Ref<Animator>(anim);
-  worker->rigidBody = Ref<RigidBody>(body);
+  body.LinkTo(*worker);
   BuildShovel(*worker, BuildFigure(go->transform(), kWorkerLook));
   BuildBasket(*worker, go->transform());
 

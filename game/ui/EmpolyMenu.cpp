@@ -1,5 +1,7 @@
 #include "game/ui/EmpolyMenu.h"
 
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
@@ -7,7 +9,7 @@
 #include "game/fx/GameVibrate.h"
 #include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
-#include "game/ui/MainScene.h"
+#include "game/ui/PopupPlayer.h"
 
 namespace zv {
 
@@ -64,15 +66,23 @@ void EmpolyMenu::pressedButton(int id) {
   WorkerData* worker = Worker(currentLandID, id);
   Profile* profile = Profile::Instance();
   if (!worker || !profile) return;
+  // Reached through the buy button, shown while the coins covered the price
+  // when the tabs were last drawn; coins that have dropped since buy nothing.
+  const int price = worker->Consume();
+  if (static_cast<float>(price) > profile->Coin()) return freshView();
   PlaySound("levelup");
-  // Reached only through the buy button, shown only while the coins cover the price.
-  profile->SetCoin(profile->Coin() - static_cast<float>(worker->Consume()));
-  if (worker->Hired()) {
-    worker->SetLevel(worker->Level() + 1);
-  } else {
-    worker->SetHired(true);
-    worker->SetLevel(1);
+  {
+    // The coins leave the player and the worker is hired or upgraded in one save.
+    PlayerPrefs::SaveTogether together;
+    profile->SetCoin(profile->Coin() - static_cast<float>(price));
+    if (worker->Hired()) {
+      worker->SetLevel(worker->Level() + 1);
+    } else {
+      worker->SetHired(true);
+      worker->SetLevel(1);
+    }
   }
+  PlayCounters::Current().coinsSpent += static_cast<uint64_t>(price);
   profile->SetFirstTimeBuy(false);
   Shown(closeButton, true);
   GameVibrate::ButtonVibrate();
@@ -111,7 +121,7 @@ void EmpolyMenu::pressedAdsButton() {
 
 void EmpolyMenu::OnCloseButton() {
   gameObject()->SetActive(false);
-  MainScene::SetPlayerMove(true);
+  PopupPlayer::Release();
 }
 
 }  // namespace zv

@@ -11,6 +11,9 @@
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/WorkerData.h"
+#include "game/sites/UnlockItem.h"
+#include "game/sites/UnlockRegion.h"
+#include "game/ui/MainScene.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTile.h"
 #include "tests/support/GameRig.h"
@@ -127,12 +130,24 @@ TEST_F(WorkerScenario, FourWorkersSellAndDigForTenMinutesWithThePlayerIdle) {
 namespace zv::test {
 namespace {
 
+// The doorstep of land 1's worker shop (there while the shop is still locked, inactive).
+Vector3 ShopDoor() {
+  const UnlockRegion* pad = UnlockRegion::Find(*GameManager::Instance()->GetLand(0), 0);
+  return pad->unlockItem->buildingGroup->Find("EmployTrigger")->position() + Vector3{0, 0.05f, 0};
+}
+
 TEST_F(WorkerScenario, WalkingIntoTheShopOpensTheMenuAndATapHiresOnceAndSaves) {
   Boot({.save = [] { Profile::Instance()->SetCoin(150.f); }});
-  Place(LandAt(0).transform()->TransformPoint({-8.5f, 0.6f, 3.5f}));
-  Frames(3);
-  GameObject* menu = GameObject::Find("HUD/EmployMenu");
+  GameObject* menu = GameManager::Instance()->MainScene()->employMenu.get();
   ASSERT_NE(menu, nullptr);
+  // A shop whose pad is not paid stands closed: its doorway opens nothing.
+  Place(ShopDoor());
+  Frames(3);
+  EXPECT_FALSE(menu->activeSelf());
+  Boot({.save = [] { LandProfile::Instance()->SetUnlockRemain(0, 0, 0); }});
+  menu = GameManager::Instance()->MainScene()->employMenu.get();
+  Place(ShopDoor());
+  Frames(3);
   ASSERT_TRUE(menu->activeSelf());
   EXPECT_FALSE(P().enableMove);
   ASSERT_TRUE(Tap("HUD/EmployMenu/Panel/Button1/NormalButton"));
@@ -160,15 +175,17 @@ TEST_F(WorkerScenario, WalkingIntoTheShopOpensTheMenuAndATapHiresOnceAndSaves) {
 namespace zv::test {
 namespace {
 
-TEST_F(WorkerScenario, AnItemLeftInALayerStaysLiveWhenTheLayerIsSwitchedOffFarAbove) {
+TEST_F(WorkerScenario, AnItemLeftInALayerStaysLiveWhenTheLayerIsRetiredFarAbove) {
   Boot({.depth = 5});
   Land& land = LandAt(0);
-  Mine* left = FreeMine(0, Floor(0, 1.f, 1.f));
+  Ref<Mine> left(FreeMine(0, Floor(0, 1.f, 1.f)));
   Frames(2);
-  DigPlane* layer = land.GetPlane(land.digDepth);
+  Ref<GameObject> layer(land.GetPlane(land.digDepth)->gameObject());
   left->transform()->SetParent(layer->transform(), true);  // as a dug tile leaves its items
   for (int i = 0; i < Land::kKeptDugLayers + 2; ++i) land.FinishPlane();
-  ASSERT_FALSE(layer->gameObject()->activeSelf());
+  Frames(1);
+  ASSERT_FALSE(layer) << "the layer far above is gone";
+  ASSERT_TRUE(left);
   EXPECT_TRUE(left->gameObject()->activeInHierarchy());
 }
 
