@@ -50,7 +50,7 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross };
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross, Pets };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -72,6 +72,9 @@ class Autoplay {
   std::optional<Vector2> FindTap();
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
+  // A tap the pet screens ask for (buy, equip, open a slot, close), if any.
+  template <class CentreOf>
+  std::optional<Vector2> PetTap(CentreOf centreOf) const;
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
@@ -116,6 +119,9 @@ class Autoplay {
   std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
   int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
   bool settingsTapNext_ = false;         // the tap found is the settings visit's next
+  mutable int eggsByAd_ = 0;             // eggs asked of an advertisement this visit to the shop
+  mutable bool inventoryDone_ = false;   // equip best tapped on this opening of the inventory
+  mutable size_t ownedAtLastLook_ = 0;   // pets owned when the inventory was last opened
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

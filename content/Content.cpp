@@ -5,8 +5,10 @@
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
 #include "content/StartupScene.h"
+#include "content/characters/PetModels.h"
 #include "content/items/ItemTemplates.h"
 #include "content/ui/PopupIcons.h"
+#include "content/ui/ScreenParts.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +25,8 @@ void RegisterContent() {
   RegisterLandLooks();
   RegisterLandTemplates();
   ui::RegisterPopupIcons();
+  RegisterPetModels();
+  ui::RegisterEggSprites();
 }
 
 }  // namespace zv::content

@@ -69,6 +69,7 @@ void BuildMainScreen() {
   ui::BuildFoundTreasure(*screen, t);
   ui::BuildSettingPop(*screen, t);
   BuildSaveNotice(t);
+  ui::BuildPetSystem(t, cam);
 
   root->SetActive(true);
 }
