@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,7 +12,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
@@ -19,17 +19,12 @@
 #include "game/core/GameManager.h"
 #include "game/data/GameFormula.h"
 #include "game/data/Profile.h"
-#include "game/pets/PetInventoryData.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
 #include "game/sites/UnlockRegion.h"
 #include "game/ui/MainScene.h"
 #include "game/ui/MonumentPop.h"
-#include "game/ui/PetEggOutcome.h"
-#include "game/ui/PetInventoryPop.h"
-#include "game/ui/PetShopPop.h"
-#include "game/ui/PetUnlockReward.h"
 #include "game/ui/UnlockPop.h"
 #include "game/world/DigTile.h"
 #include "game/world/Elevator.h"
@@ -259,7 +254,7 @@ std::optional<Vector2> Autoplay::FindTap() {
   if (screen->foundTreasure && screen->foundTreasure->activeSelf())
     return centreOf(GameObject::Find(BaseAdsManager::RewardedReadyNow() ? content::kTreasureAdSellPath
                                                                         : content::kTreasureSellPath));
-  if (std::optional<Vector2> pets = PetTap(centreOf)) return pets;
+  if (const std::optional<const GameObject*> pets = PetButton()) return centreOf(*pets);
   if (std::optional<Vector2> tap = SettingsTap()) {
     settingsTapNext_ = true;
     return tap;
@@ -303,10 +298,12 @@ std::optional<Vector2> Autoplay::SettingsTap() {
 UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
   // The order a sensible player pays in: the worker shop first (workers dig
   // for you), then the bridge (the next land pays more per mine), then the pet
-  // shop and the monument. A pad that waits for depth is passed over; an
-  // affordable pad later in the order waits for the one before it.
-  static constexpr int kPayOrder[] = {0, 3, 1, 2};
-  for (const int type : kPayOrder) {
+  // shop and the monument; the pet shop comes before the bridge where an egg
+  // can be bought in it (see PetShopBeforeBridge). A pad that waits for depth
+  // is passed over; an affordable pad later in the order waits for the one before it.
+  static constexpr std::array<int, 4> kPayOrder = {0, 3, 1, 2};
+  static constexpr std::array<int, 4> kPetShopFirst = {0, 1, 3, 2};
+  for (const int type : PetShopBeforeBridge(land) ? kPetShopFirst : kPayOrder) {
     UnlockRegion* pad = UnlockRegion::Find(land, type);
     if (!pad || !pad->unlockItem || pad->IsUnlocked()) continue;
     if (pad->isCosting) return pad;
@@ -323,79 +320,6 @@ Land* Autoplay::LandToCross(const Land& land) {
   const auto* counter = dynamic_cast<const SellRegion*>(land.sellRegion.get());
   const int here = counter ? counter->mineRate : GameFormula::GetMineRate(land.landIdx, 0);
   return GameFormula::GetMineRate(next->landIdx, 0) > here ? next : nullptr;
-}
-
-// The pets: in the shop and the hatching popup it buys eggs while it has the
-// gems (or watches for one when an advertisement is ready and it has none),
-// then closes them; with a pet not yet in a slot, or a slot it can pay for, it
-// opens the inventory, opens the slots it can afford, equips the best, and closes it.
-template <class CentreOf>
-std::optional<Vector2> Autoplay::PetTap(CentreOf centreOf) const {
-  GameObject* system = GameObject::Find("PetSystem");
-  Profile* profile = Profile::Instance();
-  if (!system || !profile) return std::nullopt;
-  auto pop = [system](const char* name) -> GameObject* {
-    Transform* t = system->transform()->Find(std::string("Canvas/") + name);
-    return t && t->gameObject()->activeSelf() ? t->gameObject() : nullptr;
-  };
-  auto shown = [](const RefBase& link) {
-    Object* o = link.object();
-    if (auto* go = dynamic_cast<GameObject*>(o)) return go->activeSelf();
-    auto* c = dynamic_cast<Component*>(o);
-    return c && c->gameObject()->activeSelf();
-  };
-  const int price = GameFormula::GetPetPrice(ThePlayer() ? ThePlayer()->landIdx : 0);
-  const bool rich = profile->Gem() >= price;
-  if (GameObject* go = pop("PetUnlockReward"))
-    return centreOf(go->transform()->Find("Panel/CloseButton")->gameObject());
-  if (GameObject* go = pop("PetEggOutcome")) {
-    const auto* egg = go->GetComponent<PetEggOutcome>();
-    if (egg->hatching()) return std::nullopt;
-    if (rich && shown(egg->diamondBtn)) return centreOf(egg->diamondBtn->gameObject());
-    if (BaseAdsManager::RewardedReadyNow() && shown(egg->adsImage) && eggsByAd_ < 1) {
-      ++eggsByAd_;
-      return centreOf(egg->watchAdBtn->gameObject());
-    }
-    return centreOf(egg->closeBtn->gameObject());
-  }
-  if (GameObject* go = pop("PetShop")) {
-    const auto* shop = go->GetComponent<PetShopPop>();
-    if (rich) return centreOf(shop->diamondBtn->gameObject());
-    if (BaseAdsManager::RewardedReadyNow() && shown(shop->adsImage) && eggsByAd_ < 1) {
-      ++eggsByAd_;
-      return centreOf(shop->watchAdBtn->gameObject());
-    }
-    return centreOf(shop->closeBtn->gameObject());
-  }
-  PetInventoryData* inv = profile->PetInInventory();
-  auto affordable = [&](const PetInventoryPop& screen) {
-    for (int s = 0; s < PetInventoryPop::SLOT_COUNT; ++s)
-      if (!inv->unLocks[static_cast<size_t>(s)] &&
-          profile->Coin() >= float(screen.unLockSlots[static_cast<size_t>(s)]) &&
-          inv->petNewDatas.size() > static_cast<size_t>(s))
-        return s;
-    return -1;
-  };
-  if (GameObject* go = pop("PetInventory")) {
-    const auto* screen = go->GetComponent<PetInventoryPop>();
-    if (const int s = affordable(*screen); s >= 0)
-      return centreOf(screen->equipPets[static_cast<size_t>(s)].lockImage->gameObject());
-    if (!inventoryDone_) {
-      inventoryDone_ = true;
-      return centreOf(screen->equipBestBtn->gameObject());
-    }
-    return centreOf(go->transform()->Find("Panel/CloseButton")->gameObject());
-  }
-  eggsByAd_ = 0;  // no pet popup open: the next visit may watch for an egg again
-  // Something to do on the inventory screen: a pet owned but not in a slot while one is free, or a slot to buy.
-  const Transform* invT = system->transform()->Find("Canvas/PetInventory");
-  const auto* screen = invT ? invT->gameObject()->GetComponent<PetInventoryPop>() : nullptr;
-  if (!screen || inv->petNewDatas.empty()) return std::nullopt;
-  const bool newPets = inv->petNewDatas.size() != ownedAtLastLook_;
-  if (!newPets && affordable(*screen) < 0) return std::nullopt;
-  ownedAtLastLook_ = inv->petNewDatas.size();
-  inventoryDone_ = false;
-  return centreOf(GameObject::Find("HUD/PetButton"));
 }
 
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
@@ -484,6 +408,12 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     return false;
   }
 
+  if (!selling_ && !inHole && GoToPetShop(land, at, hole, heading)) {
+    goal_ = Goal::Pets;
+    UnstickIfNeeded(at, heading);
+    return true;
+  }
+
   if (!selling_ && !inHole && carried == 0) {
     // Spending, with nothing to sell: a pad to pay, else the bridge to a better land.
     if (UnlockRegion* pad = PadToPay(land, Profile::Instance()->Coin())) {
@@ -507,23 +437,6 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
       }
       (void)next;
       heading = {1.f, -(at.z - gate.y) * 0.5f};  // east, drawn back to the bridge's middle line
-      return true;
-    }
-  }
-
-  // Gems for an egg: to the pet shop's door, when the shop stands.
-  if (!inHole && !selling_ && Profile::Instance() &&
-      Profile::Instance()->Gem() >= GameFormula::GetPetPrice(land.landIdx)) {
-    // This land's door, standing once the shop's pad is paid.
-    const Transform* doorT = land.transform()->Find("PetShop/Building/PetShopTrigger");
-    for (GameObject* door = doorT ? doorT->gameObject() : nullptr; door && door->activeInHierarchy();) {
-      const Vector3 at2 = door->transform()->position();
-      goal_ = Goal::Pets;
-      if (WalkTo(at, Ground(at2), hole, heading)) {
-        UnstickIfNeeded(at, heading);
-        return true;
-      }
-      heading = Vector2{0, 1};  // into the door
       return true;
     }
   }

@@ -16,7 +16,15 @@
 // pads, each once it has the whole price, in the order worker shop, bridge,
 // pet shop, monument (a pad waiting for depth is passed over), and walks over
 // an open bridge to the next land once that land's counter pays more per mine
-// than this land's. It answers every popup: closes the news, sells a found
+// than this land's. Pets come before the bridge: in the first land (whose
+// pet shop pays the gems for its first egg when it opens) and wherever the
+// gems already buy the land's egg, the pet shop's pad is paid before the
+// bridge's; and whenever the gems buy the land's egg and the land's pet shop
+// stands, the bot walks in and buys eggs while the gems last (it watches an
+// advertisement for one more egg a visit when one is ready), then closes the
+// shop. With a pet not yet looked at, or a pet slot its coins pay for, it
+// opens the inventory, opens the slots it can afford (a slot only once it owns
+// a pet to put there), taps "equip best" and closes it. It answers every popup: closes the news, sells a found
 // treasure for an advertisement when one is ready (else at once), and once
 // per run opens the settings, switches sound and vibration off and on again
 // and closes them.
@@ -37,6 +45,7 @@
 
 namespace zv {
 class DigTile;
+class GameObject;
 class Input;
 class Land;
 class Mine;
@@ -72,9 +81,18 @@ class Autoplay {
   std::optional<Vector2> FindTap();
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
-  // A tap the pet screens ask for (buy, equip, open a slot, close), if any.
-  template <class CentreOf>
-  std::optional<Vector2> PetTap(CentreOf centreOf) const;
+  // Pets (AutoplayPets.cpp). The button of the pet screens to tap now (buy an
+  // egg, open a slot, equip best, close; the HUD's pet button to open the
+  // inventory); null while a pet popup wants no tap (an egg hatching), when
+  // nothing else may be tapped either; nothing when pets want nothing.
+  std::optional<const GameObject*> PetButton();
+  // Heads into `land`'s open pet shop while the gems buy an egg there: to the
+  // spot before its door, then in (out and in again when already inside).
+  // False when there is nothing to buy.
+  bool GoToPetShop(const Land& land, const Vector3& at, Vector2 hole, Vector2& heading);
+  // True when `land`'s pet shop pad is paid before its bridge: where the gems
+  // buy an egg there, and in the first land, whose shop pays for its first egg.
+  static bool PetShopBeforeBridge(const Land& land);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
@@ -119,9 +137,11 @@ class Autoplay {
   std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
   int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
   bool settingsTapNext_ = false;         // the tap found is the settings visit's next
-  mutable int eggsByAd_ = 0;             // eggs asked of an advertisement this visit to the shop
-  mutable bool inventoryDone_ = false;   // equip best tapped on this opening of the inventory
-  mutable size_t ownedAtLastLook_ = 0;   // pets owned when the inventory was last opened
+  int eggsByAd_ = 0;                     // eggs asked of an advertisement this visit to the shop
+  bool inventoryDone_ = false;           // equip best tapped on this opening of the inventory
+  size_t ownedAtLastLook_ = 0;           // pets owned when the inventory was last opened
+  bool petDoorNext_ = false;             // on the way into the pet shop: past the spot before its door
+  double adEggAt_ = -1e9;                // game seconds when an egg was last fetched for an advertisement
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };
