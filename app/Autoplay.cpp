@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -116,6 +117,8 @@ const char* Autoplay::GoalName(Goal goal) {
       return "cross the bridge";
     case Goal::Hire:
       return "hire workers";
+    case Goal::Pets:
+      return "buy a pet";
   }
   return "?";
 }
@@ -253,6 +256,7 @@ std::optional<Vector2> Autoplay::FindTap() {
   if (screen->foundTreasure && screen->foundTreasure->activeSelf())
     return centreOf(GameObject::Find(BaseAdsManager::RewardedReadyNow() ? content::kTreasureAdSellPath
                                                                         : content::kTreasureSellPath));
+  if (const std::optional<const GameObject*> pets = PetButton()) return centreOf(*pets);
   if (std::optional<Vector2> tap = SettingsTap()) {
     settingsTapNext_ = true;
     return tap;
@@ -297,10 +301,12 @@ std::optional<Vector2> Autoplay::SettingsTap() {
 UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
   // The order a sensible player pays in: the worker shop first (workers dig
   // for you), then the bridge (the next land pays more per mine), then the pet
-  // shop and the monument. A pad that waits for depth is passed over; an
-  // affordable pad later in the order waits for the one before it.
-  static constexpr int kPayOrder[] = {0, 3, 1, 2};
-  for (const int type : kPayOrder) {
+  // shop and the monument; the pet shop comes before the bridge where an egg
+  // can be bought in it (see PetShopBeforeBridge). A pad that waits for depth
+  // is passed over; an affordable pad later in the order waits for the one before it.
+  static constexpr std::array<int, 4> kPayOrder = {0, 3, 1, 2};
+  static constexpr std::array<int, 4> kPetShopFirst = {0, 1, 3, 2};
+  for (const int type : PetShopBeforeBridge(land) ? kPetShopFirst : kPayOrder) {
     UnlockRegion* pad = UnlockRegion::Find(land, type);
     if (!pad || !pad->unlockItem || pad->IsUnlocked()) continue;
     if (pad->isCosting) return pad;
@@ -403,6 +409,12 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     if (useBlack && atSiteSeconds_ > kSiteGiveUp) blackFailed_ = true;
     if (own == 0 && !player.isSelling) selling_ = false;
     return false;
+  }
+
+  if (!selling_ && !inHole && GoToPetShop(land, at, hole, heading)) {
+    goal_ = Goal::Pets;
+    UnstickIfNeeded(at, heading);
+    return true;
   }
 
   if (!selling_ && !inHole && carried == 0) {

@@ -22,7 +22,17 @@
 // most a quarter of its coins; in the menu it taps exactly those buttons, tab
 // by tab, and switches the last hired worker to building stone while the
 // land's monument site takes stone and no worker builds (with two or more
-// hired, so one still sells). It answers every popup: closes the news, sells a found
+// hired, so one still sells). Pets come before the bridge: in the first land (whose
+// pet shop pays the gems for its first egg when it opens) and wherever the
+// gems already buy the land's egg, the pet shop's pad is paid before the
+// bridge's; and whenever the gems buy the land's egg and the land's pet shop
+// stands, the bot walks in and buys eggs while the gems last (it watches an
+// advertisement for one more egg a visit when one is ready), then closes the
+// shop. With a pet not yet looked at, or a pet slot its coins pay for, it
+// opens the inventory, opens the slots it can afford (a slot only once it owns
+// a pet to put there), taps "equip best" and closes it.
+//
+// It answers every popup: closes the news, sells a found
 // treasure for an advertisement when one is ready (else at once), and once
 // per run opens the settings, switches sound and vibration off and on again
 // and closes them.
@@ -58,7 +68,7 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross, Hire };
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross, Hire, Pets };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -80,6 +90,18 @@ class Autoplay {
   std::optional<Vector2> FindTap();
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
+  // Pets (AutoplayPets.cpp). The button of the pet screens to tap now (buy an
+  // egg, open a slot, equip best, close; the HUD's pet button to open the
+  // inventory); null while a pet popup wants no tap (an egg hatching), when
+  // nothing else may be tapped either; nothing when pets want nothing.
+  std::optional<const GameObject*> PetButton();
+  // Heads into `land`'s open pet shop while the gems buy an egg there: to the
+  // spot before its door, then in (out and in again when already inside).
+  // False when there is nothing to buy.
+  bool GoToPetShop(const Land& land, const Vector3& at, Vector2 hole, Vector2& heading);
+  // True when `land`'s pet shop pad is paid before its bridge: where the gems
+  // buy an egg there, and in the first land, whose shop pays for its first egg.
+  static bool PetShopBeforeBridge(const Land& land);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
@@ -132,6 +154,11 @@ class Autoplay {
   int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
   bool settingsTapNext_ = false;         // the tap found is the settings visit's next
   bool shopDoorNext_ = false;            // on the way into the worker shop: past the spot before its door
+  int eggsByAd_ = 0;                     // eggs asked of an advertisement this visit to the shop
+  bool inventoryDone_ = false;           // equip best tapped on this opening of the inventory
+  size_t ownedAtLastLook_ = 0;           // pets owned when the inventory was last opened
+  bool petDoorNext_ = false;             // on the way into the pet shop: past the spot before its door
+  double adEggAt_ = -1e9;                // game seconds when an egg was last fetched for an advertisement
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

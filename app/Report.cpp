@@ -84,6 +84,7 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
                              {"monument", play.popups.monument},
                              {"treasure", play.popups.treasure},
                              {"settings", play.popups.settings}};
+  r["counters"]["eggsHatched"] = play.eggsHatched;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

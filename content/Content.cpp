@@ -5,9 +5,11 @@
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
 #include "content/StartupScene.h"
+#include "content/characters/PetModels.h"
 #include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/ui/PopupIcons.h"
+#include "content/ui/ScreenParts.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +27,8 @@ void RegisterContent() {
   RegisterLandLooks();
   RegisterLandTemplates();
   ui::RegisterPopupIcons();
+  RegisterPetModels();
+  ui::RegisterEggSprites();
 }
 
 }  // namespace zv::content

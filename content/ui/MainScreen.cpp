@@ -70,6 +70,7 @@ void BuildMainScreen() {
   ui::BuildSettingPop(*screen, t);
   ui::BuildEmployMenu(*screen, t);
   BuildSaveNotice(t);
+  ui::BuildPetSystem(t, cam);
 
   root->SetActive(true);
 }

@@ -15,6 +15,7 @@ struct PlayCounters {
   double coinsEarned = 0;        // coins paid for those mines (pet bonus included)
   uint64_t workerMinesSold = 0;  // of those, the mines workers sold
   double workerCoinsEarned = 0;  // and the coins their sales paid
+  uint64_t eggsHatched = 0;      // eggs bought (for gems or an advertisement) and hatched
   // Sounds played, by name (a family of variants counts under its name); an
   // entry is made when the sound is first loaded, so a play allocates nothing.
   std::map<std::string, uint64_t, std::less<>> sounds;

@@ -293,7 +293,8 @@ Vector2 MainScene::CanvasScale() {
 }
 
 Rect MainScene::ScreenRectOf(const RectTransform& element) const {
-  if (Canvas* canvas = canvasTran ? canvasTran->gameObject()->GetComponent<Canvas>() : nullptr) canvas->UpdateLayout();
+  // The element's own canvas (the HUD's, or another drawn by the same camera, like the pet screens').
+  if (Canvas* canvas = element.gameObject()->GetComponentInParent<Canvas>()) canvas->UpdateLayout();
   Vector3 corners[4];
   element.GetWorldCorners(corners);
   const Vector2 a = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), corners[0]);

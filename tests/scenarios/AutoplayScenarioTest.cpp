@@ -42,6 +42,12 @@ nlohmann::json RunAndReport(const fs::path& dataDir, const fs::path& report, std
   return nlohmann::json::parse(in);
 }
 
+// Coins the bot paid for the pet slots it opened (500 and 5000 coins).
+double SlotCoins(const nlohmann::json& report) {
+  const auto& unLocks = report["profile"]["petInventoryData"]["unLocks"];
+  return (unLocks[1].get<bool>() ? 500.0 : 0.0) + (unLocks[2].get<bool>() ? 5000.0 : 0.0);
+}
+
 }  // namespace
 
 TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromTheSave) {
@@ -54,8 +60,11 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
   EXPECT_GT(first["counters"]["minesSold"].get<int>(), 0);
   const double earned = first["counters"]["coinsEarned"].get<double>();
   EXPECT_GT(earned, 0.0);
-  // The player has what sales paid and gold brought, less what the pads took.
-  EXPECT_GE(first["profile"]["coin"].get<double>() + first["counters"]["coinsSpent"].get<double>(), earned);
+  // The player has what sales paid and gold brought, less what the pads and the pet slots took.
+  EXPECT_GE(
+      first["profile"]["coin"].get<double>() + first["counters"]["coinsSpent"].get<double>() + SlotCoins(first) + 0.05,
+      earned);
+  EXPECT_GT(first["counters"]["eggsHatched"].get<int>(), 0) << "the bot buys eggs with the gems it digs";
   const int depth = first["lands"][0]["depth"].get<int>();
   EXPECT_GE(depth, 2) << "the bot went down the ladder and came back up to sell";
 
@@ -65,7 +74,8 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
       RunAndReport(data, root / "second.json", {"--seconds", "300", "--ads", "fill=1,delay=0.5"});
   EXPECT_GE(second["profile"]["level"].get<int>(), first["profile"]["level"].get<int>());
   EXPECT_GE(second["lands"][0]["depth"].get<int>(), depth);
-  EXPECT_GE(second["profile"]["coin"].get<double>() + second["counters"]["coinsSpent"].get<double>(),
+  EXPECT_GE(second["profile"]["coin"].get<double>() + second["counters"]["coinsSpent"].get<double>() +
+                SlotCoins(second) - SlotCoins(first) + 0.05,
             first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>());
   EXPECT_GT(second["counters"]["adsPaid"].get<int>(), 0);
   EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
