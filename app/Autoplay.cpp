@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/services/BaseAdsManager.h"
@@ -193,6 +194,13 @@ std::optional<Vector2> Autoplay::FindTap() const {
   };
   if (screen->levelPop && screen->levelPop->activeSelf())
     return centreOf(GameObject::Find(content::kLevelPopClosePath));
+  if (screen->welcomeBack && screen->welcomeBack->activeSelf()) {
+    // Both for an advertisement when one is ready (and the offer shows it), else the coins.
+    const WelcomeBack* popup = screen->welcomeBack->GetComponent<WelcomeBack>();
+    if (popup && popup->collect && popup->collect->activeSelf() && BaseAdsManager::RewardedReadyNow())
+      return centreOf(GameObject::Find(content::kWelcomeBothPath));
+    return centreOf(GameObject::Find(content::kWelcomeCoinPath));
+  }
   if (screen->magnetView && screen->magnetView->gameObject()->activeSelf()) {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;

@@ -19,6 +19,7 @@ struct Options {
   std::string report;                    // JSON report at exit; "-" for stdout
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
+  double clockOffset = 0;                // seconds the wall clock is moved (negative: back), e.g. to be "away"
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
 };
 

@@ -72,6 +72,9 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["popups"]["welcomeBack"] = play.popups.welcomeBack;
+  r["counters"]["welcomeBackCoins"] = play.welcomeBackCoins;
+  r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

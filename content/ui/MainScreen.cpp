@@ -53,6 +53,7 @@ void BuildMainScreen() {
   screen->pickupModel = pickups;
   ui::BuildLevelPop(*screen, t);
   ui::BuildMagnetView(*screen, t);
+  ui::BuildWelcomeBack(*screen, t);
 
   root->SetActive(true);
 }

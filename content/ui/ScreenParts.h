@@ -16,5 +16,7 @@ void BuildBoostButtons(MainScene& screen, Transform* canvas);
 void BuildLevelPop(MainScene& screen, Transform* canvas);
 // The magnet offer.
 void BuildMagnetView(MainScene& screen, Transform* canvas);
+// The welcome-back reward.
+void BuildWelcomeBack(MainScene& screen, Transform* canvas);
 
 }  // namespace zv::content::ui

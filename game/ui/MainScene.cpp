@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -98,6 +99,11 @@ void MainScene::Awake() {
   subscriptions_.clear();
   subscriptions_.reserve(std::size(kListeners));
   for (const Listener& l : kListeners) subscriptions_.emplace_back(l.event, EventManager::OnEvent(this, l.handler));
+}
+
+void MainScene::Start() {
+  if (!welcomeBack) return;
+  if (auto* popup = welcomeBack->GetComponent<WelcomeBack>()) popup->begin();
 }
 
 void MainScene::OnDestroy() {

@@ -73,6 +73,8 @@ class MainScene : public PickupHud {
   Rect ScreenRectOf(const RectTransform& element) const;
 
   void Awake() override;
+  // Once every part of the screen is set up: the welcome back decides whether to open.
+  void Start() override;
   void OnDestroy() override;
 
  private:
