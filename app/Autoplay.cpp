@@ -17,10 +17,15 @@
 #include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
+#include "game/data/GameFormula.h"
+#include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
+#include "game/sites/UnlockRegion.h"
 #include "game/ui/MainScene.h"
+#include "game/ui/MonumentPop.h"
+#include "game/ui/UnlockPop.h"
 #include "game/world/DigTile.h"
 #include "game/world/Elevator.h"
 #include "game/world/Land.h"
@@ -42,8 +47,18 @@ constexpr float kStairsRun = 1.f;     // units of straight run-up before a ladde
 constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its stage reaches out 1 unit)
 constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
-constexpr float kSiteGiveUp = 6.f;  // seconds at a site without a sale before trying the other
-constexpr int kSettleFrames = 6;    // frames after a tap before the screen is looked at again
+constexpr float kSiteGiveUp = 6.f;         // seconds at a site without a sale before trying the other
+constexpr int kSettleFrames = 6;           // frames after a tap before the screen is looked at again
+constexpr double kSettingsVisitAt = 90.0;  // seconds into the run before the settings visit
+// Where a land's bridge leaves its plot (land-local, on the ground, the plot's east edge inside).
+const Vector3 kBridgeGate{11.8f, 0.5f, 0};
+// A rewarded request that has not put an advertisement on screen this many
+// real seconds later failed; the bot then leaves every advertisement offer
+// alone for kAdBackOffFirst seconds, doubling with each failure in a row up
+// to kAdBackOffMost, as a player would after a few broken offers.
+constexpr double kAdAnswerSeconds = 3.0;
+constexpr double kAdBackOffFirst = 10.0;
+constexpr double kAdBackOffMost = 300.0;
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
@@ -96,6 +111,10 @@ const char* Autoplay::GoalName(Goal goal) {
       return "sell";
     case Goal::SellBlack:
       return "sell at the black market";
+    case Goal::Pay:
+      return "pay an unlock pad";
+    case Goal::Cross:
+      return "cross the bridge";
   }
   return "?";
 }
@@ -120,11 +139,40 @@ void Autoplay::operator()(Input& input) {
   Step(input);
   if (goal_ != loggedGoal_) {  // every change of mind shows in the log
     loggedGoal_ = goal_;
-    Debug::Log(std::string("autoplay: ") + GoalName(goal_));
+    Debug::Log("autoplay: ", GoalName(goal_));
+  }
+}
+
+bool Autoplay::AdsWorthTrying() const {
+  return BaseAdsManager::RewardedReadyNow() && Time::unscaledTimeAsDouble() >= adBackOffUntil_;
+}
+
+void Autoplay::WatchAdRequests() {
+  const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
+  const double now = Time::unscaledTimeAsDouble();
+  const bool shownSince = ads.adsShown > adsShownAtRequest_;
+  if (adAnswerPending_ && shownSince) {
+    adAnswerPending_ = false;
+    adFailures_ = 0;
+  }
+  // A request that showed nothing in time, or before the next request, failed.
+  const bool asked = ads.adsRequested > adsRequestedSeen_;
+  if (adAnswerPending_ && (asked || now - adAskedAt_ > kAdAnswerSeconds)) {
+    adAnswerPending_ = false;
+    ++adFailures_;
+    const double wait = std::min(kAdBackOffMost, kAdBackOffFirst * std::pow(2.0, std::min(adFailures_ - 1, 10)));
+    adBackOffUntil_ = now + wait;
+  }
+  if (asked) {
+    adsRequestedSeen_ = ads.adsRequested;
+    adsShownAtRequest_ = ads.adsShown;
+    adAskedAt_ = now;
+    adAnswerPending_ = true;
   }
 }
 
 void Autoplay::Step(Input& input) {
+  WatchAdRequests();
   if (tapUpNext_) {
     input.Feed({PointerPhase::Up, tapAt_});
     tapUpNext_ = false;
@@ -157,6 +205,7 @@ void Autoplay::Step(Input& input) {
   }
   if (std::optional<Vector2> tap = FindTap()) {
     if (pressed_) return LetGo(input);  // the finger comes off the drag first
+    if (settingsTapNext_) ++settingsStep_;
     goal_ = Goal::Tap;
     tapAt_ = *tap;
     input.Feed({PointerPhase::Down, tapAt_});
@@ -180,7 +229,8 @@ DesktopAdScreen* Autoplay::AdScreen() {
   return adScreen_.get();
 }
 
-std::optional<Vector2> Autoplay::FindTap() const {
+std::optional<Vector2> Autoplay::FindTap() {
+  settingsTapNext_ = false;
   GameManager* gm = GameManager::Instance();
   MainScene* screen = gm ? gm->MainScene() : nullptr;
   if (!screen) return std::nullopt;
@@ -194,6 +244,14 @@ std::optional<Vector2> Autoplay::FindTap() const {
   };
   if (screen->levelPop && screen->levelPop->activeSelf())
     return centreOf(GameObject::Find(content::kLevelPopClosePath));
+  // News popups are closed; a found treasure is sold for an advertisement when one is ready.
+  if (screen->unlockPop && screen->unlockPop->gameObject()->activeSelf())
+    return centreOf(GameObject::Find(content::kUnlockPopClosePath));
+  if (screen->monumentPop && screen->monumentPop->gameObject()->activeSelf())
+    return centreOf(GameObject::Find(content::kMonumentPopClosePath));
+  if (screen->foundTreasure && screen->foundTreasure->activeSelf())
+    return centreOf(GameObject::Find(BaseAdsManager::RewardedReadyNow() ? content::kTreasureAdSellPath
+                                                                        : content::kTreasureSellPath));
   if (screen->welcomeBack && screen->welcomeBack->activeSelf()) {
     // Both for an advertisement when one is ready (and the offer shows it), else the coins.
     const WelcomeBack* popup = screen->welcomeBack->GetComponent<WelcomeBack>();
@@ -201,19 +259,69 @@ std::optional<Vector2> Autoplay::FindTap() const {
       return centreOf(GameObject::Find(content::kWelcomeBothPath));
     return centreOf(GameObject::Find(content::kWelcomeCoinPath));
   }
+  if (std::optional<Vector2> tap = SettingsTap()) {
+    settingsTapNext_ = true;
+    return tap;
+  }
   if (screen->magnetView && screen->magnetView->gameObject()->activeSelf()) {
     // The first magnet is free; a later one is taken for an advertisement when one is ready.
     const MagnetView& offer = *screen->magnetView;
     if (offer.freeButton && offer.freeButton->activeSelf()) return centreOf(offer.freeButton.get());
-    if (BaseAdsManager::RewardedReadyNow() && offer.activeButton && offer.activeButton->activeSelf())
+    if (AdsWorthTrying() && offer.activeButton && offer.activeButton->activeSelf())
       return centreOf(offer.activeButton.get());
     return centreOf(offer.closeButton.get());
   }
-  if (!BaseAdsManager::RewardedReadyNow()) return std::nullopt;
+  if (!AdsWorthTrying()) return std::nullopt;
   // A boost on offer (its advertisement badge shown) is taken.
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
     if (button && button->gameObject()->activeInHierarchy() && !button->isActive) return centreOf(button->gameObject());
   return std::nullopt;
+}
+
+std::optional<Vector2> Autoplay::SettingsTap() {
+  // Once per run, a while into it: open the settings, switch sound and
+  // vibration off and on again (each takes effect and is saved), close.
+  static constexpr const char* kTaps[] = {content::kSettingButtonPath,  content::kSettingSoundPath,
+                                          content::kSettingSoundPath,   content::kSettingVibratePath,
+                                          content::kSettingVibratePath, content::kSettingClosePath};
+  constexpr int kSettingsTaps = static_cast<int>(std::size(kTaps));
+  if (settingsStep_ >= kSettingsTaps || Time::time() < kSettingsVisitAt) return std::nullopt;
+  GameManager* gm = GameManager::Instance();
+  MainScene* screen = gm ? gm->MainScene() : nullptr;
+  const bool open = screen && screen->settingPop && screen->settingPop->activeSelf();
+  if (settingsStep_ > 0 && !open) {  // closed by something else: the visit is over
+    settingsStep_ = kSettingsTaps;
+    return std::nullopt;
+  }
+  const GameObject* button = GameObject::Find(kTaps[settingsStep_]);
+  const RectTransform* rt = button ? button->GetComponent<RectTransform>() : nullptr;
+  if (!rt || !screen) return std::nullopt;
+  return screen->ScreenRectOf(*rt).center();
+}
+
+UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
+  // The order a sensible player pays in: the worker shop first (workers dig
+  // for you), then the bridge (the next land pays more per mine), then the pet
+  // shop and the monument. A pad that waits for depth is passed over; an
+  // affordable pad later in the order waits for the one before it.
+  static constexpr int kPayOrder[] = {0, 3, 1, 2};
+  for (const int type : kPayOrder) {
+    UnlockRegion* pad = UnlockRegion::Find(land, type);
+    if (!pad || !pad->unlockItem || pad->IsUnlocked()) continue;
+    if (pad->isCosting) return pad;
+    if (!pad->IsOpenForPayment()) continue;
+    return coins >= static_cast<float>(pad->remainCoin) ? pad : nullptr;
+  }
+  return nullptr;
+}
+
+Land* Autoplay::LandToCross(const Land& land) {
+  GameManager* gm = GameManager::Instance();
+  Land* next = gm ? gm->GetLand(land.landIdx + 1) : nullptr;
+  if (!next || !next->gameObject()->activeInHierarchy()) return nullptr;
+  const auto* counter = dynamic_cast<const SellRegion*>(land.sellRegion.get());
+  const int here = counter ? counter->mineRate : GameFormula::GetMineRate(land.landIdx, 0);
+  return GameFormula::GetMineRate(next->landIdx, 0) > here ? next : nullptr;
 }
 
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
@@ -286,7 +394,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     // advertisement is ready; otherwise the counter.
     Transform* black = land.blackRegion ? land.blackRegion->transform() : nullptr;
     const bool useBlack = black && land.blackRegion->isActiveAndEnabled() && !blackFailed_ && own > 0 &&
-                          (BaseAdsManager::RewardedReadyNow() || player.sellBlack);
+                          (AdsWorthTrying() || player.sellBlack);
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;
     goal_ = useBlack ? Goal::SellBlack : Goal::Sell;
@@ -300,6 +408,33 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     if (useBlack && atSiteSeconds_ > kSiteGiveUp) blackFailed_ = true;
     if (own == 0 && !player.isSelling) selling_ = false;
     return false;
+  }
+
+  if (!selling_ && !inHole && carried == 0) {
+    // Spending, with nothing to sell: a pad to pay, else the bridge to a better land.
+    if (UnlockRegion* pad = PadToPay(land, Profile::Instance()->Coin())) {
+      goal_ = Goal::Pay;
+      if (pad->isCosting) return false;  // standing still while the coins drain
+      const Vector2 spot = Ground(pad->transform()->position());
+      if (WalkTo(at, spot, hole, heading)) {
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+      heading = spot - Ground(at);  // on the spot: the payment starts as the pad is entered
+      return glm::length(heading) > 0.05f;
+    }
+    if (Land* next = LandToCross(land)) {
+      goal_ = Goal::Cross;
+      // To the plot's opening, then straight over the bridge until the next land takes the player in.
+      const Vector2 gate = Ground(land.transform()->TransformPoint(kBridgeGate));
+      if (at.x < gate.x - kArrive && WalkTo(at, gate, hole, heading)) {
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+      (void)next;
+      heading = {1.f, -(at.z - gate.y) * 0.5f};  // east, drawn back to the bridge's middle line
+      return true;
+    }
   }
 
   if (land.digDepth > 0 && !inHole) {

@@ -10,7 +10,22 @@
 // basket is full, to the black market when it is open and an advertisement is
 // ready, or else to the sell counter, and back down when the basket is empty.
 // Once the land's elevator serves the current layer (from depth 100) it rides
-// the elevator both ways instead of climbing.
+// the elevator both ways instead of climbing. An advertisement offer that
+// showed nothing (a failing network) is left alone for a while, longer after
+// each failure in a row, and the bot plays on without it.
+//
+// With an empty basket on the surface it spends: it pays the land's unlock
+// pads, each once it has the whole price, in the order worker shop, bridge,
+// pet shop, monument (a pad waiting for depth is passed over), and walks over
+// an open bridge to the next land once that land's counter pays more per mine
+// than this land's. It answers every popup: closes the news, sells a found
+// treasure for an advertisement when one is ready (else at once), and once
+// per run opens the settings, switches sound and vibration off and on again
+// and closes them.
+//
+// It leaves the debug panel alone: that is a tester's tool, not the player's,
+// and its cheats would make a balance run say nothing. What the panel's overlay
+// shows, a run's report has in its "perf" section.
 //
 // It is a test tool and a demo: its decisions are simple on purpose, and every
 // one of them is visible on screen.
@@ -29,6 +44,7 @@ class Land;
 class Mine;
 class Player;
 class DesktopAdScreen;
+class UnlockRegion;
 }  // namespace zv
 
 namespace zv::app {
@@ -36,7 +52,7 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack };
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -55,10 +71,16 @@ class Autoplay {
   // The test ad network's screen, once it exists (only with --ads).
   DesktopAdScreen* AdScreen();
   // Where on screen to tap now, if anything asks for a tap.
-  std::optional<Vector2> FindTap() const;
+  std::optional<Vector2> FindTap();
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
+  // The pad of `land` to pay now (or being paid), or null.
+  static UnlockRegion* PadToPay(const Land& land, float coins);
+  // The next land, when its bridge is open and its counter pays more than this land's; else null.
+  static Land* LandToCross(const Land& land);
+  // The settings visit: the next button to tap, if the visit is under way.
+  std::optional<Vector2> SettingsTap();
   // Heads for `entry` from a run-up point `runUp` units before it along `way`
   // (the way into the entry: a ladder end or an elevator stage), then straight in.
   void Approach(const Vector3& at, Vector2 entry, Vector2 way, float runUp, Vector2 hole, bool onSurface,
@@ -66,6 +88,10 @@ class Autoplay {
   void HoldHeading(Input& input, Vector2 heading);
   void LetGo(Input& input);
   void UnstickIfNeeded(const Vector3& at, Vector2& heading);
+  // Advertisement offers are taken when one is ready, unless the last ones
+  // failed (an offer that never shows is backed off, doubling, and play goes on).
+  bool AdsWorthTrying() const;
+  void WatchAdRequests();
 
   Goal goal_ = Goal::Wait;
   Goal loggedGoal_ = Goal::Wait;
@@ -82,8 +108,16 @@ class Autoplay {
   float detourSeconds_ = 0;
   Vector2 detour_{0, 0};
   Ref<DesktopAdScreen> adScreen_;
+  uint64_t adsRequestedSeen_ = 0;  // the run's rewarded requests when last looked at
+  uint64_t adsShownAtRequest_ = 0;
+  double adAskedAt_ = 0;
+  bool adAnswerPending_ = false;
+  int adFailures_ = 0;  // requests in a row that showed nothing
+  double adBackOffUntil_ = 0;
   uint64_t adLookFrame_ = 0;
   std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
+  int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
+  bool settingsTapNext_ = false;         // the tap found is the settings visit's next
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
@@ -24,6 +26,20 @@ const CLI::Validator kNonNegative(
     },
     "NUMBER>=0");
 
+// A seed is a whole number 0..2^64-1, written in decimal digits only: no sign,
+// no exponent, nothing empty (every one of those would give a run that cannot
+// be repeated from its command line).
+const CLI::Validator kSeed(
+    [](std::string& value) -> std::string {
+      uint64_t v = 0;
+      const char* end = value.data() + value.size();
+      const auto [ptr, ec] = std::from_chars(value.data(), end, v);
+      const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+      if (digits && ec == std::errc() && ptr == end) return {};
+      return "must be a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+    },
+    "SEED");
+
 const CLI::Validator kAdsConfig(
     [](std::string& value) -> std::string {
       std::string why;
@@ -45,9 +61,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--fps", o.fps, "Draw at most this many frames a second (the game still steps 60 a second)")
       ->check(CLI::Range(1.0, 1000.0));
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play through synthetic touches");
-  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--seed", o.seed, "Seed of the random generator")->check(kSeed);
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG");
   cli.add_option("--report", o.report, "Write a JSON report at exit (- for standard output)");
+  cli.add_option("--timeline", o.timeline,
+                 "Write a CSV of the player's progress: a row per simulated minute and per milestone");
   cli.add_option("--ads", o.ads,
                  "Local test ad network: fill=0.8,delay=1.5,fail=0.1 (share of loads filled, seconds per load, "
                  "share of shows that fail) or none; default: fill=1,delay=1.5,fail=0 with a window, none headless")
@@ -60,6 +78,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--lose-context", o.loseContextAt,
                  "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
       ->check(kNonNegative);
+  cli.add_flag("--debug-panel", o.debugPanel,
+               "Show the debug panel's button (ad timers, test buttons, cheats, the F3 overlay) in any build");
+  auto* exportSave =
+      cli.add_option("--export-save", o.exportSave, "Write the whole saved game to FILE (JSON) and quit");
+  cli.add_option("--import-save", o.importSave,
+                 "Check FILE (an export) and replace the saved game with it, keeping the current one beside it; quit")
+      ->excludes(exportSave);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/PerfReport.h"
 #include "app/Report.h"
+#include "app/SaveCommand.h"
+#include "app/Timeline.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -27,6 +32,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/DebugManager.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace zv::app {
@@ -116,6 +122,7 @@ void RunFrames(Runtime& runtime, Window* window, const Options& o, const FrameHo
 int RunProgram(int argc, const char* const* argv) {
   ParseResult parsed = ParseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
+  if (!parsed.options.exportSave.empty() || !parsed.options.importSave.empty()) return RunSaveCommand(parsed.options);
   return RunGame(parsed.options);
 }
 
@@ -169,15 +176,25 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
   }
   const bool windowed = window && !window->offscreen();
 
+  std::optional<Timeline> timeline;
+  if (!o.timeline.empty()) {
+    timeline.emplace(o.timeline);
+    if (!timeline->ok()) return 1;
+  }
+
   RunStats stats;
   nlohmann::ordered_json report;
   int exitCode = 0;
-  // A window plays through the speakers; headless runs mix into SDL's dummy device.
+  // A window plays through the speakers; headless runs mix into SDL's dummy
+  // device, unless SDL_AUDIODRIVER names another (SDL's "disk" driver records
+  // what a player would hear).
   struct RestoreAudio {
     AudioOutput callers = Audio::PreferredOutput();
     ~RestoreAudio() { Audio::SetPreferredOutput(callers); }
   } restoreAudio;
-  Audio::SetPreferredOutput(windowed ? AudioOutput::Speakers : AudioOutput::Dummy);
+  const char* askedDriver = std::getenv("SDL_AUDIODRIVER");
+  const bool driverAsked = askedDriver && *askedDriver && std::string_view(askedDriver) != "dummy";
+  Audio::SetPreferredOutput(windowed || driverAsked ? AudioOutput::Speakers : AudioOutput::Dummy);
   {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound
@@ -192,6 +209,9 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
       }
     }
     if (exitCode) return exitCode;
+    // The report's figures over every frame; without a report nothing is measured.
+    runtime.profiler().SetCollecting(!o.report.empty());
+    DebugManager::AllowInRelease(o.debugPanel);
     InstallDesktopServices({o.ads, o.remoteConfig, dataDir, headless, seed});
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
@@ -199,12 +219,23 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Autoplay bot;
     if (o.autoplay) Input::Current().SetScript(std::ref(bot));
 
+    // The timeline samples the state each step leaves, before the next one.
+    FrameHook hook = onFrame;
+    if (timeline) {
+      hook = [&timeline, &runtime, &onFrame](uint64_t frame) {
+        timeline->Sample(runtime.clock().unscaledTime);
+        if (onFrame) onFrame(frame);
+      };
+    }
+
     const auto wallStart = SteadyClock::now();
-    RunFrames(runtime, window.get(), o, onFrame, stats);
+    RunFrames(runtime, window.get(), o, hook, stats);
     stats.wallSeconds = std::chrono::duration<double>(SteadyClock::now() - wallStart).count();
     stats.simSeconds = runtime.clock().unscaledTime;
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
+    report["perf"] = PerfReport(runtime.profiler());
+    if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }
   RemoveDesktopServices();

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/core/EventManager.h"
 #include "game/core/PlayCounters.h"
 #include "game/data/LandProfile.h"
@@ -48,6 +49,7 @@ nlohmann::ordered_json LandsReport() {
     l["monumentRemain"] = land->monumentRemain;
     l["treasureDepth"] = land->treasureDepth;
     l["treasureIdx"] = land->treasureIdx;
+    l["foundTreasureIdx"] = land->foundTreasureIdx;
     lands.push_back(std::move(l));
   }
   return lands;
@@ -65,6 +67,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["simSeconds"] = stats.simSeconds;
   r["wallSeconds"] = stats.wallSeconds;
   AddSavedGame(r);
+  // True when the run ended with changes the store could not write (a full disk).
+  r["savingStopped"] = PlayerPrefs::Store().savingStopped();
   nlohmann::ordered_json events = nlohmann::ordered_json::object();
   if (EventManager* bus = EventManager::Instance())
     for (const auto& [event, count] : bus->postCounts()) events[GameEventName(event)] = count;
@@ -72,7 +76,13 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
-  r["counters"]["popups"]["welcomeBack"] = play.popups.welcomeBack;
+  r["counters"]["coinsSpent"] = play.coinsSpent;
+  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
+                             {"unlock", play.popups.unlock},
+                             {"monument", play.popups.monument},
+                             {"treasure", play.popups.treasure},
+                             {"settings", play.popups.settings},
+                             {"welcomeBack", play.popups.welcomeBack}};
   r["counters"]["welcomeBackCoins"] = play.welcomeBackCoins;
   r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
@@ -82,6 +92,13 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["interstitialsShown"] = ads.interstitialsShown;
   r["counters"]["appOpenAdsShown"] = ads.appOpenAdsShown;
   r["counters"]["events"] = events;
+  // What the player heard: plays per sound, plays a voice budget dropped, and
+  // the seconds of background music.
+  nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
+  for (const auto& [name, count] : play.sounds) sounds[name] = count;
+  r["counters"]["sounds"] = sounds;
+  r["counters"]["soundsDropped"] = play.soundsDropped;
+  r["counters"]["musicSeconds"] = play.musicSeconds;
   return r;
 }
 

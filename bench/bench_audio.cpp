@@ -1,6 +1,6 @@
-// Costs of sound and animation: making each of the game's sound clips (paid
-// once per run, at the clip's first use), a one-shot on the silent and the
-// dummy-driver output, and a frame of animated figures.
+// Costs of sound and animation: making each of the game's sound clips and the
+// music (paid once per run, on worker threads), a one-shot on the silent and
+// the dummy-driver output, and a frame of animated figures.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,6 +28,20 @@ static void BM_MakeAllSoundClips(benchmark::State& state) {
     for (std::string_view name : content::kSoundClipNames) benchmark::DoNotOptimize(content::MakeSoundClip(name));
 }
 BENCHMARK(BM_MakeAllSoundClips)->Unit(benchmark::kMillisecond);
+
+// Every variant of every action sound (dig, collect, coin, steps...): the effects thread's other share.
+static void BM_MakeAllActionClips(benchmark::State& state) {
+  for (auto _ : state)
+    for (const content::ClipFamily& f : content::kActionSounds)
+      for (int v = 0; v < f.variants; ++v) benchmark::DoNotOptimize(content::MakeActionClip(f.name, v));
+}
+BENCHMARK(BM_MakeAllActionClips)->Unit(benchmark::kMillisecond);
+
+// The 19.2 s background loop, made on a thread of its own before it is wanted.
+static void BM_MakeMusicTrack(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(content::MakeMusicTrack());
+}
+BENCHMARK(BM_MakeMusicTrack)->Unit(benchmark::kMillisecond);
 
 // A one-shot of a clip already converted for the device (range: 0 silent, 1 dummy driver).
 static void BM_PlayOneShot(benchmark::State& state) {

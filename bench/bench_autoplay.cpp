@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/Program.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -20,6 +21,7 @@
 #include "game/world/Land.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/GameSceneBoot.h"
+#include "tests/support/TempDir.h"
 
 using namespace zv;
 
@@ -56,3 +58,35 @@ static void BM_AutoplayLoop(benchmark::State& state) {
   PlayerPrefs::Use(nullptr);
 }
 BENCHMARK(BM_AutoplayLoop)->Unit(benchmark::kMicrosecond)->Iterations(18000);  // five minutes of play
+
+// The whole program as a headless autoplay run makes it: the start-up scene
+// with the desktop's services (ads manager, analytics, the countdown), then the
+// game scene. Counts the frames' allocations after the first minute of play
+// (the report at exit is not a frame's).
+static void BM_AutoplayProgram(benchmark::State& state) {
+  constexpr int64_t kWarmFrames = 3600;
+  constexpr int64_t kFrames = kWarmFrames + 18000;  // then five minutes of play
+  for (auto _ : state) {
+    test::TempDir dir;
+    app::Options o;
+    o.headless = true;
+    o.fast = true;
+    o.autoplay = true;
+    o.seed = 1;
+    o.frames = kFrames;
+    o.dataDir = dir.path();
+    long counted = 0;
+    const auto hook = [&](uint64_t frame) {
+      if (static_cast<int64_t>(frame) == kWarmFrames) {
+        test::g_allocations = 0;
+        test::g_counting = true;
+      } else if (static_cast<int64_t>(frame) == kFrames - 1) {  // before the last frame: the exit is not counted
+        test::g_counting = false;
+        counted = test::g_allocations.load();
+      }
+    };
+    app::RunGame(o, hook);
+    state.counters["allocsPerFrame"] = double(counted) / double(kFrames - 1 - kWarmFrames);
+  }
+}
+BENCHMARK(BM_AutoplayProgram)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,6 +6,7 @@
 #include "content/SoundClips.h"
 #include "content/StartupScene.h"
 #include "content/items/ItemTemplates.h"
+#include "content/ui/PopupIcons.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
   RegisterItemTemplates();
   RegisterLandLooks();
   RegisterLandTemplates();
+  ui::RegisterPopupIcons();
 }
 
 }  // namespace zv::content

@@ -1,11 +1,15 @@
 #include "content/GameScene.h"
 
+#include "content/SoundClips.h"
 #include "content/characters/PlayerContent.h"
 #include "content/ui/MainScreen.h"
 #include "content/world/LandScene.h"
+#include "content/world/UnlockPads.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/fx/SoundManager.h"
+#include "game/ui/FoundTreasure.h"
 #include "game/world/WorldLayers.h"
 
 namespace zv::content {
@@ -14,6 +18,8 @@ void BuildGameScene() {
   WorldLayers::ApplyCollisionMatrix();
   // The registry is placed in the scene: it lives and ends with the game scene.
   GameObject::Create("GameManager")->AddComponent<GameManager>();
+  // The sounds and the background music, which starts with the scene.
+  GameObject::Create("SoundManager")->AddComponent<SoundManager>()->musicKey = std::string(kMusicName);
 
   // The player's view until the camera controller takes it over: high behind
   // land 1's hole, looking down into it.
@@ -21,15 +27,20 @@ void BuildGameScene() {
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition(kPlayerCameraOffset);
   cam->transform()->LookAt(kPlayerCameraTarget);
-  cam->AddComponent<Camera>()->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+  auto* view = cam->AddComponent<Camera>();
+  view->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+  view->cullingMask &= ~(1u << FoundTreasure::TREASURE_LAYER);  // the treasure popup's model is the popup's
 
   // The eight lands along +x, each set up when the world wakes (all lands are
   // set up before any of them starts).
   GameObject* world = GameObject::Create("World");
   world->SetActive(false);
+  Land* previous = nullptr;
   for (int land = 0; land < 8; ++land) {
     Land* built = BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
     BuildLandWalls(*built, land == 0, land == 7);
+    if (previous) LinkBridge(*previous, *built);  // paying a land's bridge shows the next land
+    previous = built;
   }
   world->SetActive(true);
   // The player on land 1's surface, followed by the main camera.

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "content/SoundNotes.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Resources.h"
 
 namespace zv::content {
 namespace {
-
-// Equal-tempered pitch of a note `semitones` away from A4.
-float Note(int semitones) { return 440.f * std::pow(2.f, static_cast<float>(semitones) / 12.f); }
-constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15, D6 = 17, E6 = 19, G6 = 22, A6 = 24, B6 = 26;
-constexpr int C4 = -9, E4 = -5, G4 = -2, C3 = -21;
 
 // The player levels up or hires a worker: a bright rising arpeggio with a sparkle on top.
 std::shared_ptr<AudioClip> LevelUp() {
@@ -208,24 +204,47 @@ std::shared_ptr<AudioClip> MakeSoundClip(std::string_view name) {
 namespace {
 using ClipSet = std::vector<std::shared_ptr<AudioClip>>;
 
-// The clips are made once per process on a worker thread that starts with the
-// first registration: about 25 ms of synthesis that would otherwise stall the
-// frame in which a sound is first needed. The clips are plain sample data and
-// never change, so every run of the process shares them.
+// Paths of the clips MadeClips() makes, in its order.
+std::vector<std::string> ClipPaths() {
+  std::vector<std::string> paths;
+  for (std::string_view name : kSoundClipNames) paths.push_back("Audios/" + std::string(name));
+  for (const ClipFamily& f : kActionSounds)
+    for (int v = 0; v < f.variants; ++v)
+      paths.push_back("Audios/" + std::string(f.name) + (f.variants > 1 ? "/" + std::to_string(v) : ""));
+  return paths;
+}
+
+// The clips are made once per process on worker threads that start with the
+// first registration: some 40 ms of synthesis for the effects and as much for
+// the music, which would otherwise stall the frame in which a sound is first
+// needed. The clips are plain sample data and never change, so every run of
+// the process shares them. The music has a thread of its own: it is wanted
+// half a second after the game starts, the effects at the first dig.
 const std::shared_future<ClipSet>& MadeClips() {
   static const std::shared_future<ClipSet> clips = std::async(std::launch::async, [] {
     ClipSet set;
     for (std::string_view name : kSoundClipNames) set.push_back(MakeSoundClip(name));
+    for (const ClipFamily& f : kActionSounds)
+      for (int v = 0; v < f.variants; ++v) set.push_back(MakeActionClip(f.name, v));
     return set;
   });
   return clips;
+}
+
+const std::shared_future<std::shared_ptr<AudioClip>>& MadeMusic() {
+  static const std::shared_future<std::shared_ptr<AudioClip>> music =
+      std::async(std::launch::async, [] { return MakeMusicTrack(); });
+  return music;
 }
 }  // namespace
 
 void RegisterSoundClips() {
   MadeClips();
-  for (size_t i = 0; i < std::size(kSoundClipNames); ++i)
-    Resources::Register<AudioClip>("Audios/" + std::string(kSoundClipNames[i]), [i] { return MadeClips().get()[i]; });
+  MadeMusic();
+  const std::vector<std::string> paths = ClipPaths();
+  for (size_t i = 0; i < paths.size(); ++i)
+    Resources::Register<AudioClip>(paths[i], [i] { return MadeClips().get()[i]; });
+  Resources::Register<AudioClip>("Audios/" + std::string(kMusicName), [] { return MadeMusic().get(); });
 }
 
 }  // namespace zv::content

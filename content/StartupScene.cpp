@@ -1,5 +1,6 @@
 #include "content/StartupScene.h"
 
+#include "content/DebugPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -94,6 +95,8 @@ void BuildBannerStrip() {
 
 void BuildStartupScene() {
   const ServiceSettings& settings = ServiceSettings::Current();
+  // First: the ads manager reports its pacing values to the panel when it starts.
+  BuildDebugPanel();
   AddConfigured<VelkGAManager>(GameObject::Create("VelkGAManager"), [&](VelkGAManager& v) {
     v.appId = settings.velkAppId;
     v.appKey = settings.velkAppKey;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -23,6 +24,21 @@ void StartGameSceneWith(const std::function<void()>& prepare = {}) {
   GameObject* setup = GameObject::Create("Setup");
   DontDestroyOnLoad(setup);
   setup->AddComponent<SetupT>();
+}
+
+// Starts the game scene (after `prepare`) and calls `show` on its second
+// frame, once the scene has woken: a popup opened by its event, say.
+class ShowOnSecondFrame : public Component {
+ public:
+  static inline void (*show)() = nullptr;
+  int frame = 0;
+  void Update() override {
+    if (++frame == 2 && show) show();
+  }
+};
+inline void StartGameSceneAndShow(void (*show)(), const std::function<void()>& prepare = {}) {
+  ShowOnSecondFrame::show = show;
+  StartGameSceneWith<ShowOnSecondFrame>(prepare);
 }
 
 }  // namespace zv::examples

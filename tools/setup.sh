@@ -13,7 +13,7 @@ PACKAGES=(
   dpkg-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libstb-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core tzdata jq
+  fonts-dejavu-core tzdata jq gnuplot-nox
   g++-aarch64-linux-gnu qemu-user
 )
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "game/characters/CameraController.h"
+#include "game/characters/FootstepSounds.h"
 #include "game/characters/Joystick.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
@@ -246,6 +247,7 @@ Player* BuildPlayer(const Vector3& feet) {
     // Resources own the controller for the whole run: the animator only borrows it.
     anim->SetController(std::shared_ptr<const AnimatorController>(std::shared_ptr<void>(), controller));
   auto* player = go->AddComponent<Player>();
+  go->AddComponent<FootstepSounds>();
   player->anim = Ref<Animator>(anim);
   player->rigidBody = Ref<RigidBody>(body);
   BuildShovel(*player, BuildFigure(go->transform()));

@@ -1,11 +1,13 @@
 #include "content/ui/MainScreen.h"
 
 #include "content/ui/ScreenParts.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/MainScene.h"
+#include "game/ui/SaveNotice.h"
 #include "game/world/WorldLayers.h"
 
 namespace zv::content {
@@ -28,6 +30,15 @@ Camera* BuildInterfaceCamera() {
   cam->cullingMask = 1u << WorldLayers::UI;
   cam->depth = 10;
   return cam;
+}
+
+// A red strip under the land title that tells the player saving has stopped.
+void BuildSaveNotice(Transform* screen) {
+  auto* notice = screen->gameObject()->AddComponent<SaveNotice>();
+  GameObject* strip = ui::Rect("SaveNotice", screen, {0.5f, 1}, {0, -440}, {1000, 150});
+  ui::Panel(strip, ui::colors::kRed, 24);
+  notice->message = ui::Label(ui::Stretch("Text", strip->transform(), 20)->transform(), "", 40, ui::colors::kWhite);
+  notice->panel = strip;
 }
 
 }  // namespace
@@ -53,6 +64,11 @@ void BuildMainScreen() {
   screen->pickupModel = pickups;
   ui::BuildLevelPop(*screen, t);
   ui::BuildMagnetView(*screen, t);
+  ui::BuildUnlockPop(*screen, t);
+  ui::BuildMonumentPop(*screen, t);
+  ui::BuildFoundTreasure(*screen, t);
+  ui::BuildSettingPop(*screen, t);
+  BuildSaveNotice(t);
   ui::BuildWelcomeBack(*screen, t);
 
   root->SetActive(true);

@@ -17,18 +17,6 @@ namespace {
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr float kFreeButtonRest = 0.9f;  // the free button pulses from here up to full size
 
-// A popup's card: a rounded panel with a coloured ribbon across its top holding `title`.
-GameObject* Card(Transform* parent, Vector2 size, Color ribbon, const char* title, Text** titleOut) {
-  GameObject* panel = Rect("Panel", parent, kMiddle, {0, 0}, size);
-  Panel(panel, colors::kPanelEdge, 48, true);
-  Panel(Stretch("Inside", panel->transform(), 8), colors::kPanel, 42);
-  GameObject* band = Rect("Ribbon", panel->transform(), {0.5f, 1}, {0, 0}, {size.x - 120, 150});
-  Panel(band, ribbon, 40);
-  Text* t = Label(band->transform(), title, 92, colors::kWhite);
-  if (titleOut) *titleOut = t;
-  return panel;
-}
-
 // A number in a rounded box, under its caption.
 Text* Amount(Transform* parent, Vector2 at, Color box, const char* caption) {
   GameObject* go = Rect("Amount", parent, kMiddle, at, {250, 170});

@@ -18,5 +18,11 @@ void BuildLevelPop(MainScene& screen, Transform* canvas);
 void BuildMagnetView(MainScene& screen, Transform* canvas);
 // The welcome-back reward.
 void BuildWelcomeBack(MainScene& screen, Transform* canvas);
+// The depth-unlock news, the finished monument, the settings, the found treasure
+// (with the treasure camera and the stage it looks at).
+void BuildUnlockPop(MainScene& screen, Transform* canvas);
+void BuildMonumentPop(MainScene& screen, Transform* canvas);
+void BuildSettingPop(MainScene& screen, Transform* canvas);
+void BuildFoundTreasure(MainScene& screen, Transform* canvas);
 
 }  // namespace zv::content::ui

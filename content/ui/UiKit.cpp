@@ -43,6 +43,17 @@ Image* Disc(GameObject* go, Color color, bool catchesTaps) {
   return Fill(go, UiSprites::Circle(128), color, catchesTaps);
 }
 
+GameObject* Card(Transform* parent, Vector2 size, Color ribbon, const char* title, Text** titleOut) {
+  GameObject* panel = Rect("Panel", parent, {0.5f, 0.5f}, {0, 0}, size);
+  Panel(panel, colors::kPanelEdge, 48, true);
+  Panel(Stretch("Inside", panel->transform(), 8), colors::kPanel, 42);
+  GameObject* band = Rect("Ribbon", panel->transform(), {0.5f, 1}, {0, 0}, {size.x - 120, 150});
+  Panel(band, ribbon, 40);
+  Text* t = Label(band->transform(), title, 92, colors::kWhite);
+  if (titleOut) *titleOut = t;
+  return panel;
+}
+
 Text* Label(Transform* parent, const char* s, float fontSize, Color color, TextAnchor align) {
   GameObject* go = Stretch("Text", parent);
   auto* t = go->AddComponent<Text>();

@@ -46,6 +46,10 @@ Image* Panel(GameObject* go, Color color, int radius = 24, bool catchesTaps = fa
 // A disc filling `go`'s rectangle.
 Image* Disc(GameObject* go, Color color, bool catchesTaps = false);
 
+// A popup's card, centred in `parent`: a rounded panel ("Panel") with a
+// coloured ribbon across its top holding `title` (its text into `titleOut`).
+GameObject* Card(Transform* parent, Vector2 size, Color ribbon, const char* title, Text** titleOut = nullptr);
+
 // A bold, outlined label filling `parent`'s rectangle.
 Text* Label(Transform* parent, const char* s, float fontSize, Color color, TextAnchor align = TextAnchor::MiddleCenter);
 // A rectangle holding a label: Rect + Label.

@@ -8,6 +8,7 @@
 #include "content/world/LandTemplates.h"
 #include "content/world/SceneBits.h"
 #include "content/world/Sites.h"
+#include "content/world/UnlockPads.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -162,25 +163,9 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->sellRegion = BuildSellRegion(*t, sellAt);
   land->blackRegion = BuildBlackRegion(*t, blackAt);
   land->monumentRegion = Site("MonumentRegion", t, {0, g, 8.5f}, {0.8f, 0.75f, 0.6f, 1}, "MONUMENT");
-  Shape(PrimitiveType::Cylinder, "Pedestal", land->monumentRegion->transform(), {0.75f, 0.72f, 0.68f, 1}, {0, 0.3f, 0},
-        {1.6f, 0.3f, 1.6f});
-  GameObject* workerShop = Site("WorkerShop", t, {-8.5f, g, 3.5f}, {0.35f, 0.55f, 0.9f, 1}, "WORKERS");
-  GameObject* petShop = Site("PetShop", t, {8.5f, g, 3.5f}, {0.95f, 0.55f, 0.75f, 1}, "PETS");
-  // Unlock pads in front of the worker shop, pet shop, monument site and the bridge (types 0..3).
-  const Vector3 padAt[4] = {{-8.5f, g, 0.8f}, {8.5f, g, 0.8f}, {0, g, 5.8f}, {11.5f, g, -1.5f}};
-  for (int type = 0; type < 4; ++type) {
-    GameObject* pad = Child(("UnlockRegion" + std::to_string(type)).c_str(), t, padAt[type]);
-    Shape(PrimitiveType::Cylinder, "Pad", pad->transform(), {1.0f, 0.85f, 0.3f, 1}, {0, 0.04f, 0}, {1.6f, 0.04f, 1.6f});
-    land->unlockRegionList.emplace_back(pad);
-  }
-  (void)workerShop;
-  (void)petShop;
-  // The bridge to the next land, spanning the gap along +x.
-  if (landIdx < 7) {
-    const float gap = kLandSpacing - 2 * kGroundHalf;
-    Shape(PrimitiveType::Box, "Bridge", t, {0.6f, 0.42f, 0.25f, 1}, {kGroundHalf + 0.5f * gap, g - 0.1f, 0},
-          {gap + 0.4f, 0.2f, 3});
-  }
+  // The pads and what they open: worker shop, pet shop, the monument's plinth
+  // (the monument site stands on it) and the bridge to the next land.
+  BuildUnlockPads(*land, land->monumentRegion.get(), landIdx == 7);
   land->depthInfo = BuildDepthSign(t, {-3.6f, g, 4.4f});
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};
   for (const Vector3& at : treeAt) land->treePosArray.emplace_back(Child("TreePos", t, at)->transform());

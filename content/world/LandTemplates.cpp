@@ -172,8 +172,10 @@ GameObject* BuildTree(int land) {
 // Treasures: a chest, a crowned idol and a big crystal, tinted per land, each
 // lying at the middle of its layer (their local position is the offset from
 // the layer's top).
+// A treasure's name is what the treasure popup shows the player.
 GameObject* BuildTreasure(int land, int k) {
-  GameObject* go = GameObject::CreateTemplate("Treasure" + std::to_string(land + 1) + "_" + std::to_string(k + 1));
+  static const char* const kNames[] = {"TREASURE CHEST", "GOLDEN IDOL", "GIANT CRYSTAL"};
+  GameObject* go = GameObject::CreateTemplate(kNames[k % 3]);
   go->transform()->SetLocalPosition({0, -0.25f, 0});
   static const auto gold = Material::Create(ShaderKind::Lit, {1.0f, 0.78f, 0.2f, 1});
   static const auto wood = Material::Create(ShaderKind::Lit, {0.55f, 0.32f, 0.15f, 1});

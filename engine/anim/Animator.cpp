@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -48,7 +49,16 @@ int Animator::boundJointCount() const {
 
 void Animator::Start() {
   if (!bound_) Rebind();
+  started_ = true;
 }
+
+void Animator::OnEnable() { AnimatorSystem::Current().Add(*this); }
+
+void Animator::OnDisable() {
+  if (AnimatorSystem* sys = AnimatorSystem::Existing()) sys->Remove(*this);
+}
+
+void Animator::OnDestroy() { OnDisable(); }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   if (!controller_) {
@@ -154,8 +164,8 @@ void Animator::ApplyPose() {
   }
 }
 
-void Animator::Update() {
-  if (!controller_) return;
+void Animator::Step() {
+  if (!controller_ || !started_) return;
   if (!bound_) Rebind();
   Advance(Time::deltaTime() * speed_);
   ApplyPose();

@@ -6,6 +6,9 @@
 // on the game clock (it stands still at time scale 0), and only while it is
 // enabled on an active object: disabling it freezes the figure in its pose.
 //
+// The runtime's animation stage (AnimatorSystem) advances it each frame, after
+// every Update, routine and tween and before LateUpdate.
+//
 // Joints are found when the animator starts (or on Rebind) and their placement
 // then is their rest pose; clips move them relative to it.
 #include <array>
@@ -61,11 +64,17 @@ class Animator : public Component {
   Transform* joint(FigureJoint j) const { return joints_[static_cast<int>(j)].get(); }
 
   void Start() override;
-  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   // Poses the joints for the current states without advancing time.
   void ApplyPose();
 
  private:
+  friend class AnimatorSystem;
+  // Advances by the frame's game time and poses (the animation stage).
+  void Step();
+
   struct LayerState {
     int state = 0;
     float time = 0.f;   // seconds into the state
@@ -81,6 +90,8 @@ class Animator : public Component {
   std::vector<LayerState> layers_;
   float speed_ = 1.f;
   bool bound_ = false;
+  bool started_ = false;
+  int slot_ = -1;  // in AnimatorSystem's list while enabled
   std::array<Ref<Transform>, kFigureJointCount> joints_{};
   std::array<Vector3, kFigureJointCount> restPosition_{};
   std::array<Quaternion, kFigureJointCount> restRotation_{};

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -73,17 +74,41 @@ int Audio::TakeVoice() {
 }
 
 int Audio::PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale) {
+  return Start(source, clip, volumeScale, false);
+}
+
+int Audio::PlayLoop(AudioSource& source, const AudioClip& clip, float volumeScale) {
+  return Start(source, clip, volumeScale, true);
+}
+
+float Audio::WorstCaseOf(const Voice& v) const {
+  if (v.remaining <= 0.f || !v.clip) return 0.f;
+  if (v.loop) return std::clamp(v.volumeScale, 0.f, 1.f) * v.clip->PeakFrom(0.f);
+  return VolumeOf(v) * v.clip->PeakFrom(v.played - kDeviceLag);
+}
+
+float Audio::WorstCasePeak() const {
+  float sum = 0.f;
+  for (const Voice& v : voices_) sum += WorstCaseOf(v);
+  return sum;
+}
+
+int Audio::Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool loop) {
   const int index = TakeVoice();
   Voice& v = voices_[index];
   v.source = Ref<AudioSource>(&source);
+  v.clip = &clip;
   v.volumeScale = volumeScale;
-  v.remaining = clip.length();
+  v.played = 0.f;
+  v.loop = loop;
+  v.remaining = clip.length() > 0.f && loop ? std::numeric_limits<float>::infinity() : clip.length();
   if (v.remaining > 0.f)
     ++active_;
   else
     v.remaining = 0.f;
   const float volume = VolumeOf(v);
-  if (mixer_) mixer_->Play(index, clip, volume);
+  Limit(0.f);  // before the device mixes the new sound
+  if (mixer_) mixer_->Play(index, clip, volume, loop);
 
   PlayedSound& rec = recent_[playCount_ % kRecentCount];
   rec.clip = clip.name();  // short names: no allocation once the slot has held one
@@ -100,6 +125,7 @@ void Audio::StopSource(const AudioSource& source) {
     if (v.remaining <= 0.f || v.source.get() != &source) continue;
     v.remaining = 0.f;
     v.source = nullptr;
+    v.clip = nullptr;
     --active_;
     if (mixer_) mixer_->Stop(i);
   }
@@ -130,15 +156,32 @@ void Audio::ApplyPause() {
   if (mixer_) mixer_->SetPaused(listenerPaused_ || appPaused_);
 }
 
+void Audio::Limit(float release) {
+  const float worst = WorstCasePeak();
+  const float allowed = worst > kCeiling ? kCeiling / worst : 1.f;
+  float gain = std::min(1.f, gain_ + release);
+  if (allowed < gain) {
+    if (allowed < gain_) ++limited_;
+    gain = allowed;
+  }
+  if (gain == gain_) return;
+  gain_ = gain;
+  if (mixer_) mixer_->SetMasterGain(gain_);
+}
+
 void Audio::Animate() {
+  if (active_ == 0 && gain_ < 1.f) Limit(1.f);
   if (active_ == 0 || listenerPaused_ || appPaused_) return;
   const float dt = Time::unscaledDeltaTime();
+  Limit(dt / kLimiterRelease);
   for (Voice& v : voices_) {
     if (v.remaining <= 0.f) continue;
     v.remaining -= dt;
+    v.played += dt;
     if (v.remaining <= 0.f) {
       v.remaining = 0.f;
       v.source = nullptr;
+      v.clip = nullptr;
       --active_;
     }
   }
@@ -146,6 +189,18 @@ void Audio::Animate() {
 
 int Audio::voicesPlaying() const { return active_; }
 int Audio::deviceVoicesPlaying() const { return mixer_ ? mixer_->PlayingChannels() : -1; }
+
+int Audio::VoicesPlaying(const AudioClip& clip) const {
+  int n = 0;
+  for (const Voice& v : voices_) n += v.remaining > 0.f && v.clip == &clip;
+  return n;
+}
+
+float Audio::outputPeak() const { return mixer_ ? mixer_->peak() : -1.f; }
+void Audio::ResetOutputPeak() {
+  if (mixer_) mixer_->ResetPeak();
+}
+uint64_t Audio::framesMixed() const { return mixer_ ? mixer_->framesMixed() : 0; }
 
 int Audio::CountRecent(const std::string& clip) const {
   int n = 0;

@@ -11,7 +11,14 @@
 //
 // Voices last as long as their clip in real time (audio is not slowed by the
 // game clock's time scale) and stand still while the audio is paused. When all
-// voices are busy a new sound takes the voice closest to its end.
+// voices are busy a new sound takes the voice closest to its end; a looping
+// voice (background music) never ends, so it is the last to be taken.
+//
+// The mix never clips: a limiter knows every voice by the loudest sample it
+// has left to play (AudioClip::PeakFrom), and whenever the sum of those worst
+// cases would pass kCeiling it turns the whole mix down at once, before the
+// pile-up is heard, then back up over kLimiterRelease seconds as it clears.
+// The balance between sounds stays as it was; only the pile-up gets quieter.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -39,7 +46,12 @@ struct PlayedSound {
 class Audio : public RuntimeSystem {
  public:
   static constexpr int kVoiceCount = 32;
-  static constexpr int kRecentCount = 64;  // plays remembered for inspection
+  static constexpr int kRecentCount = 64;   // plays remembered for inspection
+  static constexpr float kCeiling = 0.95f;  // of full scale: the mix's worst case stays under it
+  // How far the device may trail the game (two device buffers): a voice is
+  // counted as if it had played this much less, so its start is never missed.
+  static constexpr float kDeviceLag = 0.05f;
+  static constexpr float kLimiterRelease = 0.5f;  // seconds from full cut back to full level
 
   explicit Audio(AudioOutput output = PreferredOutput());
   ~Audio() override;
@@ -58,6 +70,8 @@ class Audio : public RuntimeSystem {
   // --- playing (AudioSource calls these) -------------------------------------------
   // Starts `clip` for `source` at `volumeScale` x the source's volume; returns the voice.
   int PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale);
+  // Starts `clip` looping for `source` until the source stops it; returns the voice.
+  int PlayLoop(AudioSource& source, const AudioClip& clip, float volumeScale);
   // Stops every voice of `source`.
   void StopSource(const AudioSource& source);
   bool IsSourcePlaying(const AudioSource& source) const;
@@ -82,6 +96,23 @@ class Audio : public RuntimeSystem {
   const PlayedSound* Recent(int back) const;
   // Voices sounding now (paused ones included).
   int voicesPlaying() const;
+  // Voices sounding `clip` now (paused ones included).
+  int VoicesPlaying(const AudioClip& clip) const;
+  // The loudest the mix can still get from what sounds now, 0..1 of full scale:
+  // the sum of each voice's volume times the loudest sample it has left (a
+  // loop counts its whole clip at its full volume scale).
+  float WorstCasePeak() const;
+  // The limiter's gain on the whole mix now, 0..1 (1: untouched).
+  float masterGain() const { return gain_; }
+  // Times the limiter had to cut the gain.
+  uint64_t limitedCount() const { return limited_; }
+  // The loudest sample the device's mix reached since the last reset, as a
+  // fraction of full scale (1: clipped); -1 when silent. Read on the mixing
+  // thread's last finished buffer, so it trails the game by a buffer or two.
+  float outputPeak() const;
+  void ResetOutputPeak();
+  // Sample frames the device has mixed since the audio opened (0 when silent).
+  uint64_t framesMixed() const;
   // Channels the audio device is mixing now; -1 when silent.
   int deviceVoicesPlaying() const;
 
@@ -91,18 +122,28 @@ class Audio : public RuntimeSystem {
  private:
   struct Voice {
     Ref<AudioSource> source;
+    const AudioClip* clip = nullptr;  // what it sounds; clips live for the run
     float volumeScale = 1.f;
-    float remaining = 0.f;  // seconds of sound left; 0: free
+    float remaining = 0.f;  // seconds of sound left; 0: free (infinite for a loop)
+    float played = 0.f;     // seconds of sound played
+    bool loop = false;
   };
+  float WorstCaseOf(const Voice& v) const;
+  // Cuts the gain at once to keep WorstCasePeak() x gain under kCeiling, or
+  // lets it recover by `release` (0..1) toward that.
+  void Limit(float release);
   void ApplyPause();
   int TakeVoice();
   float VolumeOf(const Voice& v) const;
+  int Start(AudioSource& source, const AudioClip& clip, float volumeScale, bool loop);
 
   AudioOutput output_;
   std::unique_ptr<MixerBackend> mixer_;
   std::array<Voice, kVoiceCount> voices_{};
   std::array<PlayedSound, kRecentCount> recent_{};
   uint64_t playCount_ = 0;
+  uint64_t limited_ = 0;
+  float gain_ = 1.f;
   int active_ = 0;  // voices with remaining > 0
   bool listenerPaused_ = false;
   bool appPaused_ = false;

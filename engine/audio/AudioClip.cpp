@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -9,7 +11,22 @@
 namespace zv {
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), samples_(std::move(samples)) {
+  peakFrom_.resize((samples_.size() + kPeakBlock - 1) / kPeakBlock);
+  float loudest = 0.f;
+  for (size_t b = peakFrom_.size(); b-- > 0;) {
+    const size_t end = std::min(samples_.size(), (b + 1) * kPeakBlock);
+    for (size_t i = b * kPeakBlock; i < end; ++i)
+      loudest = std::max(loudest, std::abs(static_cast<float>(samples_[i])) / 32767.f);
+    peakFrom_[b] = loudest;
+  }
+}
+
+float AudioClip::PeakFrom(float seconds) const {
+  if (peakFrom_.empty()) return 0.f;
+  const auto block = static_cast<size_t>(std::max(0.f, seconds) * kSampleRate) / kPeakBlock;
+  return block < peakFrom_.size() ? peakFrom_[block] : 0.f;
+}
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file) {
   SDL_AudioSpec wav;

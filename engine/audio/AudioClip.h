@@ -26,13 +26,19 @@ class AudioClip {
   int sampleCount() const { return static_cast<int>(samples_.size()); }
   // Seconds.
   float length() const { return static_cast<float>(samples_.size()) / kSampleRate; }
+  // The loudest sample from `seconds` into the clip to its end, 0..1 of full
+  // scale (rounded to blocks of ~12 ms, never under the true value): what a
+  // voice that has played that long can still add to the mix.
+  float PeakFrom(float seconds) const;
 
   // The output backend's converted copy (opaque here; see MixerBackend).
   std::shared_ptr<void>& backendData() const { return backendData_; }
 
  private:
+  static constexpr int kPeakBlock = 512;  // samples per entry of peakFrom_
   std::string name_;
   std::vector<int16_t> samples_;
+  std::vector<float> peakFrom_;  // entry b: loudest |sample| from block b on
   mutable std::shared_ptr<void> backendData_;
 };
 

@@ -8,16 +8,24 @@
 
 namespace zv {
 
-void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
+bool AudioSource::CanPlay(const AudioClip* clip, const char* what) const {
   if (!clip) {
-    Debug::LogWarning("AudioSource: PlayOneShot was called with no clip");
-    return;
+    Debug::LogWarning("AudioSource: ", what, " was called with no clip");
+    return false;
   }
   if (!isActiveAndEnabled()) {
     Debug::LogWarning("AudioSource: cannot play on a disabled source (", gameObject() ? gameObject()->name() : "", ")");
-    return;
+    return false;
   }
-  Audio::Current().PlayOneShot(*this, *clip, volumeScale);
+  return true;
+}
+
+void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
+  if (CanPlay(clip, "PlayOneShot")) Audio::Current().PlayOneShot(*this, *clip, volumeScale);
+}
+
+void AudioSource::PlayLoop(const AudioClip* clip, float volumeScale) {
+  if (CanPlay(clip, "PlayLoop")) Audio::Current().PlayLoop(*this, *clip, volumeScale);
 }
 
 void AudioSource::Stop() {

@@ -14,6 +14,9 @@ class AudioSource : public Component {
   // Plays `clip` once at `volumeScale` x volume(). A null clip or a disabled
   // source plays nothing (with a warning line).
   void PlayOneShot(const AudioClip* clip, float volumeScale = 1.f);
+  // Plays `clip` over and over at `volumeScale` x volume() until Stop (music);
+  // a clip made to loop (ClipSynth::BuildLoop) repeats without a seam.
+  void PlayLoop(const AudioClip* clip, float volumeScale = 1.f);
   // Stops every sound this source is playing.
   void Stop();
   // True while any sound of this source is playing (paused ones included).
@@ -29,6 +32,8 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  // False, with a warning line, for a null clip or a disabled source.
+  bool CanPlay(const AudioClip* clip, const char* what) const;
   float volume_ = 1.f;
   bool mute_ = false;
 };

@@ -193,12 +193,24 @@ ClipSynth& ClipSynth::Noise(const NoiseSpec& s) {
 }
 
 std::shared_ptr<AudioClip> ClipSynth::Build(std::string name, float peak) const {
+  return Scaled(std::move(name), mix_, peak);
+}
+
+std::shared_ptr<AudioClip> ClipSynth::BuildLoop(std::string name, float loopSeconds, float peak) const {
+  if (mix_.empty()) return Scaled(std::move(name), mix_, peak);
+  const size_t length = std::clamp<size_t>(static_cast<size_t>(std::max(0.f, loopSeconds) * kRate), 1, mix_.size());
+  std::vector<float> loop(mix_.begin(), mix_.begin() + static_cast<std::ptrdiff_t>(length));
+  for (size_t i = length; i < mix_.size(); ++i) loop[i % length] += mix_[i];
+  return Scaled(std::move(name), loop, peak);
+}
+
+std::shared_ptr<AudioClip> ClipSynth::Scaled(std::string name, const std::vector<float>& mix, float peak) {
   float loudest = 0.f;
-  for (float v : mix_) loudest = std::max(loudest, std::abs(v));
+  for (float v : mix) loudest = std::max(loudest, std::abs(v));
   const float scale = loudest > 0.f ? peak / loudest : 0.f;
-  std::vector<int16_t> pcm(mix_.size());
-  for (size_t i = 0; i < mix_.size(); ++i)
-    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(mix_[i] * scale, -1.f, 1.f) * 32767.f));
+  std::vector<int16_t> pcm(mix.size());
+  for (size_t i = 0; i < mix.size(); ++i)
+    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * scale, -1.f, 1.f) * 32767.f));
   return std::make_shared<AudioClip>(std::move(name), std::move(pcm));
 }
 

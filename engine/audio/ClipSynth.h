@@ -69,11 +69,16 @@ class ClipSynth {
 
   // The clip, scaled so that its loudest sample reaches `peak` of full scale.
   std::shared_ptr<AudioClip> Build(std::string name, float peak = 0.8f) const;
+  // A clip of the first `loopSeconds` that repeats without a seam: whatever
+  // sounds past the loop's end (tails of the last notes) is laid over its
+  // start, where the next round would hear it. Scaled as Build does.
+  std::shared_ptr<AudioClip> BuildLoop(std::string name, float loopSeconds, float peak = 0.8f) const;
   const std::vector<float>& samples() const { return mix_; }
 
  private:
   // First and one-past-last sample of a span, clipped to the clip.
   void Span(float start, float duration, size_t& begin, size_t& end) const;
+  static std::shared_ptr<AudioClip> Scaled(std::string name, const std::vector<float>& mix, float peak);
 
   std::vector<float> mix_;
   uint32_t rng_;

@@ -77,19 +77,23 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(const std::string& driver, int 
   Mix_QuerySpec(&b->frequency_, &format, &b->channels_);
   b->format_ = format;
   b->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "unknown";
+  // The meter reads 16-bit mixes only; another device format leaves it at 0.
+  if (b->format_ == AUDIO_S16SYS) Mix_SetPostMix(&MixerBackend::MeterMix, b.get());
   g_open = true;
   Debug::Log("Audio: playing through ", b->driver_, " at ", b->frequency_, " Hz, ", b->channels_, " channels");
   return b;
 }
 
 MixerBackend::~MixerBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_MasterVolume(MIX_MAX_VOLUME);
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_open = false;
 }
 
-bool MixerBackend::Play(int voice, const AudioClip& clip, float volume) {
+bool MixerBackend::Play(int voice, const AudioClip& clip, float volume, bool loop) {
   if (voice < 0 || voice >= voices_) return false;
   auto* converted = static_cast<DeviceChunk*>(clip.backendData().get());
   if (!converted || converted->frequency != frequency_ || converted->format != format_ ||
@@ -126,7 +130,7 @@ bool MixerBackend::Play(int voice, const AudioClip& clip, float volume) {
   // Starting a channel unpauses it; while paused it starts silent and is paused
   // at once, so the mixer cannot sound a buffer of it in between.
   Mix_Volume(voice, paused_ ? 0 : MixerVolume(volume));
-  if (Mix_PlayChannel(voice, converted->chunk, 0) < 0) {
+  if (Mix_PlayChannel(voice, converted->chunk, loop ? -1 : 0) < 0) {
     Debug::LogError("Audio: cannot play clip ", clip.name(), ": ", Mix_GetError());
     return false;
   }
@@ -145,6 +149,8 @@ void MixerBackend::SetVolume(int voice, float volume) {
   if (voice >= 0 && voice < voices_) Mix_Volume(voice, MixerVolume(volume));
 }
 
+void MixerBackend::SetMasterGain(float gain) { Mix_MasterVolume(MixerVolume(gain)); }
+
 void MixerBackend::SetPaused(bool paused) {
   paused_ = paused;
   if (paused)
@@ -154,5 +160,22 @@ void MixerBackend::SetPaused(bool paused) {
 }
 
 int MixerBackend::PlayingChannels() const { return Mix_Playing(-1); }
+
+// Runs on SDL's mixing thread after every buffer: a scan of ~2000 samples.
+void MixerBackend::MeterMix(void* self, uint8_t* stream, int bytes) {
+  auto* b = static_cast<MixerBackend*>(self);
+  const auto* samples = reinterpret_cast<const Sint16*>(stream);
+  const int count = bytes / static_cast<int>(sizeof(Sint16));
+  int loudest = 0;
+  for (int i = 0; i < count; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+  int seen = b->peak_.load(std::memory_order_relaxed);
+  while (loudest > seen && !b->peak_.compare_exchange_weak(seen, loudest, std::memory_order_relaxed)) {
+  }
+  b->framesMixed_.fetch_add(static_cast<uint64_t>(count / std::max(1, b->channels_)), std::memory_order_relaxed);
+}
+
+float MixerBackend::peak() const { return static_cast<float>(peak_.load(std::memory_order_relaxed)) / 32767.f; }
+void MixerBackend::ResetPeak() { peak_.store(0, std::memory_order_relaxed); }
+uint64_t MixerBackend::framesMixed() const { return framesMixed_.load(std::memory_order_relaxed); }
 
 }  // namespace zv

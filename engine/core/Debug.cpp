@@ -5,7 +5,6 @@
 namespace zv {
 namespace {
 struct LogState {
-  bool enabled = true;
   Debug::Sink sink;
 };
 LogState& State() {
@@ -22,10 +21,24 @@ const char* Prefix(LogLevel level) {
       return "";
   }
 }
+constexpr LogLevel kLevels[] = {LogLevel::Info, LogLevel::Warning, LogLevel::Error};
 }  // namespace
 
-bool Debug::logEnabled() { return State().enabled; }
-void Debug::SetLogEnabled(bool enabled) { State().enabled = enabled; }
+bool Debug::logEnabled() {
+  for (LogLevel l : kLevels)
+    if (Passes(l)) return true;
+  return false;
+}
+// Switching the log off silences informational lines only: a warning or an
+// error (a save that failed, a document that could not be read) always shows.
+// A single level can still be switched off with SetLevelEnabled.
+void Debug::SetLogEnabled(bool enabled) {
+  SetLevelEnabled(LogLevel::Info, enabled);
+  if (enabled) {
+    SetLevelEnabled(LogLevel::Warning, true);
+    SetLevelEnabled(LogLevel::Error, true);
+  }
+}
 
 Debug::Sink Debug::SetSink(Sink sink) {
   Sink old = std::move(State().sink);
@@ -34,22 +47,23 @@ Debug::Sink Debug::SetSink(Sink sink) {
 }
 
 void Debug::Write(LogLevel level, const std::string& line) {
+  if (!Passes(level)) return;
   LogState& s = State();
-  if (!s.enabled) return;
   if (s.sink)
     s.sink(level, line);
   else
     std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
 }
 
-LogCapture::LogCapture() : wasEnabled_(Debug::logEnabled()) {
+LogCapture::LogCapture() {
+  for (LogLevel l : kLevels) wasPassing_[static_cast<int>(l)] = Debug::Passes(l);
   previous_ = Debug::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
   Debug::SetLogEnabled(true);
 }
 
 LogCapture::~LogCapture() {
   Debug::SetSink(std::move(previous_));
-  Debug::SetLogEnabled(wasEnabled_);
+  for (LogLevel l : kLevels) Debug::SetLevelEnabled(l, wasPassing_[static_cast<int>(l)]);
 }
 
 bool LogCapture::Contains(const std::string& fragment) const {

@@ -61,13 +61,19 @@ void Runtime::Step(float realDeltaSeconds) {
   c.unscaledTime += realDt;
   ++c.frameCount;
 
+  // Each stage is marked for the frame profiler: a pointer test while it is off.
+  FrameProfiler& prof = profiler_;
+  if (!prof.inFrame()) prof.BeginFrame(scenes_.loadCount());
   scenes_.Process();
 
   // 1. input
+  prof.Enter(FrameStage::Input);
   ForEachSystem([&](RuntimeSystem& sys) { sys.PollInput(); });
 
   // 2. fixed steps
+  prof.Enter(FrameStage::Hooks);
   FlushStarts();
+  prof.Enter(FrameStage::Physics);
   c.fixedAccumulator += c.deltaTime;
   while (c.fixedAccumulator + 1e-7 >= c.fixedDeltaTime && c.fixedDeltaTime > 0.f) {
     c.fixedAccumulator -= c.fixedDeltaTime;
@@ -81,18 +87,23 @@ void Runtime::Step(float realDeltaSeconds) {
   }
 
   // 3. Start, then Update
+  prof.Enter(FrameStage::Hooks);
   FlushStarts();
   update_.Walk([](Component& comp) {
     if (comp.started_) comp.Update();
   });
 
-  // 4. routines, delayed calls, timed destruction, tweens
+  // 4. routines, delayed calls, timed destruction, tweens; then figure animation
+  prof.Enter(FrameStage::Routines);
   routines_.Run();
   invokes_.Run();
   RunTimedDestroys();
   ForEachSystem([&](RuntimeSystem& sys) { sys.Animate(); });
+  prof.Enter(FrameStage::Animation);
+  ForEachSystem([&](RuntimeSystem& sys) { sys.Pose(); });
 
   // 5. LateUpdate
+  prof.Enter(FrameStage::Hooks);
   lateUpdate_.Walk([](Component& comp) {
     if (comp.started_) comp.LateUpdate();
   });
@@ -102,8 +113,14 @@ void Runtime::Step(float realDeltaSeconds) {
 }
 
 void Runtime::Draw() {
-  // 7. render
+  // 7. render (the renderer marks its preparation and its drawing itself). The
+  // profiled frame runs from its first step to the end of the drawing, so steps
+  // that catch up before one drawing count as one frame; a drawing with no step
+  // before it is not measured.
+  FrameProfiler& prof = profiler_;
+  prof.Enter(FrameStage::RenderPrep);
   ForEachSystem([&](RuntimeSystem& sys) { sys.Render(); });
+  prof.EndFrame(scenes_.loadCount());
 }
 
 void Runtime::RunFrames(int count, float realDeltaSeconds) {

@@ -4,7 +4,8 @@
 //   1. poll input and lifecycle notices            (systems: PollInput)
 //   2. fixed steps of 0.02 s game time: FixedUpdate, then physics (systems: FixedStep)
 //   3. Start for components enabled since the last frame, then Update
-//   4. timed routines, delayed calls, timed destruction, then tweens (systems: Animate)
+//   4. timed routines, delayed calls, timed destruction, then tweens (systems: Animate),
+//      then figure animation (systems: Pose)
 //   5. LateUpdate
 //   6. destruction of what was destroyed during the frame
 //   7. render (systems: Render)
@@ -14,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/HookList.h"
 #include "engine/core/InvokeQueue.h"
 #include "engine/core/Routine.h"
@@ -53,6 +55,8 @@ class Runtime {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   SceneManager& scenes() { return scenes_; }
+  // Where this runtime's frames spend their time (off until a report or the overlay asks).
+  FrameProfiler& profiler() { return profiler_; }
 
   // --- systems -------------------------------------------------------------------
   template <class S, class... Args>
@@ -111,6 +115,7 @@ class Runtime {
 
   Clock clock_;
   SceneManager scenes_;
+  FrameProfiler profiler_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object; a GameObject knows its slot
   std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeSystem>>> systems_;
   HookList update_, lateUpdate_, fixedUpdate_, pauseHooks_, quitHooks_;

@@ -13,6 +13,8 @@ class RuntimeSystem {
   virtual void FixedStep(float /*dt*/) {}
   // Stage 4, after timed routines and delayed calls (tweens run here).
   virtual void Animate() {}
+  // Stage 4, after Animate: pose animated figures (their own profiler stage).
+  virtual void Pose() {}
   // Stage 7, after destruction: draw the frame.
   virtual void Render() {}
   // Lifecycle notices.

@@ -81,6 +81,7 @@ void SceneManager::Process() {
 }
 
 void SceneManager::Activate(int buildIndex) {
+  ++loadCount_;
   Runtime* rt = Runtime::Current();
   // Unload the active scene: its objects are disabled and destroyed now.
   Scene* old = active_;

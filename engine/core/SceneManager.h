@@ -3,6 +3,7 @@
 // loading a scene unloads the active one (except objects kept across loads),
 // makes the new scene active and runs its builder, then sends the scene-loaded
 // notice. Loads take effect at the start of the next frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ class SceneManager {
   Scene* keptAcrossLoads() const { return kept_.get(); }
   // Advances pending loads; called by the runtime at the start of a frame.
   void Process();
+  // Scenes activated so far (the frame profiler tells loading frames by it).
+  uint64_t loadCount() const { return loadCount_; }
   void ForEachLoaded(const std::function<void(Scene&)>& visit);
   // Drops every scene's root list (the runtime frees the objects).
   void Clear();
@@ -63,6 +66,7 @@ class SceneManager {
   std::vector<PendingLoad> pending_;
   std::vector<std::pair<int, LoadedListener>> listeners_;
   int nextListenerId_ = 1;
+  uint64_t loadCount_ = 0;
 };
 
 }  // namespace zv

@@ -21,6 +21,7 @@ bool Input::GetTouchDown() { return Existing() && Existing()->down_; }
 bool Input::GetTouch() { return Existing() && Existing()->held_; }
 bool Input::GetTouchUp() { return Existing() && Existing()->up_; }
 Vector2 Input::touchPosition() { return Existing() ? Existing()->position_ : Vector2{0, 0}; }
+bool Input::GetKeyDown(KeyCode key) { return Existing() && (Existing()->keysDown_ & KeyBit(key)); }
 Vector2 Input::screenSize() { return Existing() ? Existing()->screenSize_ : Vector2{1080, 1920}; }
 
 // A press and release inside one frame still reads as down and up in that
@@ -29,6 +30,8 @@ void Input::PollInput() {
   if (script_) script_(*this);
   down_ = false;
   up_ = false;
+  keysDown_ = keysQueued_;
+  keysQueued_ = 0;
   while (!queue_.empty()) {
     const PointerEvent e = queue_.front();
     queue_.pop_front();

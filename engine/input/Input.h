@@ -7,6 +7,7 @@
 // Events are queued as they arrive (from the window's event pump or a script)
 // and latched into the frame's state at the input stage, so every component
 // sees the same state for the whole frame.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -17,6 +18,9 @@
 namespace zv {
 
 enum class PointerPhase { Down, Move, Up };
+
+// The desktop keyboard's function keys (phones have none): developer tools only.
+enum class KeyCode : uint8_t { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 struct PointerEvent {
   PointerPhase phase;
@@ -36,10 +40,14 @@ class Input : public RuntimeSystem {
   static bool GetMouseButton(int button) { return button == 0 && GetTouch(); }
   static bool GetMouseButtonUp(int button) { return button == 0 && GetTouchUp(); }
   static Vector2 mousePosition() { return touchPosition(); }
+  // The key went down this frame.
+  static bool GetKeyDown(KeyCode key);
 
   // --- feeding -------------------------------------------------------------------
   // Queues an event for the next input stage.
   void Feed(const PointerEvent& e) { queue_.push_back(e); }
+  // Queues a key press for the next input stage.
+  void FeedKey(KeyCode key) { keysQueued_ |= KeyBit(key); }
   void SetScreenSize(Vector2 size) { screenSize_ = size; }
   // Runs `script` at every input stage before the queue is read (autoplay and
   // scripted tests queue their touches from it).
@@ -51,7 +59,10 @@ class Input : public RuntimeSystem {
   void PollInput() override;
 
  private:
+  static uint16_t KeyBit(KeyCode key) { return static_cast<uint16_t>(1u << static_cast<unsigned>(key)); }
+
   std::deque<PointerEvent> queue_;
+  uint16_t keysQueued_ = 0, keysDown_ = 0;
   std::function<void(Input&)> script_;
   bool down_ = false, held_ = false, up_ = false;
   Vector2 position_{0, 0};

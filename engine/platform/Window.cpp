@@ -174,6 +174,10 @@ void Window::PumpEvents(Runtime& runtime) {
         else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           w.UpdateSize();
         break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12)
+          input.FeedKey(static_cast<KeyCode>(e.key.keysym.sym - SDLK_F1));
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;

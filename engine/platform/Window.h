@@ -1,7 +1,8 @@
 #pragma once
 // Window: the game's SDL2 window with an OpenGL ES 3.0 context (EGL on
 // Mesa), portrait 9:16 and resizable. Its event pump turns the mouse's left
-// button and the first finger on a touchscreen into the one-finger input,
+// button and the first finger on a touchscreen into the one-finger input, the
+// function keys into key presses (developer tools),
 // focus loss and return into the pause notices, and closing into the quit
 // request. With `offscreen` it uses SDL's offscreen driver: no display is
 // needed, and the frames can still be read back (screenshots in CI).

@@ -7,6 +7,7 @@
 #include <ios>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasSource.h"
@@ -36,6 +37,15 @@ void SortBySortingOrder(std::vector<CanvasSource*>& v) {
   for (size_t i = 1; i < v.size(); ++i)
     for (size_t j = i; j > 0 && v[j]->sortingOrder() < v[j - 1]->sortingOrder(); --j) std::swap(v[j], v[j - 1]);
 }
+
+// GL submission inside the render stage: the profiler tells it from the
+// preparation (culling, batching, building interface geometry) around it.
+struct DrawScope {
+  DrawScope() { FrameProfiler::EnterStage(FrameStage::Draw); }
+  ~DrawScope() { FrameProfiler::EnterStage(FrameStage::RenderPrep); }
+  DrawScope(const DrawScope&) = delete;
+  DrawScope& operator=(const DrawScope&) = delete;
+};
 
 // One camera's view for the programs.
 struct View {
@@ -196,6 +206,7 @@ struct GlRenderer::Impl {
   }
 
   void DrawBatches(bool withSky, const Camera* cam) {
+    DrawScope drawing;
     UploadInstances();
     std::sort(list.opaque.begin(), list.opaque.end(), [](const zv::DrawBatch& a, const zv::DrawBatch& b) {
       const ShaderKind ka = a.key.material->shader()->kind(), kb = b.key.material->shader()->kind();
@@ -229,6 +240,7 @@ struct GlRenderer::Impl {
   // --- triangles from the interface, trails and world text ----------------------------------
   void DrawUi(const UiDrawData& d, const Matrix4& viewProj, bool depthTest) {
     if (d.indices.empty()) return;
+    DrawScope drawing;
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.vertices.size() * sizeof(UiVertex)), d.vertices.data(), GL_STREAM_DRAW);
@@ -378,6 +390,7 @@ struct GlRenderer::Impl {
     DrawOverlays(*world);
     glBindVertexArray(0);
     world->stats = stats;
+    FrameProfiler::NoteDrawn(stats.drawCalls, stats.triangles);
     // A GL error means a fault of ours or a lost context: say so once, keep drawing.
     if (const GLenum e = glGetError(); e != GL_NO_ERROR && !reportedError) {
       Debug::LogError("renderer: GL error 0x", std::hex, unsigned(e), " while drawing a frame");

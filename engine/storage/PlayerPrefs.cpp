@@ -35,6 +35,8 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
   return value ? std::move(*value) : std::string(defaultValue);
 }
 
+std::optional<std::string> PlayerPrefs::GetAnyAsText(std::string_view key) { return Store().GetAnyAsText(key); }
+
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 bool PlayerPrefs::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }

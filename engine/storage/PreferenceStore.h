@@ -4,15 +4,18 @@
 //
 // On disk it is one SQLite database, "prefs.db" in the data directory, with one
 // table prefs(key TEXT PRIMARY KEY, value) in WAL journal mode. Every set is its
-// own committed transaction before it returns, so a process killed at any moment
+// own committed transaction before it returns (or, inside a group, at its end), so a process killed at any moment
 // leaves a readable store that holds every change that returned. Keys and values
 // only ever travel as bound parameters of prepared statements, never as SQL text.
 //
 // Main thread only.
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,9 +43,11 @@ class PreferenceStore {
   };
 
   // Opens "prefs.db" in `dataDir` (which must exist), creating it when missing.
-  // Refuses a directory that another running copy of the game holds. A file
-  // that is not a readable store is renamed "prefs.db.corrupt-<time>" (with its
-  // journal files), a line is logged, and a fresh store starts.
+  // Refuses a directory that another running copy of the game holds, and a
+  // store that cannot be written (a read-only file or folder): playing on would
+  // lose every change. A file that is not a readable store is renamed
+  // "prefs.db.corrupt-<time>" (with its journal files), every entry that still
+  // reads is salvaged into a fresh store, and one line is logged.
   static OpenResult OpenDirectory(const std::string& dataDir, Durability durability = Durability::ProcessKill);
   // A store that lives in memory only (tests, and runs without a data directory).
   static std::unique_ptr<PreferenceStore> OpenInMemory();
@@ -54,20 +59,53 @@ class PreferenceStore {
   bool HasKey(std::string_view key);
   // The integer under `key`; none when absent or when the value is a text.
   std::optional<int> GetInt(std::string_view key);
-  // The text under `key`; none when absent or when the value is an integer.
+  // The text under `key`; none when absent or when the value is a number. A
+  // value stored as bytes (a BLOB, as another tool may write it) reads as text.
   std::optional<std::string> GetString(std::string_view key);
+  // Any value under `key` in its text form (a number in decimal); none when absent.
+  std::optional<std::string> GetAnyAsText(std::string_view key);
+  // Every key, in ascending order.
+  std::vector<std::string> Keys();
   // Store and commit; false (and a log line) when the store could not.
   bool SetInt(std::string_view key, int value);
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // Changes made between BeginGroup and EndGroup commit together at EndGroup, or
+  // none of them does (a process killed in between keeps the store as before).
+  // Groups nest; only the outermost commits. Use PlayerPrefs::SaveTogether.
+  void BeginGroup();
+  bool EndGroup();
+
+  // An entry as it is kept: an integer, or a text.
+  struct Entry {
+    std::string key;
+    std::optional<int> integer;  // set: an integer entry
+    std::string text;            // otherwise: a text entry
+  };
+  // Every entry, in key order.
+  std::vector<Entry> Entries();
+  // Replaces every entry with `entries` in one transaction: all of them, or
+  // (false, and a log line) nothing changed.
+  bool ReplaceAll(const std::vector<Entry>& entries);
+
+  // --- a store that cannot save (a full disk) ------------------------------------
+  // A change that could not be written is kept here and written again by
+  // RetryUnsaved() and by every later change; the game goes on with its record
+  // in memory and tells the player that saving has stopped.
+  bool savingStopped() const { return !unsaved_.empty(); }
+  // Writes the kept changes again; true when none is left.
+  bool RetryUnsaved();
+  // Called when a change finds the disk full, before it is tried once more:
+  // the owner drops what is worth less than the saved game (analytics).
+  void SetDiskFullHandler(std::function<void()> handler) { diskFullHandler_ = std::move(handler); }
   // The database file, or ":memory:".
   const std::string& path() const { return path_; }
   bool inMemory() const { return path_ == ":memory:"; }
 
  private:
-  enum Statement { kHas, kGet, kSet, kDelete, kDeleteAll, kStatementCount };
+  enum Statement { kHas, kGet, kSet, kDelete, kDeleteAll, kKeys, kStatementCount };
 
   PreferenceStore(sqlite3* db, std::string path);
   static std::unique_ptr<PreferenceStore> OpenFile(const std::string& file, Durability durability, std::string& error,
@@ -75,13 +113,20 @@ class PreferenceStore {
   bool Prepare();
   sqlite3_stmt* Bind(Statement s, std::string_view key);
   bool Finish(sqlite3_stmt* stmt, int rc, std::string_view what, std::string_view key);
-
+  // Steps a change; on a full disk, empties the write-ahead log and tries once more.
+  int StepChange(sqlite3_stmt* stmt);
+  // Notes the outcome of a change of `key` for RetryUnsaved.
+  void NoteUnsaved(std::string_view key, bool saved, const Entry* value);
   sqlite3* db_;
+  int groupDepth_ = 0;  // open BeginGroup calls
   std::string path_;
   sqlite3_stmt* statements_[kStatementCount] = {};
   std::unique_ptr<WalCheckpointer> checkpointer_;  // null in memory
   std::unique_ptr<DataDirectoryLock> lock_;
-  bool failing_ = false;  // the last change failed: log again only after a success
+  bool logTooLong_ = false;  // set by the commit hook: the log passed WalCheckpointer::kFramesLimit
+  bool failing_ = false;     // saving has stopped and was told once: told again only after it works
+  std::map<std::string, std::optional<Entry>, std::less<>> unsaved_;
+  std::function<void()> diskFullHandler_;  // none: a delete that failed
 };
 
 }  // namespace zv

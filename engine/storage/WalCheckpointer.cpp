@@ -39,17 +39,26 @@ void WalCheckpointer::OnCommit(int walFrames) {
   wake_.notify_one();
 }
 
+void WalCheckpointer::CheckpointNow(sqlite3* writer) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return !running_; });
+  sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+}
+
 void WalCheckpointer::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return due_ || stop_; });
     if (stop_) return;
     due_ = false;
+    running_ = true;
     lock.unlock();
     // PASSIVE: copies what it can without waiting for or blocking the writer;
     // the next commit then starts the log over from its beginning.
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     lock.lock();
+    running_ = false;
+    idle_.notify_all();
   }
 }
 

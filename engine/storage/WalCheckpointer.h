@@ -29,7 +29,14 @@ class WalCheckpointer {
   // thread once the log has grown past kFramesPerCheckpoint. Cheap.
   void OnCommit(int walFrames);
 
-  static constexpr int kFramesPerCheckpoint = 500;  // about 2 MB of log
+  // The writer's own checkpoint when the thread fell behind: waits for the
+  // thread's checkpoint under way, then copies every frame through `writer`
+  // and restarts the log, holding the thread back meanwhile.
+  void CheckpointNow(sqlite3* writer);
+
+  static constexpr int kFramesPerCheckpoint = 100;  // about 400 KB of log
+  // Past this the committing thread checkpoints itself (the thread fell behind).
+  static constexpr int kFramesLimit = 400;
 
  private:
   explicit WalCheckpointer(sqlite3* db) : db_(db) {}
@@ -38,8 +45,10 @@ class WalCheckpointer {
   sqlite3* db_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   bool due_ = false;
   bool stop_ = false;
+  bool running_ = false;  // the thread is checkpointing
   std::thread thread_;
 };
 

@@ -5,6 +5,12 @@
 #include "engine/core/GameObject.h"
 
 namespace zv {
+namespace {
+Button::ClickObserver g_clickObserver = nullptr;
+}  // namespace
+
+void Button::SetClickObserver(ClickObserver observer) { g_clickObserver = observer; }
+Button::ClickObserver Button::clickObserver() { return g_clickObserver; }
 
 ClickEvent::Id ClickEvent::AddListener(std::function<void()> f) {
   listeners_.emplace_back(next_, std::move(f));
@@ -60,7 +66,9 @@ void Button::OnPointerUp(bool over) {
   const bool wasPressed = pressed_;
   pressed_ = false;
   ShowState();
-  if (wasPressed && over && interactable_ && isActiveAndEnabled()) onClick.Invoke();
+  if (!wasPressed || !over || !interactable_ || !isActiveAndEnabled()) return;
+  if (g_clickObserver) g_clickObserver();
+  onClick.Invoke();
 }
 
 }  // namespace zv

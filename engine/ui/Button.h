@@ -39,6 +39,12 @@ class Button : public Component {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
 
+  // One function told of every click of every button before its listeners run
+  // (the game's tap sound); null: none. Plain function: a click allocates nothing for it.
+  using ClickObserver = void (*)();
+  static void SetClickObserver(ClickObserver observer);
+  static ClickObserver clickObserver();
+
   bool interactable() const { return interactable_; }
   void SetInteractable(bool value);
   bool isPressed() const { return pressed_; }

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
+#include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
 
 namespace zv {
@@ -73,6 +74,7 @@ void WelcomeBack::OnEnable() {
 void WelcomeBack::popOut(int64_t seconds) {
   SetPlayerMove(false);
   gameObject()->SetActive(true);
+  SoundManager::Play("popup");  // as every popup opens
   ++PlayCounters::Current().popups.welcomeBack;
   if (Profile* profile = Profile::Instance()) profile->SetGotDaily(false);  // freezes the visit stamp
   const Amounts reward = RewardFor(seconds);

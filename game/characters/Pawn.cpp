@@ -15,6 +15,7 @@
 #include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 #include "game/fx/GameVibrate.h"
+#include "game/fx/SoundManager.h"
 #include "game/pets/PetInventoryData.h"
 #include "game/world/Elevator.h"
 #include "game/world/Mine.h"
@@ -168,6 +169,7 @@ void Pawn::ElevatorTrigger(Elevator& elevator, bool enter, bool top) {
 }
 
 void Pawn::EnterElevator() {
+  if (IsPlayer()) SoundManager::Play("elevator");
   enableMove = false;
   elevatorState = ElevatorState::MoveIn;
   isPassenger_ = true;
@@ -189,6 +191,7 @@ void Pawn::EnterElevator() {
 }
 
 void Pawn::OutElevator() {
+  if (IsPlayer()) SoundManager::Play("elevatorStop");
   elevatorState = ElevatorState::MoveOut;
   if (!platform_) return;
   Ref<GameObject> shrinking = platform_;
@@ -317,10 +320,14 @@ void Pawn::CollectMine(Mine& mine) {
   t->SetParent(minePos ? minePos.get() : transform(), true);
   Ref<Mine> taken(&mine);
   const bool player = IsPlayer();
-  DOLocalMove(t, GetMinePos(), COLLECT_TIME).OnComplete([taken, player] {
+  // The clink climbs as the basket fills; it sounds when the ore lands.
+  const float fill = static_cast<float>(mineList.size() + 1) / static_cast<float>(std::max(1, GetMineMax()));
+  DOLocalMove(t, GetMinePos(), COLLECT_TIME).OnComplete([taken, player, fill] {
     if (!taken) return;
     taken->mineState = Mine::MineState::Bag;
-    if (player) GameVibrate::LowVibrate();
+    if (!player) return;
+    GameVibrate::LowVibrate();
+    SoundManager::PlayAt("collect", fill);
   });
   AddToBasket(*mine.gameObject());
   ++PlayCounters::Current().minesCollected;
@@ -380,6 +387,7 @@ void Pawn::SellTick() {
   PlayCounters& counters = PlayCounters::Current();
   ++counters.minesSold;
   counters.coinsEarned += paid;
+  if (IsPlayer()) SoundManager::Play("coin");
   PlayCoinEffect(static_cast<int>(paid));
 }
 

@@ -1,5 +1,6 @@
 #include "game/characters/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/characters/FallRescue.h"
 #include "game/characters/Joystick.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -226,6 +228,8 @@ void Player::OnCollisionExit(Collision& c) {
 
 void Player::LateUpdate() {
   Pawn::LateUpdate();
+  if (const GameManager* registry = GameManager::Instance())
+    if (const Land* land = registry->GetLand(landIdx)) FallRescue::PutBackIfFallen(*this, *land);
   UpdateTag();
 }
 
@@ -237,7 +241,7 @@ void Player::onDig() {
   int e = profile->Exp() + 1;
   if (e >= expMax_) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX("levelup", 1.f);
-    ++level_;
+    level_ = std::min(level_ + 1, UserData::kMaxLevel);
     expMax_ = GameFormula::GetLevelExpMax(level_);
     SetShown(levelupTxt, true);
     Ref<GameObject> text = levelupTxt;

@@ -1,9 +1,11 @@
 #pragma once
 // What a run of the game did, counted as it happens for the run report and
 // balance runs: mines taken into baskets, mines sold and the coins they paid,
-// the popups shown and what the welcome back paid.
+// coins spent on unlock pads, the popups shown and what the welcome back paid.
 // Counts start over with every run (tests make one runtime per case).
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace zv {
 
@@ -11,9 +13,15 @@ struct PlayCounters {
   uint64_t minesCollected = 0;  // mines put into any character's basket
   uint64_t minesSold = 0;       // mines any character sold for coins
   double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  // Sounds played, by name (a family of variants counts under its name); an
+  // entry is made when the sound is first loaded, so a play allocates nothing.
+  std::map<std::string, uint64_t, std::less<>> sounds;
+  uint64_t soundsDropped = 0;  // plays dropped by a voice budget
+  double musicSeconds = 0;     // real seconds the background music sounded (not paused)
+  uint64_t coinsSpent = 0;     // coins the player paid into unlock pads
   // How often each popup was shown.
   struct Popups {
-    uint64_t welcomeBack = 0;
+    uint64_t levelUp = 0, unlock = 0, monument = 0, treasure = 0, settings = 0, welcomeBack = 0;
   } popups;
   uint64_t welcomeBackCoins = 0;  // coins the welcome-back reward paid
   uint64_t welcomeBackGems = 0;   // gems it paid

@@ -98,10 +98,19 @@ void SaveReader::ReadBool(const Json& obj, const char* key, bool& field) {
 void SaveReader::ReadString(const Json& obj, const char* key, std::string& field) {
   const Json* v = Member(obj, key);
   if (!v) return;
-  if (v->is_string())
-    field = v->get<std::string>();
-  else
+  if (!v->is_string()) {
     Repair(std::string(key) + " (not a text)");
+    return;
+  }
+  const std::string& text = v->get_ref<const std::string&>();
+  if (text.size() <= kMaxTextBytes) {
+    field = text;
+    return;
+  }
+  size_t cut = kMaxTextBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  field.assign(text, 0, cut);
+  Repair(std::string(key) + " (too long)");
 }
 
 void SaveReader::Repair(std::string what) {

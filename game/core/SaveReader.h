@@ -26,6 +26,9 @@ class SaveReader {
   void ReadInt64(const Json& obj, const char* key, int64_t& field, int64_t lo, int64_t hi);
   void ReadFloat(const Json& obj, const char* key, float& field, float lo, float hi);
   void ReadBool(const Json& obj, const char* key, bool& field);
+  // Texts (names, descriptions) past kMaxTextBytes are cut there, at a
+  // character boundary, and noted as a repair (the owner keeps the original).
+  static constexpr size_t kMaxTextBytes = 256;
   void ReadString(const Json& obj, const char* key, std::string& field);
   // The member `key` of `obj`, or null when absent (or `obj` is not an object).
   static const Json* Member(const Json& obj, const char* key);

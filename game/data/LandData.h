@@ -31,6 +31,9 @@ class LandData {
   std::vector<WorkerData> workerDatas;                 // the four workers, in catalogue order
   int treasureDepth = -1;                              // depth of the next treasure; -1 before the first
   int treasureIdx = -1;                                // which treasure object; -1 before the first
+  // A treasure found and not sold yet (its object index), offered again at
+  // every start until it is; -1: none waits.
+  int foundTreasureIdx = -1;
 
   int Depth() const { return _depth; }
   // Stores, saves, then posts OnDepthChange with the land index.

@@ -27,6 +27,8 @@ void WriteLand(const LandData& land, SaveWriter& w) {
   w.EndArray();
   w.Key("treasureDepth").Int(land.treasureDepth);
   w.Key("treasureIdx").Int(land.treasureIdx);
+  // Only while a found treasure waits to be sold: records without one keep their text.
+  if (land.foundTreasureIdx >= 0) w.Key("foundTreasureIdx").Int(land.foundTreasureIdx);
   w.EndObject();
 }
 
@@ -94,6 +96,7 @@ std::unique_ptr<LandData> ReadLand(const SaveReader::Json& obj, const WorkerData
   if (const SaveReader::Json* workers = SaveReader::Member(obj, "workerDatas")) ReadWorkers(*workers, reader, *land);
   reader.ReadInt(obj, "treasureDepth", land->treasureDepth, -1, LandData::kMaxTreasureDepth);
   reader.ReadInt(obj, "treasureIdx", land->treasureIdx, -1, kIntMax);
+  reader.ReadInt(obj, "foundTreasureIdx", land->foundTreasureIdx, -1, kIntMax);
   return land;
 }
 }  // namespace

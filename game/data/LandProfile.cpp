@@ -13,8 +13,11 @@ namespace zv {
 void LandProfile::Awake() {
   // The catalogue comes first: it gives missing workers of a saved land their defaults.
   workerDataAsset = WorkerDataAsset::Load();
-  if (!PlayerPrefs::HasKey(SAVE_NAME)) return;  // a new document reaches the store with the first change
-  const std::string text = PlayerPrefs::GetString(SAVE_NAME);
+  // Whatever kind of value the key holds (bytes, a number: a hand edit or
+  // another tool) is read as text, so that what cannot be read is kept.
+  const std::optional<std::string> stored = PlayerPrefs::GetAnyAsText(SAVE_NAME);
+  if (!stored) return;  // a new document reaches the store with the first change
+  const std::string& text = *stored;
   SaveReader reader;
   std::unique_ptr<LandDataList> loaded = LandDataJson::Read(text, *workerDataAsset, reader);
   if (!loaded) {

@@ -1,5 +1,6 @@
 #include "game/data/Profile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -18,8 +19,11 @@ constexpr int64_t kSecondsBefore1970 = 62135596800;
 int64_t Profile::LocalNowSeconds() { return DateTime::Now().NaiveSeconds() + kSecondsBefore1970; }
 
 void Profile::Awake() {
-  if (!PlayerPrefs::HasKey(SAVE_NAME)) return;  // a new record reaches the store with the first change
-  const std::string text = PlayerPrefs::GetString(SAVE_NAME);
+  // Whatever kind of value the key holds (bytes, a number: a hand edit or
+  // another tool) is read as text, so that what cannot be read is kept.
+  const std::optional<std::string> stored = PlayerPrefs::GetAnyAsText(SAVE_NAME);
+  if (!stored) return;  // a new record reaches the store with the first change
+  const std::string& text = *stored;
   SaveReader reader;
   std::unique_ptr<UserData> loaded = UserDataJson::Read(text, PetBaseDataAsset::Shared().get(), reader);
   if (!loaded) {
@@ -60,7 +64,7 @@ void Profile::SetCoin(float value) {
 }
 
 void Profile::SetGem(int value) {
-  data.gem = value;
+  data.gem = std::clamp(value, 0, UserData::kMaxGem);
   Save();
   if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnGemChange, this);
 }

@@ -3,6 +3,7 @@
 // a fresh record, and its first save would overwrite the player's only copy of
 // their progress; the text is kept under a backup key first, so that it can be
 // mended by hand.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,12 @@ namespace zv {
 
 class SaveBackup {
  public:
+  // Backups kept per backup key; the oldest is deleted to make room for a new one.
+  static constexpr size_t kBackupsKept = 10;
+
   // Keeps `text` (the unreadable value of `key`) under `backupKey`, or under
-  // "<backupKey>-2", "-3", ... when an earlier, different backup holds that key.
+  // "<backupKey>-2", "-3", ... (always one past the newest) when earlier backups
+  // are held; a backup is never overwritten.
   // Empty text (nothing to lose) is not kept. Logs a line either way.
   static void KeepUnreadable(std::string_view key, std::string_view backupKey, std::string_view text);
   // Keeps `text`, the value of `key` as it was before reading repaired it

@@ -14,6 +14,9 @@ class UserData {
   static constexpr int kMaxLevel = 10000;
   // The latest time stamp: 9999-12-31 23:59:59.
   static constexpr int64_t kMaxLastLogin = 315537897599;
+  // The most gems a record holds: gains stop there (read with the same bound,
+  // well inside 32 bits so that any sum of a gain and a total is exact).
+  static constexpr int kMaxGem = 2000000000;
 
   int level = 1;                                       // player level
   int exp = 0;                                         // experience in the current level (one point per dug tile)

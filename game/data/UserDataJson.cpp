@@ -33,12 +33,11 @@ std::unique_ptr<UserData> UserDataJson::Read(std::string_view text, const PetBas
   const std::optional<SaveReader::Json> doc = SaveReader::Parse(text);
   if (!doc || !doc->is_object()) return nullptr;
   auto data = std::make_unique<UserData>();
-  constexpr int kIntMax = std::numeric_limits<int>::max();
   reader.ReadInt(*doc, "level", data->level, 1, UserData::kMaxLevel);
   // Experience past the level's need never stays: the next dig levels up from need - 1.
   reader.ReadInt(*doc, "exp", data->exp, 0, GameFormula::GetLevelExpMax(data->level) - 1);
   reader.ReadFloat(*doc, "coin", data->coin, 0.f, std::numeric_limits<float>::max());
-  reader.ReadInt(*doc, "gem", data->gem, 0, kIntMax);
+  reader.ReadInt(*doc, "gem", data->gem, 0, UserData::kMaxGem);
   reader.ReadBool(*doc, "firstTimeBuy", data->firstTimeBuy);
   reader.ReadInt64(*doc, "lastLogin", data->lastLogin, 0, UserData::kMaxLastLogin);
   reader.ReadBool(*doc, "gotDaily", data->gotDaily);

@@ -89,6 +89,7 @@ class AdMediationSdk {
   AdEvent OnAppOpenAdDisplayedEvent;
   DisplayErrorEvent OnAppOpenAdFailedToDisplayEvent;
   AdEvent OnAppOpenAdHiddenEvent;
+  AdEvent OnAppOpenAdRevenuePaidEvent;
 
   AdEvent OnInterstitialLoadedEvent;
   ErrorEvent OnInterstitialLoadFailedEvent;
@@ -96,6 +97,7 @@ class AdMediationSdk {
   DisplayErrorEvent OnInterstitialAdFailedToDisplayEvent;
   AdEvent OnInterstitialClickedEvent;
   AdEvent OnInterstitialHiddenEvent;
+  AdEvent OnInterstitialAdRevenuePaidEvent;
 
   AdEvent OnRewardedAdLoadedEvent;
   ErrorEvent OnRewardedAdLoadFailedEvent;
@@ -113,6 +115,14 @@ class AdMediationSdk {
   AdEvent OnBannerAdRevenuePaidEvent;
   AdEvent OnBannerAdExpandedEvent;
   AdEvent OnBannerAdCollapsedEvent;
+
+  // Subscribes `handler` to the revenue report of every kind of advertisement.
+  template <class F>
+  void AddRevenueListener(const F& handler) {
+    for (AdEvent* e : {&OnAppOpenAdRevenuePaidEvent, &OnInterstitialAdRevenuePaidEvent, &OnRewardedAdRevenuePaidEvent,
+                       &OnBannerAdRevenuePaidEvent})
+      *e += handler;
+  }
 };
 
 // The name of an error code as the SDK spells it ("NoFill").

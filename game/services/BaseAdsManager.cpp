@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Saturating.h"
 #include "game/data/UserSettings.h"
 #include "game/services/AdsDebugReports.h"
 #include "game/services/CountDownManger.h"
@@ -29,12 +30,15 @@ struct RemoteKey {
   const char* key;
   const char* defaultText;
   bool decimal;  // else a whole number
+  // The least value taken: a remote period of 0 or 1 would put an interstitial
+  // on screen every few seconds (most of the play time). Below it the default stays.
+  float floor;
 };
 constexpr RemoteKey kRemoteKeys[] = {
-    {"INTER_ADS", "120", true},
-    {"START_ADS_LV", "3", false},
-    {"AFK_ADS", "20", false},
-    {"FORCE_ADS", "15", false},
+    {"INTER_ADS", "120", true, 30},  // an interstitial at most every half minute
+    {"START_ADS_LV", "3", false, 0},
+    {"AFK_ADS", "20", false, 10},
+    {"FORCE_ADS", "15", false, 15},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -68,9 +72,12 @@ struct CounterState {
 
 }  // namespace
 
+BaseAdsManager::Request BaseAdsManager::pending_;
+BaseAdsManager::Request BaseAdsManager::shown_;
+
 BaseAdsManager::RewardType BaseAdsManager::rewardType() {
   std::lock_guard<std::mutex> lock(rewardLock_);
-  return rewardType_;
+  return rewardOnScreen_ ? shown_.type : pending_.type;
 }
 
 BaseAdsManager::Counters& BaseAdsManager::counters() {
@@ -97,8 +104,9 @@ void BaseAdsManager::Awake() {
   instance_ = this;
   {
     std::lock_guard<std::mutex> lock(rewardLock_);  // nothing of an earlier run is pending
-    rewardType_ = RewardType::Null;
-    rewardCallback_ = nullptr;
+    pending_ = {};
+    shown_ = {};
+    rewardOnScreen_ = false;
   }
   Application::SetTargetFrameRate(60);
   if (GameAnalyticsSdk* analytics = Services::Analytics()) analytics->Initialize();
@@ -115,7 +123,7 @@ void BaseAdsManager::Start() {
   }
   originTimeScale = Time::timeScale();
   // Counted and committed at once, so a run that dies later still counted.
-  GameStartNum = PlayerPrefs::GetInt("GameStartNum", 0) + 1;
+  GameStartNum = SaturatingAdd(PlayerPrefs::GetInt("GameStartNum", 0), 1);
   PlayerPrefs::SetInt("GameStartNum", GameStartNum);
   Debug::Log("游戏启动的次数：", GameStartNum, " >=3 时启动强制插屏");
 }
@@ -123,8 +131,9 @@ void BaseAdsManager::Start() {
 void BaseAdsManager::OnDestroy() {
   if (instance_.get() != this) return;
   std::lock_guard<std::mutex> lock(rewardLock_);
-  rewardType_ = RewardType::Null;
-  rewardCallback_ = nullptr;
+  pending_ = {};
+  shown_ = {};
+  rewardOnScreen_ = false;
 }
 
 void BaseAdsManager::MyOnRemoteConfigsUpdateFunction() {
@@ -138,6 +147,10 @@ void BaseAdsManager::MyOnRemoteConfigsUpdateFunction() {
     if (!v) {
       Debug::LogWarning("remote config: ", k.key, " = \"", text, "\" is not ",
                         k.decimal ? "a plain decimal number" : "a whole number", "; keeping ", k.defaultText);
+      v = ParsePacing(k.defaultText, k.decimal);
+    } else if (*v < k.floor) {
+      Debug::LogWarning("remote config: ", k.key, " = \"", text, "\" is below ", ShortestPlain(k.floor), "; keeping ",
+                        k.defaultText);
       v = ParsePacing(k.defaultText, k.decimal);
     }
     values[i] = *v;
@@ -155,8 +168,7 @@ void BaseAdsManager::MyOnRemoteConfigsUpdateFunction() {
 void BaseAdsManager::ShowRewardAds(RewardType rType, std::function<void()> p) {
   {
     std::lock_guard<std::mutex> lock(rewardLock_);
-    rewardType_ = rType;
-    rewardCallback_ = std::move(p);
+    pending_ = {rType, std::move(p)};
   }
   ++counters().adsRequested;
   PlayerRewardAds();
@@ -167,10 +179,11 @@ void BaseAdsManager::ProcessGetReward() {
   std::function<void()> paid;
   {
     // Claim and clear in one step: two notifications racing for one request
-    // cannot both see it pending.
+    // cannot both see it pending. The reward is the shown advertisement's, not
+    // that of a request made since (a network may report it after closing).
     std::lock_guard<std::mutex> lock(rewardLock_);
-    if (rewardType_ != RewardType::Null) paid = rewardCallback_;
-    rewardType_ = RewardType::Null;
+    if (shown_.type != RewardType::Null) paid = std::move(shown_.action);
+    shown_ = {};
   }
   if (paid) {
     ThreadedCallbackManager::AddCallback([paid = std::move(paid)] {
@@ -182,6 +195,19 @@ void BaseAdsManager::ProcessGetReward() {
   ThreadedCallbackManager::AddCallback([] {
     if (BaseAdsManager* ads = INSTANCE()) ads->AfterPayout();
   });
+}
+
+void BaseAdsManager::RewardedShowing() {
+  std::lock_guard<std::mutex> lock(rewardLock_);
+  shown_ = std::move(pending_);
+  pending_ = {};
+  rewardOnScreen_ = true;
+}
+
+void BaseAdsManager::RewardedGone(bool failed) {
+  std::lock_guard<std::mutex> lock(rewardLock_);
+  rewardOnScreen_ = false;
+  if (failed) shown_ = {};  // nothing was watched: nothing can pay
 }
 
 std::string BaseAdsManager::Placement(RewardType type) {

@@ -129,16 +129,27 @@ class BaseAdsManager : public Component {
   virtual void ShowInterstitial() {}
   // Main-thread step after a payout was queued (the adapter restarts its gap).
   virtual void AfterPayout() {}
+  // The adapter tells when the pending request's advertisement goes on screen
+  // (it becomes the request that a reward pays, and the pending one ends), and
+  // when it leaves the screen: closed, or failed to show (then nothing pays).
+  static void RewardedShowing();
+  static void RewardedGone(bool failed);
   static void SetAudioPaused(bool paused);
 
  private:
   Routine ForceInterstitialRoutine();
 
   static inline Ref<BaseAdsManager> instance_;
-  // The pending request crosses threads: the SDK's reward thread claims it.
+  // A rewarded request: its label and what it pays.
+  struct Request {
+    RewardType type = RewardType::Null;
+    std::function<void()> action;
+  };
+  // The requests cross threads: the SDK's reward thread claims the shown one.
   static inline std::mutex rewardLock_;
-  static inline RewardType rewardType_ = RewardType::Null;  // guarded by rewardLock_
-  static inline std::function<void()> rewardCallback_;      // guarded by rewardLock_
+  static Request pending_;                     // asked for, not shown yet; guarded by rewardLock_
+  static Request shown_;                       // its advertisement was shown: a reward pays it; guarded
+  static inline bool rewardOnScreen_ = false;  // shown_'s advertisement is on screen; guarded
 };
 
 }  // namespace zv

@@ -14,7 +14,7 @@ void GameInit::Awake() {
 void GameInit::Start() {
   Invoke("DestroyAd", ForceEnterGameCd, [this] { DestroyAd(); });
   StartRoutine(LoadGameScene());
-  // Release builds keep the log quiet; debug builds keep every line.
+  // Release builds keep informational lines quiet; warnings and errors always show.
   Debug::SetLogEnabled(Debug::isDebugBuild());
 }
 

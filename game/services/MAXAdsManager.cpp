@@ -87,11 +87,19 @@ void MAXAdsManager::Update() { ProcessLoopInterstitial(); }
 void MAXAdsManager::InitialOpenAppAds() {
   AdMediationSdk* sdk = Services::Ads();
   if (!sdk) return;
-  Subscribe(sdk->OnAppOpenAdLoadedEvent,
-            [](MAXAdsManager& m, const std::string&, const AdInfo&) { m.ShowAdIfReady(); });
+  Subscribe(sdk->OnAppOpenAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
+    m.appOpenRetryAttempt = 0;
+    m.ShowAdIfReady();
+  });
+  // A failed load is tried again after 2, 4, ... 64 s, as the other kinds are:
+  // one bad moment of the network must not end app-open advertisements for the run.
   Subscribe(sdk->OnAppOpenAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const ErrorInfo&) {
     m.ProcessLoadPage();
     m.Report(AdAction::FailedShow, AdType::Interstitial, kOpenAppPlacement);
+    ++m.appOpenRetryAttempt;
+    m.Invoke("LoadAppOpenAd", RetryDelay(m.appOpenRetryAttempt), [&m] {
+      if (AdMediationSdk* s = Services::Ads()) s->LoadAppOpenAd(m.openScreenAppId);
+    });
   });
   Subscribe(sdk->OnAppOpenAdHiddenEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
     m.ResetTime();
@@ -188,9 +196,11 @@ void MAXAdsManager::ShowInterstitial() {
 }
 
 bool MAXAdsManager::InterstitialIsReady() {
-  Debug::Log("Interstitial PlacementId:", interstitialAdsAppId);
   AdMediationSdk* sdk = Services::Ads();
-  return sdk && sdk->IsInterstitialReady(interstitialAdsAppId);
+  const bool ready = sdk && sdk->IsInterstitialReady(interstitialAdsAppId);
+  // Buttons ask every frame: the line tells when the answer changes.
+  if (interstitialReadyLogged_.Changed(ready)) Debug::Log("Interstitial PlacementId:", interstitialAdsAppId);
+  return ready;
 }
 
 // --- the countdown gap ------------------------------------------------------------------------------
@@ -261,6 +271,7 @@ void MAXAdsManager::InitializeRewardedAds() {
   Subscribe(sdk->OnRewardedAdFailedToDisplayEvent,
             [](MAXAdsManager& m, const std::string&, const ErrorInfo&, const AdInfo&) {
               m.Report(AdAction::FailedShow, AdType::RewardedVideo, m.GetGAPlacementByRewardType());
+              RewardedGone(/*failed=*/true);
               m.LoadRewardedAd();
             });
   Subscribe(sdk->OnRewardedAdClickedEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
@@ -268,6 +279,7 @@ void MAXAdsManager::InitializeRewardedAds() {
   });
   Subscribe(sdk->OnRewardedAdRevenuePaidEvent, [](MAXAdsManager&, const std::string&, const AdInfo&) {});
   Subscribe(sdk->OnRewardedAdHiddenEvent, [](MAXAdsManager& m, const std::string&, const AdInfo&) {
+    RewardedGone(/*failed=*/false);  // a late reward still pays the request it showed for
     m.ResetTime();
     m.LoadRewardedAd();
   });
@@ -283,13 +295,18 @@ void MAXAdsManager::LoadRewardedAd() {
 }
 
 bool MAXAdsManager::RewardedAdsIsReady() {
-  Debug::Log("Reward PlacementId:", rewardedAppId);
   AdMediationSdk* sdk = Services::Ads();
-  return sdk && sdk->IsRewardedAdReady(rewardedAppId);
+  const bool ready = sdk && sdk->IsRewardedAdReady(rewardedAppId);
+  // Every ad button and the bot ask every frame: the line tells when the answer changes.
+  if (rewardReadyLogged_.Changed(ready)) Debug::Log("Reward PlacementId:", rewardedAppId);
+  return ready;
 }
 
 void MAXAdsManager::PlayerRewardAds() {
-  if (RewardedAdsIsReady()) Services::Ads()->ShowRewardedAd(rewardedAppId);
+  if (RewardedAdsIsReady()) {
+    RewardedShowing();
+    Services::Ads()->ShowRewardedAd(rewardedAppId);
+  }
   const char* type = RewardTypeName(rewardType());
   Debug::Log("Reward is Loaded? :", RewardedAdsIsReady() ? "True" : "False", " ", type);
   Debug::Log("Show reward ads success!", type);
@@ -320,6 +337,10 @@ void MAXAdsManager::InitializeBannerAds() {
   SceneManager::AddSceneLoadedListener([self = Ref<MAXAdsManager>(this)](Scene&) {
     if (self) self->ShowBannerAfterLoad();
   });
+  // The SDK came up after the game scene had loaded: no load notice is left to
+  // come, so the banner's delay starts now.
+  if (Scene* active = SceneManager::GetActiveScene(); active && active->buildIndex() == GameInit::kGameSceneIndex)
+    ShowBannerAfterLoad();
   Debug::Log("InitializeBannerAds Success!");
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/services/AdMediationSdk.h"
 #include "game/services/BaseAdsManager.h"
@@ -41,7 +42,8 @@ class MAXAdsManager : public BaseAdsManager {
   float TouchInterstitialCD = 10;
   float _touchInterstitialTimer = 0;
   std::string sendFBMessageStr;
-  int retryAttempt = 0;  // failed loads in a row, interstitial and rewarded together
+  int retryAttempt = 0;         // failed loads in a row, interstitial and rewarded together
+  int appOpenRetryAttempt = 0;  // failed app-open loads in a row (a series of its own)
 
   // --- overrides --------------------------------------------------------------------
   std::string GaSdkName() override { return "applovin"; }
@@ -92,6 +94,9 @@ class MAXAdsManager : public BaseAdsManager {
   void Subscribe(SdkEvent<Args...>& event, F handler);
 
   Routine CheckInternetRoutine(std::function<void(bool)> syncResult);
+
+  // The readiness answers last logged (the checks run every frame).
+  LoggedState<bool> rewardReadyLogged_, interstitialReadyLogged_;
 };
 
 }  // namespace zv

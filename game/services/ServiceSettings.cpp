@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileText.h"
 
 namespace zv {
 namespace {
@@ -40,11 +40,26 @@ ServiceSettings& CurrentSettings() {
   return settings;
 }
 
+// Ad unit ids, keys and addresses are some tens of characters; a longer value
+// is not one of them (and would be copied into every analytics row).
+constexpr size_t kMaxTextLength = 512;
+
+bool TooLong(const std::string& value, const char* what, const std::string& where) {
+  if (value.size() <= kMaxTextLength) return false;
+  Debug::LogWarning("settings: \"", what, "\" in ", where, " is longer than ", kMaxTextLength, " characters; skipped");
+  return true;
+}
+
 void ReadFile(const std::filesystem::path& file, ServiceSettings& s) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
-  std::ifstream in(file, std::ios::binary);
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  std::string why;
+  const std::optional<std::string> text = FileText::Read(file.string(), why);
+  if (!text) {
+    Debug::LogWarning("settings: cannot read ", file.string(), " (", why, "); its settings are skipped");
+    return;
+  }
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) {
     Debug::LogWarning("settings: ", file.string(), " is not a JSON object; its settings are skipped");
     return;
@@ -52,9 +67,9 @@ void ReadFile(const std::filesystem::path& file, ServiceSettings& s) {
   for (const TextSetting& t : kTexts) {
     auto it = doc.find(t.member);
     if (it == doc.end()) continue;
-    if (it->is_string())
-      s.*t.field = it->get<std::string>();
-    else
+    if (it->is_string()) {
+      if (!TooLong(it->get_ref<const std::string&>(), t.member, file.string())) s.*t.field = it->get<std::string>();
+    } else
       Debug::LogWarning("settings: \"", t.member, "\" in ", file.string(), " is not a string; skipped");
   }
   if (auto it = doc.find(kAppIdMember); it != doc.end()) {
@@ -70,7 +85,7 @@ void ReadFile(const std::filesystem::path& file, ServiceSettings& s) {
 
 void ReadEnvironment(ServiceSettings& s) {
   for (const TextSetting& t : kTexts)
-    if (const char* v = std::getenv(t.env)) s.*t.field = v;
+    if (const char* v = std::getenv(t.env); v && !TooLong(v, t.env, "the environment")) s.*t.field = v;
   if (const char* v = std::getenv(kAppIdEnv)) {
     int64_t id = 0;
     if (ParseAppId(v, id))

@@ -17,6 +17,7 @@
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
@@ -24,6 +25,11 @@
 #include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
+#include "game/ui/FoundTreasure.h"
+#include "game/ui/MonumentPop.h"
+#include "game/ui/PopupPlayer.h"
+#include "game/ui/UnlockPop.h"
+#include "game/world/Land.h"
 
 namespace zv {
 namespace {
@@ -36,6 +42,16 @@ void SetShown(const RefBase& link, bool shown) {
     go->SetActive(shown);
   else if (auto* c = dynamic_cast<Component*>(o))
     c->gameObject()->SetActive(shown);
+}
+
+// Opens a popup with its sound; one already open stays as it is, silently.
+void OpenPopup(const RefBase& link) {
+  Object* o = link.object();
+  GameObject* go = dynamic_cast<GameObject*>(o);
+  if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
+  if (!go || go->activeSelf()) return;
+  go->SetActive(true);
+  SoundManager::Play("popup");
 }
 
 template <class... Links>
@@ -102,8 +118,9 @@ void MainScene::Awake() {
 }
 
 void MainScene::Start() {
-  if (!welcomeBack) return;
-  if (auto* popup = welcomeBack->GetComponent<WelcomeBack>()) popup->begin();
+  if (welcomeBack)
+    if (auto* popup = welcomeBack->GetComponent<WelcomeBack>()) popup->begin();
+  OfferWaitingTreasure();
 }
 
 void MainScene::OnDestroy() {
@@ -114,21 +131,14 @@ void MainScene::OnDestroy() {
 
 void MainScene::CloseLevelup() {
   SetShown(levelPop, false);
-  // A player riding the elevator stays with the elevator until it is off (the
-  // ride hands the movement back as it ends). Standing in a stage, before
-  // boarding or after stepping off, is not riding: held there, the player could
-  // never walk out of the stage again.
-  Player* player = ThePlayer();
-  if (!player) return;
-  const ElevatorState ride = player->elevatorState;
-  if (ride != ElevatorState::MoveIn && ride != ElevatorState::Run && ride != ElevatorState::MoveOut)
-    player->enableMove = true;
+  // A player riding the elevator stays with the elevator until it is off.
+  PopupPlayer::ReleaseUnlessRiding();
 }
 
-void MainScene::OpenSetting() { SetShown(settingPop, true); }
-
-void MainScene::SetPlayerMove(bool enable) {
-  if (Player* player = ThePlayer()) player->enableMove = enable;
+void MainScene::OpenSetting() {
+  if (!settingPop) return;
+  OpenPopup(settingPop);
+  PlayCounters::Current().popups.settings += 1;
 }
 
 // --- events -------------------------------------------------------------------------
@@ -140,14 +150,15 @@ void MainScene::OnLevelup(GameEvent, Component*, const std::any&) {
   if (levelTxt) levelTxt->SetText("LEVEL " + std::to_string(level));
   if (beforeAmountTxt) beforeAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level - 1)));
   if (afterAmountTxt) afterAmountTxt->SetText(std::to_string(GameFormula::GetLevelCapacity(level)));
-  SetShown(levelPop, true);
-  SetPlayerMove(false);
+  OpenPopup(levelPop);
+  PlayCounters::Current().popups.levelUp += 1;
+  PopupPlayer::Hold();
 }
 
 void MainScene::OnMagnetPickup(GameEvent, Component*, const std::any& param) {
   if (!magnetView) return;
   magnetView->landIdx = EventLandIndex(param);
-  SetShown(magnetView, true);
+  OpenPopup(magnetView);
 }
 
 void MainScene::OnMagnetActive(GameEvent, Component*, const std::any&) {
@@ -189,27 +200,46 @@ void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
   SetShown(capacityButton, player->transform()->position().y <= IN_HOLE_HEIGHT);
 }
 
-void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any&) {
-  // The depth-unlock popup fills itself from the land's record when it opens.
-  if (!unlockPop) return;
-  SetShown(unlockPop, true);
+void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
+  const int land = EventLandIndex(param);
+  if (!unlockPop || land < 0) return;
+  unlockPop->SetState(land, LandProfile::Instance()->FindOrAddLandData(land).Depth());
+  OpenPopup(unlockPop);
+  PlayCounters::Current().popups.unlock += 1;
 }
 
 void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
   // The hiring menu sets itself up for the land when it opens. Without one the
   // player keeps moving.
   if (!employMenu) return;
-  SetShown(employMenu, true);
-  SetPlayerMove(false);
+  OpenPopup(employMenu);
+  PopupPlayer::Hold();
 }
 
-void MainScene::OnFoundTreasure(GameEvent, Component*, const std::any&) {
+void MainScene::OnFoundTreasure(GameEvent, Component* sender, const std::any& param) {
   PlaySound("FoundTreasure");
-  // The treasure popup shows the found model when it opens. Without one the
-  // player keeps moving.
-  if (!foundTreasure) return;
-  SetShown(foundTreasure, true);
-  SetPlayerMove(false);
+  if (!foundTreasure) return;  // without its popup the player keeps moving
+  OpenPopup(foundTreasure);
+  PlayCounters::Current().popups.treasure += 1;
+  if (auto* popup = foundTreasure->GetComponent<FoundTreasure>()) {
+    const auto* land = dynamic_cast<const Land*>(sender);
+    const Ref<GameObject>* found = std::any_cast<Ref<GameObject>>(&param);
+    popup->updateIMG(found ? found->get() : nullptr, land ? land->landIdx : -1);
+  }
+  PopupPlayer::Hold();
+}
+
+void MainScene::OfferWaitingTreasure() {
+  if (foundTreasure && foundTreasure->activeSelf()) return;  // one treasure at a time
+  GameManager* registry = GameManager::Instance();
+  LandProfile* lands = LandProfile::Instance();
+  if (!registry || !lands) return;
+  for (const auto& record : lands->data.landDatas)
+    if (record->foundTreasureIdx >= 0)
+      if (Land* land = registry->GetLand(record->landIdx)) {
+        land->OfferFoundTreasure(record->foundTreasureIdx);
+        return;
+      }
 }
 
 void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
@@ -217,9 +247,12 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
   PlaySound("Crowd");
   PlaySound("MonumentFinish");
   const int land = EventLandIndex(param);
-  // The monument popup names the land when it opens.
-  if (monumentPop) SetShown(monumentPop, true);
   if (land < 0) return;
+  if (monumentPop) {
+    monumentPop->SetState(land);
+    OpenPopup(monumentPop);
+    PlayCounters::Current().popups.monument += 1;
+  }
   // No worker keeps building for a finished monument.
   if (LandProfile* lands = LandProfile::Instance()) {
     LandData& record = lands->FindOrAddLandData(land);

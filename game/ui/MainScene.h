@@ -4,9 +4,11 @@
 // belongs to each, holds the player's character while a blocking popup is open,
 // and tells flying gems and gold where the gem and coin icons are.
 //
-// The popups of the settings, the hiring menu, the welcome-back reward, the
-// treasure, the depth unlock and the finished monument are optional links: a
-// handler whose popup is not in the scene leaves the player alone.
+// The hiring menu and the welcome-back popup are optional links: a handler
+// whose popup is not in the scene leaves the player alone. (Once the
+// welcome-back popup is on the screen, the start of the scene asks it whether
+// to open: WelcomeBack::begin.) At the start, a treasure found in an earlier
+// game and not sold yet is offered again (OfferWaitingTreasure).
 #include <any>
 #include <vector>
 
@@ -23,9 +25,11 @@ class Camera;
 class CircleAdButton;
 class GameObject;
 class MagnetView;
+class MonumentPop;
 class Player;
 class RectTransform;
 class Text;
+class UnlockPop;
 
 class MainScene : public PickupHud {
  public:
@@ -39,8 +43,8 @@ class MainScene : public PickupHud {
   Ref<GameObject> employMenu;
   Ref<GameObject> welcomeBack;
   Ref<GameObject> foundTreasure;
-  Ref<GameObject> unlockPop;
-  Ref<GameObject> monumentPop;
+  Ref<UnlockPop> unlockPop;
+  Ref<MonumentPop> monumentPop;
   Ref<Text> levelTxt;         // "LEVEL n"
   Ref<Text> beforeAmountTxt;  // capacity before the level-up
   Ref<Text> afterAmountTxt;   // capacity after it
@@ -72,6 +76,10 @@ class MainScene : public PickupHud {
   // bottom-left), for taps; empty when it is not on this screen's canvas.
   Rect ScreenRectOf(const RectTransform& element) const;
 
+  // Offers the treasure that waits in a land's record (found, not sold yet), if
+  // any and no treasure popup is open: at the start and after each sale.
+  void OfferWaitingTreasure();
+
   void Awake() override;
   // Once every part of the screen is set up: the welcome back decides whether to open.
   void Start() override;
@@ -96,13 +104,12 @@ class MainScene : public PickupHud {
   void OnDepthUnlock(GameEvent, Component*, const std::any& param);
   void OnMotorActive(GameEvent, Component*, const std::any&);
   void OnOpenEmploy(GameEvent, Component*, const std::any& param);
-  void OnFoundTreasure(GameEvent, Component*, const std::any& param);
+  void OnFoundTreasure(GameEvent, Component* sender, const std::any& param);
   void OnMonumentFinish(GameEvent, Component*, const std::any& param);
   // OnPlayerInElevator and OnPlayerInLadder: the capacity button by height.
   void OnPlayerInElevator(GameEvent, Component*, const std::any&);
 
   Vector3 IconPos(const Ref<RectTransform>& icon) const;
-  static void SetPlayerMove(bool enable);
   std::vector<EventSubscription> subscriptions_;  // one per kListeners entry
 };
 

@@ -10,7 +10,7 @@ class Diamond : public Pickup {
   static constexpr int kGemsPerPiece = 1;
 
  protected:
-  Look look() const override { return {5.f, 30.f, 0.2f, true}; }
+  Look look() const override { return {5.f, 30.f, 0.2f, true, "gem"}; }
   void Pay() override;
 };
 

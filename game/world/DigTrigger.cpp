@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/fx/EffectManager.h"
+#include "game/fx/SoundManager.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigTile.h"
 #include "game/world/WorldPawn.h"
@@ -9,7 +10,8 @@
 namespace zv {
 
 void DigTrigger::OnTriggerEnter(Collider& other) {
-  if (!other.gameObject()->GetComponentInParent<WorldPawn>()) return;
+  const WorldPawn* pawn = other.gameObject()->GetComponentInParent<WorldPawn>();
+  if (!pawn) return;
   DigTile* t = tile.get();
   if (!t || t->digged || !t->IsCurrentDepth()) return;
   if (DigBlock* block = t->digBlock.get()) {
@@ -19,6 +21,8 @@ void DigTrigger::OnTriggerEnter(Collider& other) {
       if (t->HasTreasureItems()) effects->PlayEffectInPool("Star_Big", block->effectGroup.get(), at, nullptr);
     }
   }
+  // Only the player's digs sound: workers dig all the time, in every land.
+  if (pawn->IsPlayer()) SoundManager::Play("dig");
   t->TriggerDig(other);
 }
 

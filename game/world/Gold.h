@@ -10,7 +10,7 @@ class Gold : public Pickup {
   static constexpr float kCoinsPerPiece = 5.f;
 
  protected:
-  Look look() const override { return {1.25f, 5.f, 0.3f, false}; }
+  Look look() const override { return {1.25f, 5.f, 0.3f, false, "gold"}; }
   void Pay() override;
 };
 

@@ -96,7 +96,9 @@ void Land::Start() {
   ShowLadder(digDepth > 0);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
-  PlantTrees();
+  const GameObject* tree = PlantTrees();
+  for (const Ref<LandPad>& pad : unlockRegionList)
+    if (pad) pad->SetInit(landIdx, surfaceBlockMat, tree);
   // A layer whose last tile was saved as dug, the game stopped before the layer
   // change was: it is finished now, as that tile would have finished it.
   if (landData->IsTilesAllDiged()) {
@@ -114,11 +116,12 @@ void Land::ShowLadder(bool shown) {
     if (entry) entry->gameObject()->SetActive(shown);
 }
 
-void Land::PlantTrees() {
+const GameObject* Land::PlantTrees() {
   const GameObject* tree = Resources::Load<GameObject>("Prefabs/Common/Trees/Tree" + std::to_string(landIdx + 1));
-  if (!tree) return;
+  if (!tree) return nullptr;
   for (const Ref<Transform>& spot : treePosArray)
     if (spot) Instantiate(tree, spot.get());
+  return tree;
 }
 
 DigPlane* Land::GetPlane(int p) const {
@@ -235,11 +238,16 @@ void Land::FinishPlane() {
 }
 
 void Land::RetireLayersAbove() {
-  // Finished layers far above stop costing anything (they are never destroyed).
+  // Finished layers far above are destroyed, as a land loaded at this depth
+  // never makes them (the hole's wall pieces stand for them): a week of play
+  // must not keep thousands of layers' objects alive.
   const int retired = digDepth - kKeptDugLayers - 1;
-  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) old->gameObject()->SetActive(false);
+  if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) {
+    Destroy(old->gameObject());
+    digPlaneList[static_cast<size_t>(retired - 1)] = nullptr;
+  }
   for (; firstShownLabel_ < depthLabels_.size() && depthLabels_[firstShownLabel_].layer <= retired; ++firstShownLabel_)
-    if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) label->SetActive(false);
+    if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) Destroy(label);
 }
 
 bool Land::IsTileDigged(int planeIdx, int tileId) const {
@@ -345,6 +353,15 @@ GameObject* Land::createTreasure(int depth, bool load) {
   return copy;
 }
 
+Ref<GameObject> Land::TreasureTemplate(int index) const {
+  if (index < 0 || index >= static_cast<int>(treasureObjs.size())) return {};
+  return treasureObjs[static_cast<size_t>(index)];
+}
+
+void Land::OfferFoundTreasure(int index) {
+  EventManager::Instance()->PostNotification(GameEvent::OnFoundTreasure, this, TreasureTemplate(index));
+}
+
 void Land::updateTreasure(int depth) {
   if (!treasure) return;
   const GameObject* tmpl = treasureObjs[static_cast<size_t>(idx)].get();
@@ -360,12 +377,14 @@ void Land::treasureStep() {
   constexpr float kOnTheFloor = 0.01f;
   if (player && player->landIdx == landIdx && player->transform()->position().y <= layerHeight + kOnTheFloor) {
     if (digDepth < landData->TreasureDepth() + 1) return;
-    EventManager::Instance()->PostNotification(
-        GameEvent::OnFoundTreasure, this,
-        treasureObjs.empty() ? Ref<GameObject>() : treasureObjs[static_cast<size_t>(idx)]);
-    if (treasure) treasure->SetActive(false);
+    // The find waits in the record until it is sold, saved with the next
+    // treasure's depth: a game stopped now offers it again.
+    const int found = idx;
+    landData->foundTreasureIdx = found;
     landData->SetTreasureDepth(landData->TreasureDepth() +
                                getNextTreasureDepthFixed(levelBetweenTreasureMIN, levelBetweenTreasureMAX));
+    if (treasure) treasure->SetActive(false);
+    OfferFoundTreasure(found);
     treasure = createTreasure(landData->TreasureDepth(), false);
     if (treasure) treasure->SetActive(true);
     return;

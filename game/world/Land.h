@@ -7,7 +7,7 @@
 //
 // Depth does not cost: finished layers more than kKeptDugLayers above the
 // current one are not made at start-up (the hole's wall pieces stand for them)
-// and are switched off during play, and a layer in the stock has no tiles
+// and are destroyed during play, and a layer in the stock has no tiles
 // until it is about to be reached (DigPlane).
 #include <array>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/core/RandomStream.h"
 #include "engine/render/TextMesh.h"
 #include "game/world/DepthDisplay.h"
+#include "game/world/LandPad.h"
 #include "game/world/LandSite.h"
 #include "game/world/Magnet.h"
 
@@ -55,7 +56,7 @@ class Land : public Component {
   Ref<Transform> meshGroup;                                  // the hole's wall pieces
   Ref<GameObject> digMesh;                                   // wall piece template
   Ref<TextMesh> digDepthTxt;                                 // "Depth n" at the bottom of the hole
-  std::vector<Ref<GameObject>> unlockRegionList;             // unlock pads (scenery)
+  std::vector<Ref<LandPad>> unlockRegionList;                // unlock pads, by unlock type
   Ref<DepthDisplay> depthInfo;                               // the depth sign
   std::vector<Ref<GameObject>> treasureObjs;                 // treasure templates (at least one)
   std::vector<Ref<Transform>> treePosArray;                  // where trees are planted
@@ -122,6 +123,10 @@ class Land : public Component {
   GameObject* createTreasure(int depth, bool load);
   void updateTreasure(int depth);
   int getNextTreasureDepthFixed(int min, int max);
+  // The treasure template of index `index`, or none.
+  Ref<GameObject> TreasureTemplate(int index) const;
+  // Tells the screen that treasure `index` of this land was found (OnFoundTreasure).
+  void OfferFoundTreasure(int index);
 
  private:
   void LoadMaterials();
@@ -134,9 +139,10 @@ class Land : public Component {
   void ActivateBlock(int p);
   void createItems();
   void treasureStep();
-  // Switches off finished layers (and their labels) more than kKeptDugLayers up.
+  // Destroys finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
-  void PlantTrees();
+  // Plants the land's trees; returns the tree template (null when there is none).
+  const GameObject* PlantTrees();
   void ShowLadder(bool shown);
 
   // Depth labels in layer order, with their layer index; labels far above the

@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/fx/SoundManager.h"
 #include "game/world/Land.h"
 #include "game/world/MineScanner.h"
 #include "game/world/WorldPawn.h"
@@ -33,6 +34,7 @@ void Mine::SetMagnetic() {
   MineScanner* scanner = player ? player->Scanner() : nullptr;
   if (!scanner || !scanner->CheckMagneticDistance(*this)) return;
   magnetic = true;
+  SoundManager::Play("magnet");  // one hum at a time, however many mines it pulls
   LeaveLand();
   mineState = MineState::collect;
   SetEnabled(true);

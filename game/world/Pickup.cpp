@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/fx/SoundManager.h"
 #include "game/world/Land.h"
 #include "game/world/PickupHud.h"
 #include "game/world/WorldLayers.h"
@@ -47,9 +48,10 @@ void Pickup::Update() {
 void Pickup::PickUp(WorldPawn& by) {
   state = State::collect;
   SetEnabled(false);
-  if (by.IsPlayer())
+  if (by.IsPlayer()) {
+    SoundManager::Play(look().sound);
     FlyToCounter();
-  else
+  } else
     ShrinkAway(kWorkerShrinkSeconds);
   Pay();
 }

@@ -32,6 +32,7 @@ class Pickup : public Component {
     float flyScale;     // scale reached at the counter
     float vanishTime;   // seconds of the final shrink at the counter
     bool toGemCounter;  // else the coin counter
+    const char* sound;  // played when the player picks it up
   };
   virtual Look look() const = 0;
   // Adds the piece's worth to the profile (posts the change event).

@@ -2,14 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/WallClock.h"
 
 namespace zv {
 namespace {
+// Analytics never takes the space the saved game needs: the file stays under
+// kMaxPages pages (4 KB each, 2 MB), its log under a few hundred kilobytes, and
+// the oldest rows make room for new ones. Pages freed go back to the disk.
+constexpr int kMaxPages = 512;
 constexpr const char* kSchema =
+    "PRAGMA auto_vacuum=INCREMENTAL;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=100;"
+    "PRAGMA journal_size_limit=262144;"
     "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, unix_time INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS ad_events(id INTEGER PRIMARY KEY, unix_time INTEGER NOT NULL,"
     " action TEXT NOT NULL, ad_type TEXT NOT NULL, network TEXT NOT NULL, placement TEXT NOT NULL);"
@@ -40,6 +50,7 @@ std::unique_ptr<AnalyticsDatabase> AnalyticsDatabase::Open(const std::string& pa
     sqlite3_free(error);
     return nullptr;
   }
+  sqlite3_exec(db, ("PRAGMA max_page_count=" + std::to_string(kMaxPages)).c_str(), nullptr, nullptr, nullptr);
   return out;
 }
 
@@ -64,7 +75,12 @@ void AnalyticsDatabase::Insert(Statement s, const std::vector<const std::string*
   for (const std::string* t : texts)
     sqlite3_bind_text(stmt, index++, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
   if (real) sqlite3_bind_double(stmt, index, *real);
-  const int rc = sqlite3_step(stmt);
+  int rc = sqlite3_step(stmt);
+  if ((rc & 0xff) == SQLITE_FULL) {  // the cap or the disk: the oldest rows go first
+    sqlite3_reset(stmt);
+    FreeSpace();
+    rc = sqlite3_step(stmt);
+  }
   sqlite3_reset(stmt);
   if (rc != SQLITE_DONE) {
     if (!failing_) Debug::LogError("analytics: cannot record a row: ", sqlite3_errmsg(db_));
@@ -72,6 +88,17 @@ void AnalyticsDatabase::Insert(Statement s, const std::vector<const std::string*
     return;
   }
   failing_ = false;
+}
+
+void AnalyticsDatabase::FreeSpace() {
+  for (const char* table : {"java_calls", "ad_events", "ad_revenue", "sessions"}) {
+    const std::string sql = std::string("DELETE FROM ") + table + " WHERE id IN (SELECT id FROM " + table +
+                            " ORDER BY id LIMIT (SELECT COUNT(*) / 2 + 1 FROM " + table + "))";
+    sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  sqlite3_exec(db_, "PRAGMA incremental_vacuum; PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr);
+  if (!dropLogged_) Debug::LogWarning("analytics: the store was full; dropped the older half of its rows");
+  dropLogged_ = true;
 }
 
 void AnalyticsDatabase::AddSession() { Insert(kSession, {}); }

@@ -41,6 +41,10 @@ class AnalyticsDatabase {
   void AddRevenue(const RevenueRow& row);
   void AddJavaCall(const JavaCallRow& row);
 
+  // Drops the older half of every table and gives the pages back to the disk:
+  // when this store reaches its cap, and when the saved game finds the disk full.
+  void FreeSpace();
+
   // Read back, oldest first (tools and tests).
   int SessionCount();
   std::vector<AdEventRow> AdEvents();
@@ -58,6 +62,7 @@ class AnalyticsDatabase {
   sqlite3* db_;
   sqlite3_stmt* statements_[kStatementCount] = {};
   bool failing_ = false;
+  bool dropLogged_ = false;
 };
 
 }  // namespace zv

@@ -137,10 +137,16 @@ void DesktopAdNetwork::ShowFullscreen(Format format, const std::string& id) {
   const AdInfo info = Info(id);
   switch (format) {
     case Format::AppOpen:
-      Post([this, id, info] { OnAppOpenAdDisplayedEvent.Invoke(id, info); });
+      Post([this, id, info] {
+        OnAppOpenAdDisplayedEvent.Invoke(id, info);
+        OnAppOpenAdRevenuePaidEvent.Invoke(id, info);
+      });
       break;
     case Format::Interstitial:
-      Post([this, id, info] { OnInterstitialDisplayedEvent.Invoke(id, info); });
+      Post([this, id, info] {
+        OnInterstitialDisplayedEvent.Invoke(id, info);
+        OnInterstitialAdRevenuePaidEvent.Invoke(id, info);
+      });
       break;
     case Format::Rewarded:
       Post([this, id, info] {

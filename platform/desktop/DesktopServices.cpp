@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/haptics/Haptics.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/Services.h"
 #include "platform/desktop/AnalyticsDatabase.h"
@@ -26,6 +27,11 @@ void InstallDesktopServices(const DesktopServiceOptions& o) {
 
   std::shared_ptr<AnalyticsDatabase> db =
       AnalyticsDatabase::Open((std::filesystem::path(o.dataDir) / AnalyticsDatabase::kFileName).string());
+  // On a full disk the saved game comes first: analytics gives its space back.
+  if (db)
+    PlayerPrefs::Store().SetDiskFullHandler([weak = std::weak_ptr<AnalyticsDatabase>(db)] {
+      if (auto analytics = weak.lock()) analytics->FreeSpace();
+    });
   DesktopGameAnalytics::RemoteValues remote;
   if (!o.remoteConfig.empty()) remote = DesktopGameAnalytics::ReadRemoteConfig(o.remoteConfig);
   Services::Install(std::make_shared<DesktopGameAnalytics>(db, std::move(remote)));
@@ -35,6 +41,7 @@ void InstallDesktopServices(const DesktopServiceOptions& o) {
 }
 
 void RemoveDesktopServices() {
+  PlayerPrefs::Store().SetDiskFullHandler(nullptr);
   Services::Clear();
   ServiceSettings::SetCurrent({});
 }

@@ -157,7 +157,9 @@ TEST(DesktopGameAnalytics, RemoteConfigurationFiles) {
     EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("INTER_ADS", "120"), "90");
     EXPECT_EQ(analytics.GetRemoteConfigsValueAsString("START_ADS_LV", "3"), "3");
   }
-  for (const char* file : {"bad.json", "missing.json"}) {
+  fs::create_directories(dir / "folder.json");
+  dir.Write("long.json", "{\"INTER_ADS\": \"" + std::string(100000, '9') + "\"}");
+  for (const char* file : {"bad.json", "missing.json", "folder.json", "long.json"}) {
     LogCapture log;
     EXPECT_TRUE(DesktopGameAnalytics::ReadRemoteConfig((dir / file).string()).empty()) << file;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << file;
@@ -203,6 +205,21 @@ TEST(ServiceSettings, ComeFromTheDataDirectoryAndTheEnvironmentAndSecretsStayOut
   EXPECT_EQ(s.velkAppSecret, "file-secret-0123");
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
   for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("0123"), std::string::npos) << line.text;
+
+  // Unreadable files and values far too long for what they name are skipped, with one line each.
+  TempDir odd;
+  fs::create_directories(odd / ServiceSettings::kFileName);
+  LogCapture oddLog;
+  EXPECT_EQ(ServiceSettings::Load(odd.path()).adSdkKey, "");
+  EXPECT_EQ(oddLog.Count(LogLevel::Warning), 1u);
+  TempDir huge;
+  huge.Write(ServiceSettings::kFileName,
+             "{\"rewardedAppId\": \"" + std::string(100000, 'r') + "\", \"bannerAppid\": \"banner\"}");
+  LogCapture hugeLog;
+  const ServiceSettings capped = ServiceSettings::Load(huge.path());
+  EXPECT_EQ(capped.rewardedAppId, "");
+  EXPECT_EQ(capped.bannerAppid, "banner");
+  EXPECT_EQ(hugeLog.Count(LogLevel::Warning), 1u);
 
   const ServiceSettings none = ServiceSettings::Load((dir / "nowhere").string());
   EXPECT_EQ(none.adSdkKey, "") << "no built-in key";

@@ -15,9 +15,11 @@
 #include "app/Program.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayCounters.h"
+#include "game/data/LandProfile.h"
 #include "game/world/Land.h"
 #include "support/SaveTestSupport.h"
 #include "tests/support/GameSceneBoot.h"
@@ -52,8 +54,8 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
   EXPECT_GT(first["counters"]["minesSold"].get<int>(), 0);
   const double earned = first["counters"]["coinsEarned"].get<double>();
   EXPECT_GT(earned, 0.0);
-  // Nothing costs coins yet: the player has what sales paid, and what gold brought.
-  EXPECT_GE(first["profile"]["coin"].get<double>(), earned);
+  // The player has what sales paid and gold brought, less what the pads took.
+  EXPECT_GE(first["profile"]["coin"].get<double>() + first["counters"]["coinsSpent"].get<double>(), earned);
   const int depth = first["lands"][0]["depth"].get<int>();
   EXPECT_GE(depth, 2) << "the bot went down the ladder and came back up to sell";
 
@@ -63,10 +65,26 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
       RunAndReport(data, root / "second.json", {"--seconds", "300", "--ads", "fill=1,delay=0.5"});
   EXPECT_GE(second["profile"]["level"].get<int>(), first["profile"]["level"].get<int>());
   EXPECT_GE(second["lands"][0]["depth"].get<int>(), depth);
-  EXPECT_GE(second["profile"]["coin"].get<double>(),
+  EXPECT_GE(second["profile"]["coin"].get<double>() + second["counters"]["coinsSpent"].get<double>(),
             first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>());
   EXPECT_GT(second["counters"]["adsPaid"].get<int>(), 0);
   EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
+}
+
+// Against a network whose every advertisement fails to show, the bot leaves the
+// offers alone for longer after each failure and plays on.
+TEST(Autoplay, AgainstAFailingNetworkTheBotBacksOffTheOffersAndPlaysOn) {
+  zv::test::TempDir dir;
+  const nlohmann::json r = RunAndReport(fs::path(dir.path()) / "data", fs::path(dir.path()) / "r.json",
+                                        {"--seconds", "600", "--ads", "fill=1,fail=1"});
+  EXPECT_LE(r["counters"]["adsRequested"].get<int>(), 15) << "10 s, 20 s, 40 s ... up to 5 minutes between tries";
+  EXPECT_GT(r["counters"]["adsRequested"].get<int>(), 0) << "it does try";
+  EXPECT_EQ(r["counters"]["adsPaid"].get<int>(), 0);
+  EXPECT_GE(r["profile"]["level"].get<int>(), 5);
+  // It digs on over every land it opens (the bot crosses the bridges once it can pay them).
+  int dug = 0;
+  for (const auto& land : r["lands"]) dug += land["depth"].get<int>();
+  EXPECT_GE(dug, 20);
 }
 
 // At depth 120 the elevator serves the current layer: the bot rides it up with
@@ -74,6 +92,11 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
 TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {
   zv::test::ScopedMemoryPrefs prefs;
   zv::test::SaveLand0Depth(120);
+  {
+    // The bridge out of reach, so that the bot stays in land 1.
+    zv::Runtime before;
+    zv::LandProfile::Instance()->SetUnlockRemain(0, 3, 1000000000);
+  }
   zv::Runtime rt;
   zv::test::LoadGameScene(rt);
   Autoplay bot;
@@ -95,6 +118,35 @@ TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {
   const zv::PlayCounters& counters = zv::PlayCounters::Current();
   EXPECT_GE(counters.minesSold, 90u) << "three basketfuls sold";
   EXPECT_GT(zv::GameManager::Instance()->GetLand(0)->digDepth, 120);
+}
+
+// A new game: the bot pays the worker shop, then the bridge, crosses to land 2,
+// whose counter pays twice as much, and digs and sells there; it answers the
+// popups on the way and visits the settings once.
+TEST(Autoplay, ANewGameOpensTheBridgeAndPlaysOnInLandTwo) {
+  zv::test::ScopedMemoryPrefs prefs;
+  zv::Runtime rt;
+  zv::test::LoadGameScene(rt);
+  Autoplay bot;
+  zv::Input::Current().SetScript(std::ref(bot));
+  const zv::PlayCounters& counters = zv::PlayCounters::Current();
+  zv::LandProfile* lands = zv::LandProfile::Instance();
+  std::optional<uint64_t> soldOnArrival;
+  bool crossed = false;
+  for (int second = 0; second < 1200 && !(soldOnArrival && counters.minesSold > *soldOnArrival + 30); ++second) {
+    rt.RunSeconds(1.f);
+    crossed = crossed || bot.goal() == Autoplay::Goal::Cross;
+    if (!soldOnArrival && zv::GameManager::Instance()->Player()->landIdx == 1) soldOnArrival = counters.minesSold;
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_EQ(lands->GetUnlockRemain(0, 0), 0) << "the worker shop first";
+  EXPECT_EQ(lands->GetUnlockRemain(0, 3), 0) << "then the bridge";
+  ASSERT_TRUE(soldOnArrival) << "the player never reached land 2";
+  EXPECT_GT(counters.minesSold, *soldOnArrival + 30) << "land 2's mines sold at its counter";
+  EXPECT_GT(zv::GameManager::Instance()->GetLand(1)->digDepth, 0);
+  EXPECT_GE(counters.coinsSpent, 325u);
+  EXPECT_GE(counters.popups.levelUp, 1u);
+  EXPECT_EQ(counters.popups.settings, 1u);
 }
 
 // Around the hole: a straight way that keeps clear of it is taken as it is;

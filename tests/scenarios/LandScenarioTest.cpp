@@ -142,17 +142,19 @@ TEST_F(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterS
   EXPECT_EQ(land.digPlaneList.back()->gameObject()->name(), "DigPlane106");
   EXPECT_EQ(events->Count(GameEvent::OnDepthChange), 26u);
 
-  // Finished layers far above are switched off with their labels (never destroyed).
+  // Finished layers far above are destroyed with their labels, as a land
+  // loaded at this depth never makes them: memory does not grow with depth.
   while (land.digDepth < 45) FinishLayerDirect(land);
-  EXPECT_FALSE(land.GetPlane(14)->gameObject()->activeSelf());
+  rt().RunFrames(1);  // destroyed objects go at the end of the frame
+  EXPECT_EQ(land.GetPlane(14), nullptr);
+  EXPECT_EQ(GameObject::Find("DigPlane14"), nullptr);
   EXPECT_TRUE(land.GetPlane(15)->gameObject()->activeSelf());
   std::vector<std::pair<std::string, bool>> shownLabels;
   for (Transform* c : land.digGroup->children())
     if (auto* show = c->gameObject()->GetComponent<DepthShow>())
       shownLabels.push_back({show->depth->text(), c->gameObject()->activeSelf()});
   ASSERT_GE(shownLabels.size(), 2u);
-  EXPECT_EQ(shownLabels[0], (std::pair<std::string, bool>{"10", false}));
-  EXPECT_EQ(shownLabels[1], (std::pair<std::string, bool>{"20", true}));
+  EXPECT_EQ(shownLabels[0], (std::pair<std::string, bool>{"20", true})) << "the label at 10 went with its layer";
 }
 
 TEST_F(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {

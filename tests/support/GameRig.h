@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/DebugPanel.h"
 #include "content/items/ItemTemplates.h"
 #include "content/ui/MainScreen.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,7 @@ struct GameStart {
   std::function<void()> save = nullptr;  // writes more of the saved game (profile, land documents) before the start
   bool ads = false;                      // the scripted ad services, with no interstitial countdown
   bool adReady = false;                  // with ads: a rewarded and an interstitial advertisement loaded from the start
+  bool debugPanel = false;               // the start-up scene's debug panel, kept across the load
 };
 
 class GameRig {
@@ -83,6 +85,7 @@ class GameRig {
     } else {
       runtime_ = std::make_unique<Runtime>();
     }
+    if (start.debugPanel) content::BuildDebugPanel();
     LoadGameScene(rt(), kDt);
     Input::Current().SetScript(std::ref(touches));
   }

@@ -44,8 +44,7 @@ class RecordingGameAnalytics : public GameAnalyticsSdk {
     auto record = [records = records_](const std::string& unit, const AdMediationSdk::AdInfo& info) {
       records->revenue.push_back({unit, info.networkName, info.placement, info.revenue});
     };
-    sdk.OnRewardedAdRevenuePaidEvent += record;
-    sdk.OnBannerAdRevenuePaidEvent += record;
+    sdk.AddRevenueListener(record);
   }
 
   const Records& records() const { return *records_; }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/FigureClips.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -90,9 +91,9 @@ TEST_F(AnimatorFixture, ADisabledAnimatorFreezesTheFigure) {
   rt.RunFrames(10, kDt);
   const Quaternion arm = LocalRotation(anim, FigureJoint::ArmL);
   const float time = anim->GetCurrentAnimatorStateInfo(0).normalizedTime;
-  const size_t hooks = rt.updateHookCount();
+  const size_t animated = AnimatorSystem::Current().animatorCount();
   anim->SetEnabled(false);
-  EXPECT_EQ(rt.updateHookCount(), hooks - 1) << "a frozen figure costs no frame time";
+  EXPECT_EQ(AnimatorSystem::Current().animatorCount(), animated - 1) << "a frozen figure costs no frame time";
   rt.RunFrames(20, kDt);
   EXPECT_TRUE(Same(LocalRotation(anim, FigureJoint::ArmL), arm));
   EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, time);

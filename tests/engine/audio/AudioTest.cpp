@@ -104,6 +104,52 @@ TEST_F(AudioFixture, WhenEveryVoiceIsBusyTheOneNearestItsEndGivesWay) {
   EXPECT_FALSE(other->isPlaying()) << "the short sound was cut for the new one";
 }
 
+TEST_F(AudioFixture, ALoopSoundsUntilStoppedAndIsTheLastVoiceToGiveWay) {
+  AudioSource* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+  music->PlayLoop(clip.get(), 0.5f);
+  rt.RunSeconds(3.f);  // six rounds of the clip
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(audio.VoicesPlaying(*clip), 1);
+  auto shortClip = Beep("short", 0.2f);
+  for (int i = 0; i < 2 * Audio::kVoiceCount; ++i) source->PlayOneShot(shortClip.get());
+  EXPECT_TRUE(music->isPlaying()) << "one-shots take each other's voices, not the loop's";
+  music->Stop();
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(audio.VoicesPlaying(*clip), 0);
+}
+
+TEST_F(AudioFixture, APileUpOfLoudSoundsTurnsTheWholeMixDownAndItRecoversAsTheyEnd) {
+  source->PlayOneShot(clip.get());  // a 0.5 s beep at 0.8 of full scale
+  EXPECT_FLOAT_EQ(audio.masterGain(), 1.f) << "one sound is left alone";
+  for (int i = 0; i < 4; ++i) source->PlayOneShot(clip.get());
+  EXPECT_NEAR(audio.WorstCasePeak(), 5 * 0.8f, 0.01f);
+  EXPECT_LE(audio.masterGain() * audio.WorstCasePeak(), Audio::kCeiling + 1e-4f) << "cut before it is heard";
+  EXPECT_GT(audio.limitedCount(), 0u);
+  const float cut = audio.masterGain();
+  rt.RunFrames(20, kDt);  // the beeps are still sounding: the gain holds
+  EXPECT_FLOAT_EQ(audio.masterGain(), cut);
+  rt.RunSeconds(0.4f + Audio::kLimiterRelease);  // over, and released
+  EXPECT_FLOAT_EQ(audio.masterGain(), 1.f);
+}
+
+TEST(ClipSynthLoop, TheTailPastTheLoopsEndSoundsAtItsStartSoTheLoopHasNoSeam) {
+  // A note that starts 0.1 s before the end of a 1 s loop and rings for 0.4 s.
+  ClipSynth s(1.5f);
+  s.Tone({.start = 0.9f, .duration = 0.4f, .freq = 441.f, .env = {.attack = 0.f, .release = 0.f}});
+  const auto loop = s.BuildLoop("loop", 1.f, 0.5f);
+  ASSERT_EQ(loop->sampleCount(), AudioClip::kSampleRate);
+  const std::vector<int16_t>& v = loop->samples();
+  // Around the seam the wave goes on as one: the step from the last sample to
+  // the first is as small as any step inside the note.
+  const int seamStep = std::abs(v.front() - v.back());
+  int largestStep = 0;
+  for (size_t i = static_cast<size_t>(0.9 * AudioClip::kSampleRate) + 1; i < v.size(); ++i)
+    largestStep = std::max(largestStep, std::abs(v[i] - v[i - 1]));
+  EXPECT_LE(seamStep, largestStep + 1);
+  EXPECT_GT(std::abs(v[AudioClip::kSampleRate / 10 + 5]), 1000) << "the note's tail rings at the loop's start";
+  EXPECT_EQ(v[AudioClip::kSampleRate / 2], 0) << "and is over by 0.3 s";
+}
+
 TEST_F(AudioFixture, DisabledSourcesPlayNothingAndDisablingStopsThem) {
   source->PlayOneShot(clip.get());
   source->SetEnabled(false);
@@ -138,6 +184,7 @@ TEST(AudioDevice, DummyDriverMixesOverlappingSoundsAndSecondDeviceFallsBackToSil
   EXPECT_EQ(audio.deviceVoicesPlaying(), 2);
   source->Stop();
   EXPECT_EQ(audio.deviceVoicesPlaying(), 0);
+  EXPECT_GE(audio.outputPeak(), 0.f) << "the mix is metered";
 
   // Only one mixer per process: a second audio output keeps the game going silently.
   LogCapture log;

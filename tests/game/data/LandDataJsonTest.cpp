@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                   ASSERT_EQ(l.landDatas.size(), 1u);
                   EXPECT_EQ(First(l).landIdx, 7);
                 }},
+        // A name of megabytes would be rewritten at every save: cut at a character, the original kept by the owner.
+        BadLand{"AWorkerNameOfMegabytes",
+                OneLand(R"("workerDatas":[{"name":")" + std::string(255, 'n') + "\u00e9" + std::string(1 << 20, 'x') +
+                        R"(","description":"ok"}])"),
+                [](const LandDataList& l) {
+                  EXPECT_EQ(First(l).workerDatas.at(0).name, std::string(255, 'n'));
+                  EXPECT_EQ(First(l).workerDatas.at(0).description, "ok");
+                }},
         BadLand{"ALandSavedTwiceKeepsTheFirst", R"({"landDatas":[{"landIdx":2,"_depth":5},{"landIdx":2,"_depth":9}]})",
                 [](const LandDataList& l) {
                   ASSERT_EQ(l.landDatas.size(), 1u);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "game/data/Profile.h"
 #include "game/data/UserDataJson.h"
 #include "game/data/UserSettings.h"
+#include "game/world/Diamond.h"
 #include "support/SaveTestSupport.h"
+#include "support/TempDir.h"
 
 namespace zv {
 namespace {
@@ -142,6 +147,74 @@ TEST(Profile, AnUnreadableDocumentIsKeptBeforeTheFirstSave) {
   Runtime runtime;
   Profile::Instance();
   EXPECT_FALSE(PlayerPrefs::HasKey("user.dat.unreadable-3"));
+}
+
+TEST(Profile, TheNewestTenBackupsAreKeptAndNoneIsOverwritten) {
+  ScopedMemoryPrefs prefs;
+  LogCapture log;
+  for (int i = 1; i <= 12; ++i) {
+    PlayerPrefs::SetString("user.dat", "{broken " + std::to_string(i));
+    Runtime runtime;
+    Profile::Instance();
+  }
+  // 1..12 were kept in turn as user.dat.unreadable, -2, ... -12; the two oldest went.
+  EXPECT_FALSE(PlayerPrefs::HasKey("user.dat.unreadable"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("user.dat.unreadable-2"));
+  for (int i = 3; i <= 12; ++i)
+    EXPECT_EQ(PlayerPrefs::GetString("user.dat.unreadable-" + std::to_string(i)), "{broken " + std::to_string(i));
+  EXPECT_TRUE(log.Contains("deleted the oldest backup \"user.dat.unreadable-2\""));
+}
+
+TEST(Profile, ADocumentStoredAsBytesIsReadAndOneStoredAsANumberIsKept) {
+  struct Case {
+    const char* sql;
+    int level;
+    const char* keptText;  // under user.dat.unreadable; null: nothing kept
+  };
+  const Case cases[] = {
+      {"INSERT INTO prefs VALUES('user.dat', CAST('{\"level\":13}' AS BLOB))", 13, nullptr},
+      {"INSERT INTO prefs VALUES('user.dat', 13)", 1, "13"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    std::shared_ptr<PreferenceStore> store = PreferenceStore::OpenDirectory(dir.path()).store;
+    ASSERT_TRUE(store);
+    sqlite3* db = nullptr;  // another tool writes the file
+    ASSERT_EQ(sqlite3_open(dir.File("prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    PlayerPrefs::Use(store);
+    {
+      Runtime runtime;
+      EXPECT_EQ(Profile::Instance()->Level(), c.level) << c.sql;
+      Profile::Instance()->SetExp(1);
+    }
+    if (c.keptText) {
+      EXPECT_EQ(PlayerPrefs::GetString("user.dat.unreadable"), c.keptText) << c.sql;
+    }
+    PlayerPrefs::Use(nullptr);
+  }
+}
+
+TEST(Profile, GemsAtTheTopStayThereAndReadBackAsTheyWere) {
+  ScopedMemoryPrefs prefs;
+  PlayerPrefs::SetString("user.dat", R"({"level":13,"gem":1e39})");
+  {
+    Runtime runtime;
+    Profile* p = Profile::Instance();
+    EXPECT_EQ(p->Gem(), UserData::kMaxGem);
+    struct PayingGem : Diamond {
+      using Diamond::Pay;
+    };
+    auto* gem = GameObject::Create("Gem")->AddComponent<PayingGem>();
+    gem->Pay();
+    gem->Pay();
+    EXPECT_EQ(p->Gem(), UserData::kMaxGem);
+    p->SetGem(std::numeric_limits<int>::max());
+    EXPECT_EQ(p->Gem(), UserData::kMaxGem);
+  }
+  Runtime runtime;
+  EXPECT_EQ(Profile::Instance()->Gem(), UserData::kMaxGem) << "no gem lost over a restart";
 }
 
 TEST(Profile, ClearUserDataEmptiesTheStore) {

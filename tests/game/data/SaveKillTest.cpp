@@ -152,5 +152,82 @@ TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
   EXPECT_GT(verified.depth, 0);
 }
 
+// Coins paid into an unlock pad, one at a time as a payment's steps pay them,
+// each step saving the coins and the pad's remainder together, until killed.
+// However the kill falls, what left the player is on the pad.
+constexpr int kPadPrice = 1000000, kPadType = 3;
+constexpr float kStartCoins = 2000000;
+
+[[noreturn]] void RunPayingChild(const std::string& dir, int reportFd) {
+  PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
+  if (!opened.store) _exit(3);
+  PlayerPrefs::Use(std::move(opened.store));
+  Runtime runtime;
+  Profile* profile = Profile::Instance();
+  LandProfile* lands = LandProfile::Instance();
+  if (!PlayerPrefs::HasKey(Profile::SAVE_NAME)) profile->SetCoin(kStartCoins);
+  int remain = lands->GetUnlockRemain(0, kPadType);
+  for (int i = 0; i < 1000000 && remain > 0; ++i) {
+    {
+      PlayerPrefs::SaveTogether together;
+      profile->SetCoin(profile->Coin() - 1.f);
+      lands->SetUnlockRemain(0, kPadType, --remain);
+    }
+    if (write(reportFd, &remain, sizeof remain) != static_cast<ssize_t>(sizeof remain)) _exit(4);
+  }
+  _exit(0);
+}
+
+TEST(SaveKill, CoinsPaidIntoAPadAreNeverLostToAKill) {
+  test::TempDir dir;
+  {
+    // The pad's price in this test: high enough never to be paid off.
+    PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir.path());
+    ASSERT_TRUE(opened.store);
+    PlayerPrefs::Use(std::move(opened.store));
+    Runtime runtime;
+    LandProfile::Instance()->SetUnlockRemain(0, kPadType, kPadPrice);
+    PlayerPrefs::Use(nullptr);
+  }
+  std::mt19937 rng(20261225);
+  std::uniform_int_distribution<int> delayMicros(0, 20000);
+  int paidSeen = 0;
+  for (int round = 0; round < 25; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      RunPayingChild(dir.path(), fds[1]);
+    }
+    close(fds[1]);
+    int remain = 0;
+    const bool started = read(fds[0], &remain, sizeof remain) == static_cast<ssize_t>(sizeof remain);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    while (read(fds[0], &remain, sizeof remain) == static_cast<ssize_t>(sizeof remain)) {
+    }
+    close(fds[0]);
+    paidSeen += started ? 1 : 0;
+
+    PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir.path());
+    ASSERT_TRUE(opened.store) << opened.error;
+    PlayerPrefs::Use(std::move(opened.store));
+    {
+      Runtime runtime;
+      const float coins = Profile::Instance()->Coin();
+      const int saved = LandProfile::Instance()->GetUnlockRemain(0, kPadType);
+      EXPECT_EQ(static_cast<double>(coins) + (kPadPrice - saved), kStartCoins)
+          << "round " << round << ": " << coins << " coins, " << saved << " still owed";
+      EXPECT_LE(saved, remain + 1) << "the last reported step is saved";
+    }
+    PlayerPrefs::Use(nullptr);
+  }
+  EXPECT_GE(paidSeen, 20);
+}
+
 }  // namespace
 }  // namespace zv

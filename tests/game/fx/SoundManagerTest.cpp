@@ -2,13 +2,19 @@
 // the sound switch read at every call.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
+#include "game/fx/SoundMix.h"
 
 using namespace zv;
 
@@ -35,7 +41,7 @@ TEST_F(SoundFixture, TheSameClipTwiceInOneFrameOverlaps) {
   SoundManager::Instance()->PlaySFX("Unlock", 1);
   EXPECT_EQ(audio.voicesPlaying(), 2);
   EXPECT_EQ(audio.CountRecent("Unlock"), 2);
-  EXPECT_FLOAT_EQ(audio.Recent(0)->volume, 1.f);
+  EXPECT_FLOAT_EQ(audio.Recent(0)->volume, MixOf("Unlock").volume) << "at the mix's volume for it";
   EXPECT_EQ(loads, 1) << "loaded on first use, then kept";
 }
 
@@ -81,4 +87,54 @@ TEST_F(SoundFixture, SetUpTakesTheOwnSourceAndMakesASequentialOne) {
   manager->playNext();
   EXPECT_EQ(ran, std::vector<int>{1});
   EXPECT_EQ(manager->sequenceAudios.size(), 1u);
+}
+
+namespace {
+// A family of four variants, "Audios/thud/0".."/3", each 0.2 s long, and the mix
+// under a name the game's mix table knows ("coin": three voices).
+struct FamilyFixture : SoundFixture {
+  void SetUp() override {
+    SoundFixture::SetUp();
+    for (const char* family : {"thud", "coin"})
+      for (int v = 0; v < 4; ++v) {
+        const std::string name = std::string(family) + "/" + std::to_string(v);
+        Resources::Register<AudioClip>("Audios/" + name, [name, v] {
+          ClipSynth s(0.2f);
+          s.Tone({.duration = 0.2f, .freq = 200.f + 50.f * static_cast<float>(v)});
+          return s.Build(name);
+        });
+      }
+  }
+};
+}  // namespace
+
+TEST_F(FamilyFixture, AFamilyNeverPlaysTheSameVariantTwiceInARowAndPositionPicksAlongIt) {
+  std::string last;
+  std::set<std::string> heard;
+  for (int i = 0; i < 40; ++i) {
+    SoundManager::Instance()->PlaySFX("thud", 1);
+    rt.RunSeconds(0.25f);  // each ends before the next
+    ASSERT_NE(audio.Recent(0)->clip, last);
+    last = audio.Recent(0)->clip;
+    heard.insert(last);
+  }
+  EXPECT_EQ(heard.size(), 4u) << "every variant is heard";
+  for (auto [position, clip] : {std::pair{0.f, "thud/0"}, {0.5f, "thud/2"}, {1.f, "thud/3"}, {7.f, "thud/3"}}) {
+    SoundManager::Instance()->PlaySFXAt("thud", position, 1);
+    EXPECT_EQ(audio.Recent(0)->clip, clip) << position;
+  }
+  EXPECT_EQ(PlayCounters::Current().sounds.at("thud"), 44u);
+}
+
+TEST_F(FamilyFixture, PlaysPastTheVoiceBudgetAreDroppedUntilAVoiceEnds) {
+  ASSERT_EQ(MixOf("coin").voices, 3);
+  for (int i = 0; i < 10; ++i) SoundManager::Instance()->PlaySFX("coin", 1);
+  EXPECT_EQ(audio.voicesPlaying(), 3);
+  EXPECT_EQ(PlayCounters::Current().soundsDropped, 7u);
+  EXPECT_FLOAT_EQ(audio.Recent(0)->volume, MixOf("coin").volume) << "played at the mix's volume";
+  rt.RunSeconds(0.25f);
+  SoundManager::Instance()->PlaySFX("coin", 1);
+  EXPECT_EQ(audio.voicesPlaying(), 1);
+  SoundManager::Instance()->PlaySFX("Unlock", 1);  // other sounds have budgets of their own
+  EXPECT_EQ(audio.voicesPlaying(), 2);
 }

@@ -200,6 +200,10 @@ TEST(AdPacing, RemoteValuesSetThePacingAndBadOnesKeepTheDefault) {
        0},
       {{{"INTER_ADS", "soon"}, {"AFK_ADS", "2.5"}, {"FORCE_ADS", "-10"}}, 120, 20, 15, "120_3", "20_15", 3},
       {{{"INTER_ADS", "1e3"}, {"START_ADS_LV", ""}}, 120, 20, 15, "120_3", "20_15", 2},
+      // Below the floors (30, 10, 15): an interstitial every second would be most of the play.
+      {{{"INTER_ADS", "0"}, {"AFK_ADS", "1"}, {"FORCE_ADS", "14"}}, 120, 20, 15, "120_3", "20_15", 3},
+      {{{"INTER_ADS", "29.9"}}, 120, 20, 15, "120_3", "20_15", 1},
+      {{{"INTER_ADS", "30"}, {"AFK_ADS", "10"}, {"FORCE_ADS", "15"}}, 30, 10, 15, "30_3", "10_15", 0},
   };
   for (const Case& c : cases) {
     LogCapture log;

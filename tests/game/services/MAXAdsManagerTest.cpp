@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/AdsRig.h"
+#include "game/services/GameInit.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -81,11 +82,11 @@ TEST(MAXAdsManager, AppOpenShowsAtItsFirstLoadAndThenAtEachReturnFromTheBackgrou
   EXPECT_EQ(rig.sdk->ShowCount(Format::AppOpen), 1);
   rig.rt.NotifyApplicationPause(false);
   EXPECT_EQ(rig.sdk->ShowCount(Format::AppOpen), 2);
-  rig.rt.NotifyApplicationPause(false);  // back again, nothing loaded: nothing, no retry
+  rig.rt.NotifyApplicationPause(false);  // back again, nothing loaded: nothing
   EXPECT_EQ(rig.sdk->ShowCount(Format::AppOpen), 2);
   rig.sdk->LoadFails(Format::AppOpen);
-  rig.Frames(60 * 70);
-  EXPECT_EQ(rig.sdk->LoadCount(Format::AppOpen), 2) << "a failed app-open load is not retried";
+  rig.Frames(60 * 3);
+  EXPECT_EQ(rig.sdk->LoadCount(Format::AppOpen), 3) << "a failed app-open load is tried again";
 }
 
 TEST(MAXAdsManager, AnAppOpenThatFailsToShowLoadsTheNextOneAndKeepsTheClockRunning) {
@@ -178,9 +179,33 @@ TEST(MAXAdsManager, RevenueReportsGoToAnalytics) {
   AdsRig rig;
   rig.BringUpAds();
   rig.Frames(1);  // the adapter's start subscribes analytics
-  rig.sdk->OnRewardedAdRevenuePaidEvent.Invoke("reward-unit", {"reward-unit", "scripted", "", 0.02});
+  ScriptedAdSdk& s = *rig.sdk;
+  for (AdMediationSdk::AdEvent* event : {&s.OnAppOpenAdRevenuePaidEvent, &s.OnInterstitialAdRevenuePaidEvent,
+                                         &s.OnRewardedAdRevenuePaidEvent, &s.OnBannerAdRevenuePaidEvent})
+    event->Invoke("some-unit", {"some-unit", "scripted", "", 0.02});
   const auto& rows = rig.analytics->records().revenue;
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].adUnit, "reward-unit");
+  ASSERT_EQ(rows.size(), 4u) << "every kind's revenue, app-open and interstitial too";
+  EXPECT_EQ(rows[0].adUnit, "some-unit");
   EXPECT_DOUBLE_EQ(rows[0].revenue, 0.02);
+}
+
+TEST(MAXAdsManager, AFailedAppOpenLoadIsTriedAgainWithTheSameBackOff) {
+  AdsRig rig;
+  rig.sdk->CompleteInit();
+  for (double expected : {2.0, 4.0, 8.0}) {
+    rig.sdk->LoadFails(Format::AppOpen);
+    EXPECT_NEAR(SecondsUntilNextLoad(rig, Format::AppOpen), expected, 0.02);
+  }
+  rig.sdk->LoadSucceeds(Format::AppOpen);
+  EXPECT_EQ(rig.sdk->ShowCount(Format::AppOpen), 1) << "the first chance is still open";
+}
+
+TEST(MAXAdsManager, TheBannerShowsWhenTheSdkComesUpAfterTheGameSceneLoaded) {
+  AdsRig rig;
+  SceneManager::AddToBuild(GameInit::kGameSceneIndex, "Game", [] {});
+  SceneManager::LoadScene(GameInit::kGameSceneIndex);
+  rig.Frames(2);
+  rig.sdk->CompleteInit();  // a slow network: the SDK is up only now
+  rig.RunUntil(rig.rt.clock().time + 5.1);
+  EXPECT_TRUE(rig.sdk->bannerShown);
 }

@@ -136,6 +136,51 @@ TEST(RewardDispatch, ARewardWithNoRequestPendingPaysNothing) {
   EXPECT_EQ(pay.count, 1);
 }
 
+// A reward belongs to the advertisement that earned it, whatever was asked for
+// since: a request made after it closed (nothing loaded yet) or while it was on
+// screen is not paid by its reward.
+TEST(RewardDispatch, ALateRewardPaysTheRequestThatShowedTheAdvertisementNotALaterOne) {
+  for (const bool laterWhileOnScreen : {false, true}) {
+    AdsRig rig;
+    rig.BringUpAds();
+    Payout a, b;
+    rig.ads->ShowRewardAds(RewardType::Worker, a.Action());
+    ASSERT_EQ(rig.sdk->ShowCount(Format::Rewarded), 1);
+    rig.sdk->Display(Format::Rewarded);
+    if (!laterWhileOnScreen) rig.sdk->Hide(Format::Rewarded);
+    rig.ads->ShowRewardAds(RewardType::Moto, b.Action());  // nothing is loaded: not shown
+    EXPECT_EQ(rig.sdk->ShowCount(Format::Rewarded), 1);
+    EXPECT_EQ(BaseAdsManager::rewardType(), laterWhileOnScreen ? RewardType::Worker : RewardType::Moto);
+    rig.sdk->GrantReward();
+    if (laterWhileOnScreen) rig.sdk->Hide(Format::Rewarded);
+    rig.Frames(3);
+    EXPECT_EQ(a.count, 1) << "while on screen: " << laterWhileOnScreen;
+    EXPECT_EQ(b.count, 0) << "while on screen: " << laterWhileOnScreen;
+    // B's own advertisement pays B, once.
+    rig.sdk->LoadSucceeds(Format::Rewarded);
+    rig.ads->ShowRewardAds(RewardType::Moto, b.Action());
+    rig.sdk->Display(Format::Rewarded);
+    rig.sdk->GrantReward();
+    rig.sdk->Hide(Format::Rewarded);
+    rig.sdk->GrantReward();
+    rig.Frames(3);
+    EXPECT_EQ(a.count, 1);
+    EXPECT_EQ(b.count, 1);
+  }
+}
+
+TEST(RewardDispatch, AnAdvertisementThatFailsToShowEndsItsRequest) {
+  AdsRig rig;
+  rig.BringUpAds();
+  Payout a;
+  rig.ads->ShowRewardAds(RewardType::Capacity, a.Action());
+  rig.sdk->FailToDisplay(Format::Rewarded);
+  EXPECT_EQ(BaseAdsManager::rewardType(), RewardType::Null);
+  rig.sdk->GrantReward();  // a confused network
+  rig.Frames(3);
+  EXPECT_EQ(a.count, 0);
+}
+
 TEST(RewardDispatch, APayoutRestartsTheInterstitialGap) {
   AdsRig rig(AdsRig::LaunchesBefore(0));  // no countdown interstitial resets the gap meanwhile
   rig.BringUpAds();

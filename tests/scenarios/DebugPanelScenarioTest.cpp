@@ -1,0 +1,152 @@
+// The debug panel as a tester uses it: opened by a tap on its button, the
+// pacing table and provider filled in, a test reward flashing "reward" when it
+// pays, the cheats paying coins, mines and pets, the developer overlay
+// switched on and off; and pictures of the panel and the overlay.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "content/DebugPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Png.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/data/Profile.h"
+#include "game/services/DebugManager.h"
+#include "game/services/PerfOverlay.h"
+#include "game/ui/DebugMenu.h"
+#include "tests/support/GameRig.h"
+
+namespace zv {
+namespace {
+
+using Format = AdMediationSdk::Format;
+
+class DebugPanelScenario : public ::testing::Test, public test::GameRig {
+ protected:
+  // The game with scripted ads and the start-up scene's debug panel, allowed in any build.
+  void BootWithPanel() {
+    DebugManager::AllowInRelease(true);
+    Boot({.ads = true, .adReady = true, .debugPanel = true});
+    Frames(2);
+  }
+  ~DebugPanelScenario() override { DebugManager::AllowInRelease(false); }
+
+  DebugManager& M() { return *DebugManager::instance(); }
+  GameObject* Find(const char* path) { return GameObject::Find(std::string(content::kDebugRoot) + "/" + path); }
+  // A tap on the shown object at `path` under the panel's root (an overlay
+  // canvas: its world corners are screen pixels).
+  bool TapPanel(const char* path) {
+    GameObject* go = Find(path);
+    if (!go || !go->activeInHierarchy()) return false;
+    GameObject::Find(content::kDebugRoot)->GetComponent<Canvas>()->UpdateLayout();
+    Vector3 corners[4];
+    go->GetComponent<RectTransform>()->GetWorldCorners(corners);
+    Tap((RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]) +
+         RectTransformUtility::WorldToScreenPoint(nullptr, corners[2])) *
+        0.5f);
+    return true;
+  }
+};
+
+TEST_F(DebugPanelScenario, ATesterOpensThePanelWatchesATestRewardAndUsesTheCheats) {
+  BootWithPanel();
+  DebugManager& m = M();
+  ASSERT_TRUE(Find("DebugButton")->activeSelf());
+  EXPECT_FALSE(m.debugPanel->activeSelf());
+
+  ASSERT_TRUE(TapPanel("DebugButton"));
+  ASSERT_TRUE(m.debugPanel->activeSelf());
+  EXPECT_EQ(m.AdsProvider->text(), "MAX");
+  EXPECT_EQ(m.interab->text(), "120") << "the default pacing matches no reference value";
+  EXPECT_EQ(m.interremote->text(), "-");
+  EXPECT_EQ(m.InterRemote, 50) << "the ads manager handed over its reference values";
+
+  // A test reward: the advertisement is watched to the end and pays.
+  const int asked = AdsAsked();
+  ASSERT_TRUE(TapPanel("DebugPanel/Reward"));
+  EXPECT_EQ(AdsAsked(), asked + 1);
+  EXPECT_EQ(m.reward->color(), Color(1, 1, 1, 1));
+  WatchAd();
+  EXPECT_EQ(m.reward->color(), DebugManager::kRewardFlash) << "the reward paid: it flashes";
+  Frames(125);  // two seconds of game time
+  EXPECT_EQ(m.reward->color(), Color(1, 1, 1, 1));
+
+  // The cheats.
+  const float coins = Profile::Instance()->Coin();
+  ASSERT_TRUE(TapPanel("DebugPanel/+500"));
+  EXPECT_EQ(Profile::Instance()->Coin(), coins + 500);
+  const size_t carried = P().mineList.size();
+  ASSERT_TRUE(TapPanel("DebugPanel/+100 mines"));
+  EXPECT_EQ(P().mineList.size(), carried + 100);
+  ASSERT_TRUE(TapPanel("DebugPanel/All pets"));
+  PetInventoryData& pets = *Profile::Instance()->PetInInventory();
+  size_t catalogue = 0;
+  for (const PetShopData& land : pets.PetBaseDataAsset().PetShopDatas()) catalogue += land.petDatas.size();
+  EXPECT_GT(catalogue, 0u);
+  EXPECT_EQ(pets.petNewDatas.size(), catalogue);
+
+  // The overlay keeps the profiler's history only while shown.
+  ASSERT_TRUE(TapPanel("DebugPanel/Perf"));
+  EXPECT_TRUE(m.perfOverlay->activeSelf());
+  EXPECT_GT(rt().profiler().historyCapacity(), 0u);
+  ASSERT_TRUE(TapPanel("DebugPanel/Perf"));
+  EXPECT_EQ(rt().profiler().historyCapacity(), 0u);
+
+  ASSERT_TRUE(TapPanel("DebugPanel/Close"));
+  EXPECT_FALSE(m.debugPanel->activeSelf());
+}
+
+TEST_F(DebugPanelScenario, WithoutThePanelTheCheatsPayNothing) {
+  if (Debug::isDebugBuild()) GTEST_SKIP() << "debug builds always allow the panel";
+  BootWithPanel();
+  DebugManager::AllowInRelease(false);
+  const float coins = Profile::Instance()->Coin();
+  M().debugPanel->GetComponent<DebugMenu>()->AddCoinPro();
+  EXPECT_EQ(Profile::Instance()->Coin(), coins);
+}
+
+// Fraction of the pixels of the rectangle (pixels, origin top-left) near `c`.
+double ShareNear(const std::vector<uint8_t>& rgba, int w, int x0, int y0, int x1, int y1, Color c) {
+  int near = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++all) {
+      const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+      const float d = std::abs(p[0] / 255.f - c.r) + std::abs(p[1] / 255.f - c.g) + std::abs(p[2] / 255.f - c.b);
+      near += d < 0.25f;
+    }
+  return all ? double(near) / all : 0;
+}
+
+TEST_F(DebugPanelScenario, PicturesOfThePanelAndTheOverlay) {
+  std::unique_ptr<Window> window = Window::Open({540, 960, "test", true, false});
+  if (!window) GTEST_SKIP() << "no offscreen GLES context here";
+  BootWithPanel();
+  GlRenderer& renderer = rt().AddSystem<GlRenderer>();
+  renderer.SetDrawEveryFrame(true);
+  Screen::SetSize(540, 960);
+  ASSERT_TRUE(TapPanel("DebugButton"));
+  M().onClickPerf();
+  Frames(40);  // the overlay's graph fills and its figures are written
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer.ReadPixels(w, h, rgba));
+  WritePng(::testing::TempDir() + "/debug_panel.png", w, h, rgba);
+
+  // The panel (960 x 1280 units of the 1080 x 1920 layout) covers x 30..510 and
+  // y 20..660 of the 540 x 960 picture, in its colour between its rows.
+  EXPECT_GT(ShareNear(rgba, w, 60, 200, 480, 250, {0.14f, 0.17f, 0.28f, 1}), 0.5) << "the panel";
+  // The overlay's graph (x 20..520, y 687..782): stage colours on its dark ground.
+  double staged = 0;
+  for (const Color& c : PerfOverlay::StageColors()) staged += ShareNear(rgba, w, 30, 690, 510, 780, c);
+  EXPECT_GT(staged, 0.005) << "stage colours in the graph";
+  EXPECT_GT(ShareNear(rgba, w, 30, 690, 510, 780, {0.04f, 0.05f, 0.1f, 1}), 0.3) << "the graph's ground";
+}
+
+}  // namespace
+}  // namespace zv

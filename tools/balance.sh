@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# A balance run: plays K seeds for H simulated hours each, in parallel, headless
+# and as fast as the machine goes, with the autoplay bot; writes every seed's
+# timeline (seed-N.csv) and report (seed-N.json), draws the plots as PNG files
+# and writes summary.md, all into DIR.
+#   tools/balance.sh [--seeds K] [--hours H] [--out DIR]   (defaults: 5, 10, balance/)
+#   tools/balance.sh --replot [--out DIR]   draws DIR's timelines again without playing
+# The game comes from build/ (tools/build.sh plain), or ZORVALUNE=path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seeds=5
+hours=10
+out=balance
+replot=0
+usage() { echo "usage: tools/balance.sh [--seeds K] [--hours H] [--out DIR] [--replot]" >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seeds) [ $# -ge 2 ] || usage; seeds=$2; shift 2 ;;
+    --hours) [ $# -ge 2 ] || usage; hours=$2; shift 2 ;;
+    --out) [ $# -ge 2 ] || usage; out=$2; shift 2 ;;
+    --replot) replot=1; shift ;;
+    -h|--help) usage ;;
+    *) echo "balance: unknown option $1" >&2; usage ;;
+  esac
+done
+[[ "$seeds" =~ ^[1-9][0-9]*$ ]] || { echo "balance: --seeds must be a whole number of 1 or more" >&2; exit 2; }
+[[ "$hours" =~ ^([0-9]+\.?[0-9]*|\.[0-9]+)$ ]] && awk -v h="$hours" 'BEGIN { exit !(h > 0) }' ||
+  { echo "balance: --hours must be a number above 0" >&2; exit 2; }
+command -v gnuplot >/dev/null || { echo "balance: gnuplot is missing (tools/setup.sh installs it)" >&2; exit 1; }
+
+if [ "$replot" -eq 1 ]; then
+  seeds=$(find "$out" -maxdepth 1 -name 'seed-*.csv' | wc -l)
+  [ "$seeds" -gt 0 ] || { echo "balance: no timelines in $out to draw" >&2; exit 1; }
+  rm -f "$out"/*.png
+else
+game=${ZORVALUNE:-build/zorvalune}
+if [ -z "${ZORVALUNE:-}" ] && [ ! -x "$game" ]; then
+  bash tools/build.sh plain zorvalune
+fi
+[ -x "$game" ] || { echo "balance: no game at $game" >&2; exit 1; }
+
+mkdir -p "$out"
+rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/*.png
+seconds=$(awk -v h="$hours" 'BEGIN { printf "%.3f", h * 3600 }')
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+# Each seed plays from a fresh saved game of its own.
+start=$(date +%s.%N)
+pids=()
+for seed in $(seq 1 "$seeds"); do
+  data="$out/data-$seed"
+  rm -rf "$data"
+  "$game" --headless --fast --autoplay --seed "$seed" --seconds "$seconds" --data-dir "$data" \
+    --timeline "$out/seed-$seed.csv" --report "$out/seed-$seed.json" >"$out/seed-$seed.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || { echo "balance: seed $((i + 1)) failed (see $out/seed-$((i + 1)).log)" >&2; failed=1; }
+done
+[ "$failed" -eq 0 ] || exit 1
+wall=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
+for seed in $(seq 1 "$seeds"); do rm -rf "$out/data-$seed"; done
+echo "$wall" >"$out/wall-seconds.txt"
+fi
+
+python3 tools/balance_summary.py "$out"
+if [ -s "$out/wall-seconds.txt" ]; then
+  echo "" >>"$out/summary.md"
+  echo "Wall time of the runs: $(cat "$out/wall-seconds.txt") s for $seeds seeds in parallel." >>"$out/summary.md"
+fi
+
+# One thin line per seed, the median bold and black.
+gnuplot <<GNUPLOT
+load "$out/plot.gp"
+set datafile separator ","
+set terminal pngcairo size 1000,600 font "DejaVu Sans,11"
+set grid
+set key outside right top
+set autoscale xfix
+set xlabel "simulated time (hours)"
+seedFile(i) = sprintf("$out/seed-%d.csv", i)
+
+set output "$out/level.png"
+set title "Player level over time"
+set ylabel "level"
+plot for [i=1:seeds] seedFile(i) using (column("simSeconds")/3600):"level" with lines lw 1 title sprintf("seed %d", i), \
+     "$out/median.csv" using "hours":"level" with lines lw 4 lc rgb "black" title "median"
+
+set output "$out/coins.png"
+set multiplot layout 2,1 title "Coins and gems over time"
+set title ""
+set ylabel "coins held"
+set xlabel ""
+set format y "%.1s%c"
+plot for [i=1:seeds] seedFile(i) using (column("simSeconds")/3600):"coins" with lines lw 1 title sprintf("seed %d", i), \
+     "$out/median.csv" using "hours":"coins" with lines lw 4 lc rgb "black" title "median"
+set ylabel "gems held"
+set xlabel "simulated time (hours)"
+set format y "%g"
+plot for [i=1:seeds] seedFile(i) using (column("simSeconds")/3600):"gems" with lines lw 1 title sprintf("seed %d", i), \
+     "$out/median.csv" using "hours":"gems" with lines lw 4 lc rgb "black" title "median"
+unset multiplot
+
+set output "$out/depth.png"
+set title "Depth dug per land (thin: one line per seed; bold: the median)"
+set ylabel "depth (layers dug)"
+set format y "%g"
+plot for [k in dugLands] for [i=1:seeds] seedFile(i) using (column("simSeconds")/3600):"land".k."Depth" \
+       with lines lw 1 lc (k + 1) notitle, \
+     for [k in dugLands] "$out/median.csv" using "hours":"land".k."Depth" with lines lw 4 lc (k + 1) \
+       title sprintf("land %d (median)", k + 0)
+
+set output "$out/milestones.png"
+set datafile separator whitespace
+set title "Milestones on the time axis (one row of marks per kind, one colour per seed)"
+set ylabel ""
+eval milestoneTics
+set yrange [-0.7:milestoneRows - 0.3]
+set offsets 0, 0, 0, 0
+plot for [i=0:seeds-1] "$out/milestones.dat" using 2:(\$1 == i ? \$3 + 0.3 * (i - (seeds - 1) / 2.0) / seeds : NaN) \
+       with points pt 7 ps 0.8 title sprintf("seed %d", i + 1)
+GNUPLOT
+echo "balance: $seeds seeds; plots and summary in $out/"
