@@ -77,12 +77,9 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
   r["counters"]["coinsSpent"] = play.coinsSpent;
-  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
-                             {"unlock", play.popups.unlock},
-                             {"monument", play.popups.monument},
-                             {"treasure", play.popups.treasure},
-                             {"settings", play.popups.settings},
-                             {"welcomeBack", play.popups.welcomeBack}};
+  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},   {"unlock", play.popups.unlock},
+                             {"monument", play.popups.monument}, {"treasure", play.popups.treasure},
+                             {"settings", play.popups.settings}, {"welcomeBack", play.popups.welcomeBack}};
   r["counters"]["welcomeBackCoins"] = play.welcomeBackCoins;
   r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();

@@ -7,6 +7,7 @@
 #include "content/StartupScene.h"
 #include "content/items/ItemTemplates.h"
 #include "content/ui/PopupIcons.h"
+#include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
   RegisterItemTemplates();
   RegisterLandLooks();
   RegisterLandTemplates();
+  RegisterGuidance();
   ui::RegisterPopupIcons();
 }
 

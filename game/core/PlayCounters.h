@@ -25,6 +25,7 @@ struct PlayCounters {
   } popups;
   uint64_t welcomeBackCoins = 0;  // coins the welcome-back reward paid
   uint64_t welcomeBackGems = 0;   // gems it paid
+  uint64_t guidanceDone = 0;      // pieces of guidance whose goal the player reached
 
   // The counters of the current run.
   static PlayCounters& Current();
