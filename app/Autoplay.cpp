@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameFormula.h"
@@ -256,6 +257,13 @@ std::optional<Vector2> Autoplay::FindTap() {
   if (screen->foundTreasure && screen->foundTreasure->activeSelf())
     return centreOf(GameObject::Find(BaseAdsManager::RewardedReadyNow() ? content::kTreasureAdSellPath
                                                                         : content::kTreasureSellPath));
+  if (screen->welcomeBack && screen->welcomeBack->activeSelf()) {
+    // Both for an advertisement when one is ready (and the offer shows it), else the coins.
+    const WelcomeBack* popup = screen->welcomeBack->GetComponent<WelcomeBack>();
+    if (popup && popup->collect && popup->collect->activeSelf() && BaseAdsManager::RewardedReadyNow())
+      return centreOf(GameObject::Find(content::kWelcomeBothPath));
+    return centreOf(GameObject::Find(content::kWelcomeCoinPath));
+  }
   if (const std::optional<const GameObject*> pets = PetButton()) return centreOf(*pets);
   if (std::optional<Vector2> tap = SettingsTap()) {
     settingsTapNext_ = true;

@@ -2,7 +2,9 @@
 // Autoplay (--autoplay): a bot that plays the game through the same one-finger
 // input a player gives. Each frame it looks at the game as a player would see
 // it and queues touches: it taps the buttons of whatever asks for a tap (an
-// advertisement that may be closed, the level-up popup, boost offers), and
+// advertisement that may be closed, the level-up popup, boost offers, the
+// welcome-back reward: both for an advertisement when one is ready, else the
+// coins), and
 // otherwise steers the character with a held drag: down the ladder, onto the
 // undug tiles and free mines of the current layer, up the ladder once the
 // basket is full, to the black market when it is open and an advertisement is

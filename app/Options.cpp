@@ -72,6 +72,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
+  cli.add_option("--clock-offset", o.clockOffset,
+                 "Move the wall clock by SECONDS (negative: back); the saved visit stamp, the welcome-back reward "
+                 "and analytics see the moved time");
   cli.add_option("--lose-context", o.loseContextAt,
                  "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
       ->check(kNonNegative);

@@ -20,6 +20,7 @@ struct Options {
   std::string timeline;                  // CSV of progress: a row per simulated minute and per milestone
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
+  double clockOffset = 0;                // seconds the wall clock is moved (negative: back), e.g. to be "away"
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
   bool debugPanel = false;               // show the debug panel's button in any build
   std::string exportSave;                // write the saved game to this file, then quit

@@ -79,11 +79,11 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["workerMinesSold"] = play.workerMinesSold;
   r["counters"]["workerCoinsEarned"] = play.workerCoinsEarned;
   r["counters"]["coinsSpent"] = play.coinsSpent;
-  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
-                             {"unlock", play.popups.unlock},
-                             {"monument", play.popups.monument},
-                             {"treasure", play.popups.treasure},
-                             {"settings", play.popups.settings}};
+  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},   {"unlock", play.popups.unlock},
+                             {"monument", play.popups.monument}, {"treasure", play.popups.treasure},
+                             {"settings", play.popups.settings}, {"welcomeBack", play.popups.welcomeBack}};
+  r["counters"]["welcomeBackCoins"] = play.welcomeBackCoins;
+  r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
   r["counters"]["eggsHatched"] = play.eggsHatched;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;

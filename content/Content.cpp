@@ -10,6 +10,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/ui/PopupIcons.h"
 #include "content/ui/ScreenParts.h"
+#include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
   RegisterWorkerTemplate();
   RegisterLandLooks();
   RegisterLandTemplates();
+  RegisterGuidance();
   ui::RegisterPopupIcons();
   RegisterPetModels();
   ui::RegisterEggSprites();

@@ -71,6 +71,7 @@ void BuildMainScreen() {
   ui::BuildEmployMenu(*screen, t);
   BuildSaveNotice(t);
   ui::BuildPetSystem(t, cam);
+  ui::BuildWelcomeBack(*screen, t);
 
   root->SetActive(true);
 }

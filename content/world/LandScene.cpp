@@ -5,6 +5,7 @@
 #include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/transit/Transit.h"
+#include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "content/world/SceneBits.h"
@@ -179,6 +180,8 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   land->workerDrop1 = Child("WorkerDrop1", t, sellAt)->transform();
   land->workerDrop2 = Child("WorkerDrop2", t, {0, g, 8.5f})->transform();
   land->streetCenter = Child("StreetCenter", t, {0, g, -8})->transform();
+  // Last: the guidance points at what was built above.
+  BuildGuidance(*land, landIdx == 7);
   return land;
 }
 

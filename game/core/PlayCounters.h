@@ -1,7 +1,7 @@
 #pragma once
 // What a run of the game did, counted as it happens for the run report and
 // balance runs: mines taken into baskets, mines sold and the coins they paid,
-// coins spent on unlock pads and the popups shown.
+// coins spent on unlock pads, the popups shown and what the welcome back paid.
 // Counts start over with every run (tests make one runtime per case).
 #include <cstdint>
 #include <map>
@@ -24,8 +24,11 @@ struct PlayCounters {
   uint64_t coinsSpent = 0;     // coins the player paid into unlock pads and for workers
   // How often each popup was shown.
   struct Popups {
-    uint64_t levelUp = 0, unlock = 0, monument = 0, treasure = 0, settings = 0;
+    uint64_t levelUp = 0, unlock = 0, monument = 0, treasure = 0, settings = 0, welcomeBack = 0;
   } popups;
+  uint64_t welcomeBackCoins = 0;  // coins the welcome-back reward paid
+  uint64_t welcomeBackGems = 0;   // gems it paid
+  uint64_t guidanceDone = 0;      // pieces of guidance whose goal the player reached
 
   // The counters of the current run.
   static PlayCounters& Current();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -115,6 +116,12 @@ void MainScene::Awake() {
   subscriptions_.clear();
   subscriptions_.reserve(std::size(kListeners));
   for (const Listener& l : kListeners) subscriptions_.emplace_back(l.event, EventManager::OnEvent(this, l.handler));
+}
+
+void MainScene::Start() {
+  if (welcomeBack)
+    if (auto* popup = welcomeBack->GetComponent<WelcomeBack>()) popup->begin();
+  OfferWaitingTreasure();
 }
 
 void MainScene::OnDestroy() {
@@ -225,8 +232,6 @@ void MainScene::OnFoundTreasure(GameEvent, Component* sender, const std::any& pa
   }
   PopupPlayer::Hold();
 }
-
-void MainScene::Start() { OfferWaitingTreasure(); }
 
 void MainScene::OfferWaitingTreasure() {
   if (foundTreasure && foundTreasure->activeSelf()) return;  // one treasure at a time
