@@ -9,6 +9,7 @@
 #include "content/ui/PopupIcons.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
+#include "content/world/StatueTemplates.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
@@ -22,6 +23,7 @@ void RegisterContent() {
   RegisterItemTemplates();
   RegisterLandLooks();
   RegisterLandTemplates();
+  RegisterStatueTemplates();
   ui::RegisterPopupIcons();
 }
 

@@ -356,6 +356,7 @@ void Pawn::StartBuild(int land_idx, BuildStatus& status) {
   buildStatus_ = Ref<BuildStatus>(&status);
   sellData_ = SellData(land_idx, 0);
   mineMoveParent_ = status.mineGroup;
+  isBuilding_ = true;
   buildSequence_.Play();
 }
 
@@ -372,6 +373,7 @@ void Pawn::StopSell() {
 
 void Pawn::StopBuild() {
   buildSequence_.Pause();
+  isBuilding_ = false;
   HideBasketIfEmpty();
   onStopSell();
 }

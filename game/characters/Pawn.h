@@ -109,6 +109,8 @@ class Pawn : public WorldPawn {
   bool isPassenger() const { return isPassenger_; }
   GameObject* ridePlatform() const { return platform_.get(); }
   const SellData& sellData() const { return sellData_; }
+  // Between StartBuild and StopBuild.
+  bool isBuilding() const { return isBuilding_; }
 
   void Awake() override;
   void Start() override;
@@ -160,6 +162,7 @@ class Pawn : public WorldPawn {
   bool isEnterTop_ = false;
   bool isPassenger_ = false;
   bool prepareToMove_ = false;
+  bool isBuilding_ = false;
   Ref<GameObject> platform_;
 };
 
