@@ -13,6 +13,7 @@
 #include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
+#include "content/world/StatueTemplates.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
@@ -28,6 +29,7 @@ void RegisterContent() {
   RegisterLandLooks();
   RegisterLandTemplates();
   RegisterGuidance();
+  RegisterStatueTemplates();
   ui::RegisterPopupIcons();
   RegisterPetModels();
   ui::RegisterEggSprites();

@@ -56,6 +56,8 @@ void Land::Awake() {
   if (LandSite* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
   CreateWorkers();
   if (LandSite* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
+  if (GameObject* site = monumentRegion.get())
+    if (auto* monument = site->GetComponent<LandSite>()) monument->SetLand(landIdx, lightMineMat);
   ShowBlack(false);
   if (Elevator* e = elevator.get()) {
     e->gameObject()->SetActive(false);
