@@ -16,7 +16,9 @@
 // pads, each once it has the whole price, in the order worker shop, bridge,
 // pet shop, monument (a pad waiting for depth is passed over), and walks over
 // an open bridge to the next land once that land's counter pays more per mine
-// than this land's. It answers every popup: closes the news, sells a found
+// than this land's; before it leaves land 1 with its bridge paid, it rides
+// the motorcycle when an advertisement is ready (it walks onto the ride point,
+// watches the advertisement and rides on at motorcycle speed). It answers every popup: closes the news, sells a found
 // treasure for an advertisement when one is ready (else at once), and once
 // per run opens the settings, switches sound and vibration off and on again
 // and closes them.
@@ -27,6 +29,7 @@
 //
 // It is a test tool and a demo: its decisions are simple on purpose, and every
 // one of them is visible on screen.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,7 +43,9 @@ class DigTile;
 class Input;
 class Land;
 class Mine;
+class MotorRideTrigger;
 class Player;
+class TeleportationTunnel;
 class DesktopAdScreen;
 class UnlockRegion;
 }  // namespace zv
@@ -50,7 +55,21 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross };
+  enum class Goal {
+    Wait,
+    Tap,
+    Dig,
+    ClimbDown,
+    ClimbUp,
+    RideDown,
+    RideUp,
+    Sell,
+    SellBlack,
+    SellTunnel,
+    Pay,
+    Ride,
+    Cross
+  };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -77,6 +96,11 @@ class Autoplay {
   static UnlockRegion* PadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.
   static Land* LandToCross(const Land& land);
+  // The open portal of `land`, or null.
+  TeleportationTunnel* OpenTunnel(const Land& land);
+  // The motorcycle ride point, while a ride is worth taking: it is open, the
+  // player is not riding, an advertisement is ready and no ride was asked for lately.
+  MotorRideTrigger* RideToTake(const Player& player, const Land& land);
   // The settings visit: the next button to tap, if the visit is under way.
   std::optional<Vector2> SettingsTap();
   // Heads for `entry` from a run-up point `runUp` units before it along `way`
@@ -113,9 +137,12 @@ class Autoplay {
   int adFailures_ = 0;  // requests in a row that showed nothing
   double adBackOffUntil_ = 0;
   uint64_t adLookFrame_ = 0;
-  std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
-  int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
-  bool settingsTapNext_ = false;         // the tap found is the settings visit's next
+  std::optional<Vector2> passedCorner_;              // the last corner of the hole reached on the surface
+  int settingsStep_ = 0;                             // taps of the settings visit made so far (all of them: done)
+  bool settingsTapNext_ = false;                     // the tap found is the settings visit's next
+  std::array<Ref<TeleportationTunnel>, 8> tunnels_;  // each land's portal, once looked up
+  Ref<MotorRideTrigger> ride_;                       // the ride point, once it is open
+  double rideAskedAt_ = -1e9;                        // game seconds when a ride was last asked for
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

@@ -76,6 +76,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["tunnelMinesSold"] = play.tunnelMinesSold;
+  r["counters"]["tunnelCoinsEarned"] = play.tunnelCoinsEarned;
   r["counters"]["coinsSpent"] = play.coinsSpent;
   r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
                              {"unlock", play.popups.unlock},

@@ -71,14 +71,22 @@ uint32_t RenderWorld::AcquireBatch(const BatchKey& key) {
     batches_.emplace_back();
   }
   batches_[id] = {key, 1};
-  batchIndex_.emplace(key, id);
+  if (spareIndexNodes_.empty()) {
+    batchIndex_.emplace(key, id);
+  } else {
+    auto node = std::move(spareIndexNodes_.back());
+    spareIndexNodes_.pop_back();
+    node.key() = key;
+    node.mapped() = id;
+    batchIndex_.insert(std::move(node));
+  }
   return id;
 }
 
 void RenderWorld::ReleaseBatch(uint32_t batch) {
   Batch& b = batches_[batch];
   if (--b.refs > 0) return;
-  batchIndex_.erase(b.key);
+  if (auto node = batchIndex_.extract(b.key)) spareIndexNodes_.push_back(std::move(node));
   b.key = {};
   freeBatches_.push_back(batch);
 }

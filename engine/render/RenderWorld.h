@@ -135,6 +135,9 @@ class RenderWorld : public RuntimeSystem {
   std::vector<Batch> batches_;
   std::vector<uint32_t> freeBatches_;
   std::unordered_map<BatchKey, uint32_t, KeyHash> batchIndex_;
+  // Index entries of released batches, kept for the next new batch: a look
+  // that comes and goes (pooled objects shown again) costs no allocation.
+  std::vector<std::unordered_map<BatchKey, uint32_t, KeyHash>::node_type> spareIndexNodes_;
   std::vector<ParticleSystem*> particles_;
   std::vector<TrailRenderer*> trails_;
   std::vector<TextMesh*> texts_;
