@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/Autoplay.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -146,6 +148,27 @@ TEST_F(MotorScenario, ARidePaidForInTheHoleStartsOnTheSurfaceAndARideInACaveMayB
   P().EnterCave();
   Place(RideSpot());
   EXPECT_EQ(AdsAsked(), 2);
+}
+
+// The bot, with an advertisement ready and land 1's bridge paid, walks onto
+// the ride point before it crosses, watches the advertisement and rides on.
+TEST_F(MotorScenario, TheBotTakesARideWhenAnAdvertisementIsReady) {
+  BootWith(true);
+  app::Autoplay bot;
+  Input::Current().SetScript(std::ref(bot));
+  bool wentToRide = false;
+  for (int i = 0; i < 60 * 40 && AdsAsked() == 0; ++i) {
+    Frames(1);
+    wentToRide = wentToRide || bot.goal() == app::Autoplay::Goal::Ride;
+  }
+  ASSERT_EQ(AdsAsked(), 1);
+  EXPECT_TRUE(wentToRide);
+  EXPECT_EQ(BaseAdsManager::rewardType(), BaseAdsManager::RewardType::Moto);
+  WatchAd();
+  EXPECT_TRUE(P().IsRiding());
+  Seconds(5);
+  EXPECT_EQ(AdsAsked(), 1) << "one ride at a time";
+  EXPECT_NE(bot.goal(), app::Autoplay::Goal::Ride);
 }
 
 TEST_F(MotorScenario, PictureOfThePlayerRidingOnTheSurface) {
