@@ -16,6 +16,9 @@ struct PlayCounters {
   uint64_t workerMinesSold = 0;  // of those, the mines workers sold
   double workerCoinsEarned = 0;  // and the coins their sales paid
   uint64_t eggsHatched = 0;      // eggs bought (for gems or an advertisement) and hatched
+  // The teleportation tunnel's share of the mines sold and coins earned.
+  uint64_t tunnelMinesSold = 0;
+  double tunnelCoinsEarned = 0;
   // Sounds played, by name (a family of variants counts under its name); an
   // entry is made when the sound is first loaded, so a play allocates nothing.
   std::map<std::string, uint64_t, std::less<>> sounds;
