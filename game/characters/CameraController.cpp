@@ -17,7 +17,10 @@ constexpr int kLands = 8;
 void CameraController::Awake() {
   if (GameManager* gm = GameManager::Instance()) gm->SetCameraController(Ref<CameraController>(this));
   offset = targetInitOffset;
-  if (target) Aim(target->position(), 1.f);
+  if (target) {
+    targetPosition = target->position() + offset;
+    transform()->SetPosition(targetPosition);
+  }
 }
 
 const Land* CameraController::HoleUnder(const Vector3& at) const {
@@ -59,7 +62,7 @@ void CameraController::Aim(const Vector3& at, float k) {
   // came forward over a hole looks down more steeply.
   Vector3 look = at;
   look.z = std::max(look.z, MIN_Z - offset.z);
-  const Vector3 dir = look - from;
+  const Vector3 dir = look - targetPosition;  // the settled view's way, so easing only slides the camera
   if (glm::length(dir) < 1e-4f) return;
   self->SetRotation(glm::slerp(self->rotation(), LookRotation(dir), k));
 }
