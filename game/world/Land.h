@@ -142,6 +142,7 @@ class Land : public Component {
   void setElevator();
   void ActivateBlock(int p);
   void createItems();
+  void createMines(DigPlane& layer, int p);
   void treasureStep();
   // Destroys finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();

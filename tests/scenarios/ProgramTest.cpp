@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/Program.h"
 #include "engine/render/Png.h"
@@ -211,4 +213,24 @@ TEST(Program, ADamagedTamperedForeignOrHostileSaveIsRefusedAndChangesNothing) {
   EXPECT_EQ(SavedGame(data), before);
   for (const auto& e : fs::directory_iterator(data))
     EXPECT_NE(e.path().filename().string().rfind("prefs.before-import-", 0), 0u) << "nothing was replaced";
+}
+
+TEST(Program, HelpLinesUpItsOptionsAndTellsTheControlsAndWhereTheSaveIs) {
+  std::ostringstream out;
+  std::streambuf* was = std::cout.rdbuf(out.rdbuf());
+  const int code = RunZorvalune({"--help"});
+  std::cout.rdbuf(was);
+  EXPECT_EQ(code, 0);
+  const std::string help = out.str();
+  std::istringstream lines(help);
+  int options = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  -", 0) != 0) continue;
+    ++options;
+    // The option and its argument, then the description in its own column.
+    EXPECT_EQ(line.find_first_not_of(' ', line.find("  ", 2)), 30u) << line;
+  }
+  EXPECT_GT(options, 15);
+  EXPECT_NE(help.find("Controls:"), std::string::npos);
+  EXPECT_NE(help.find("~/.local/share/zorvalune"), std::string::npos);
 }
