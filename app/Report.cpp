@@ -76,6 +76,7 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  for (const IncomeSource& source : kIncomeSources) r["counters"][std::string(source.name)] = play.*source.coins;
   r["counters"]["coinsSpent"] = play.coinsSpent;
   r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
                              {"unlock", play.popups.unlock},

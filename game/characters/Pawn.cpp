@@ -341,11 +341,11 @@ void Pawn::ClearBasket() {
   mineDict.clear();
 }
 
-void Pawn::StartSell(int land_idx, int rate, Transform& drop_pos) {
+void Pawn::StartSell(int land_idx, int rate, Transform& drop_pos, double PlayCounters::*income) {
   isSelling = true;
   SetFull(false);
   mineMoveParent_ = Ref<Transform>(&drop_pos);
-  sellData_ = SellData(land_idx, rate);
+  sellData_ = SellData(land_idx, rate, income);
   mineMovePos_ = drop_pos.position();
   if (IsPlayer()) GameVibrate::LowVibrate();
   sellSequence_.Play();
@@ -387,6 +387,7 @@ void Pawn::SellTick() {
   PlayCounters& counters = PlayCounters::Current();
   ++counters.minesSold;
   counters.coinsEarned += paid;
+  counters.*(IsPlayer() ? sellData_.income : &PlayCounters::workerCoinsEarned) += paid;
   if (IsPlayer()) SoundManager::Play("coin");
   PlayCoinEffect(static_cast<int>(paid));
 }
