@@ -41,7 +41,7 @@ fi
 [ -x "$game" ] || { echo "balance: no game at $game" >&2; exit 1; }
 
 mkdir -p "$out"
-rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/*.png
+rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/income-*.csv "$out"/*.png
 seconds=$(awk -v h="$hours" 'BEGIN { printf "%.3f", h * 3600 }')
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
@@ -111,6 +111,19 @@ plot for [k in dugLands] for [i=1:seeds] seedFile(i) using (column("simSeconds")
        with lines lw 1 lc (k + 1) notitle, \
      for [k in dugLands] "$out/median.csv" using "hours":"land".k."Depth" with lines lw 4 lc (k + 1) \
        title sprintf("land %d (median)", k + 0)
+
+set output "$out/income.png"
+set title "Share of the income so far, by source (thin: one line per seed; bold: the median)"
+set ylabel "share of the coins earned so far"
+set yrange [0:100]
+set format y "%g%%"
+incomeFile(i) = sprintf("$out/income-%d.csv", i)
+plot for [k=1:words(incomeSources)] for [i=1:seeds] incomeFile(i) using "hours":(100 * column(word(incomeSources, k))) \
+       with lines lw 1 lc k notitle, \
+     for [k=1:words(incomeSources)] "$out/median.csv" using "hours":(100 * column(word(incomeSources, k)."Share")) \
+       with lines lw 4 lc k title incomeLabels[k]
+set autoscale y
+set format y "%g"
 
 set output "$out/milestones.png"
 set datafile separator whitespace
