@@ -72,6 +72,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->check(kAdsConfig);
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
+  cli.add_option("--tuning", o.tuning,
+                 "JSON file of changed tuning tables for this run, e.g. {\"landUnlock\": {\"1\": 600}}")
+      ->check(CLI::ExistingFile);
   cli.add_option("--lose-context", o.loseContextAt,
                  "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
       ->check(kNonNegative);

@@ -20,6 +20,7 @@ struct Options {
   std::string timeline;                  // CSV of progress: a row per simulated minute and per milestone
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
+  std::string tuning;                    // JSON file of changed prices, chances and boost times
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
   bool debugPanel = false;               // show the debug panel's button in any build
   std::string exportSave;                // write the saved game to this file, then quit

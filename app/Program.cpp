@@ -16,6 +16,7 @@
 #include "app/Report.h"
 #include "app/SaveCommand.h"
 #include "app/Timeline.h"
+#include "app/Tuning.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -127,6 +128,14 @@ int RunProgram(int argc, const char* const* argv) {
 
 int RunGame(const Options& o, const FrameHook& onFrame) {
   Platform::InstallLogSink();
+  // A tuning file is read whole before anything starts; a bad one changes nothing.
+  std::string tuningError;
+  std::optional<Tuning> tuning = o.tuning.empty() ? std::nullopt : Tuning::Load(o.tuning, tuningError);
+  if (!o.tuning.empty() && !tuning) {
+    std::cerr << "zorvalune: --tuning " << o.tuning << ": " << tuningError << "\n";
+    return 2;
+  }
+  if (tuning) tuning->Apply();
   const bool headless = o.headless || !Platform::HasDisplay();
   const bool wantScreenshot = !o.screenshot.empty();
 
@@ -229,6 +238,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
     report["perf"] = PerfReport(runtime.profiler());
+    if (tuning) report["tuning"] = tuning->changes();
     if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }

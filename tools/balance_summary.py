@@ -148,5 +148,58 @@ def main(out):
         f.write("\n".join(lines) + "\n")
 
 
+def first_times(runs):
+    """Milestone name -> the first time (seconds) each seed reached it."""
+    first = {}
+    for seed, rows in runs.items():
+        for r in rows:
+            for name in filter(None, r["milestone"].split("|")):
+                first.setdefault(name, {}).setdefault(seed, float(r["simSeconds"]))
+    return first
+
+
+def compare(out):
+    """DIR/compare.md: the baseline (DIR/baseline) and the tuned run (DIR/tuned)
+    side by side: the median time to each milestone and the end state."""
+    runs = {}
+    for side in ("baseline", "tuned"):
+        paths = glob.glob(os.path.join(out, side, "seed-*.csv"))
+        if not paths:
+            sys.exit(f"balance: no timelines in {os.path.join(out, side)}")
+        runs[side] = {int(os.path.basename(p)[5:-4]): read(p) for p in paths}
+    with open(os.path.join(out, "tuning.json")) as f:
+        tuning = f.read().strip()
+    lines = ["# Balance comparison", "",
+             f"The same {len(runs['baseline'])} seeds with the shipped values and with this tuning file:", "",
+             "```json", tuning, "```", "",
+             "Median time to the first of each milestone, in simulated minutes "
+             "(seeds that reached it, of all):", "",
+             "| milestone | shipped | tuned | change |", "|---|---|---|---|"]
+    firsts = {side: first_times(r) for side, r in runs.items()}
+    names = list(firsts["baseline"]) + [n for n in firsts["tuned"] if n not in firsts["baseline"]]
+
+    def cell(side, name):
+        times = list(firsts[side].get(name, {}).values())
+        if not times:
+            return None, "never"
+        med = statistics.median(times)
+        return med, f"{minutes(med)} ({len(times)} of {len(runs[side])})"
+    for name in names:
+        (b, bt), (t, tt) = cell("baseline", name), cell("tuned", name)
+        change = f"{(t - b) / 60:+.1f}" if b is not None and t is not None else ""
+        lines.append(f"| {name} | {bt} | {tt} | {change} |")
+    lines += ["", "At the end of the run (median over seeds):", "",
+              "| value | shipped | tuned |", "|---|---|---|"]
+    header = list(next(iter(runs["baseline"].values()))[0].keys())
+    for c in ["level", "coins", "gems", "coinsEarned", "coinsSpent"] + income_sources(header):
+        meds = [statistics.median(float(rows[-1][c]) for rows in runs[side].values()) for side in runs]
+        lines.append(f"| {c} | {meds[0]:g} | {meds[1]:g} |")
+    with open(os.path.join(out, "compare.md"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--compare":
+        compare(sys.argv[2])
+    else:
+        main(sys.argv[1])
