@@ -202,6 +202,12 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound
     Screen::SetSize(window ? window->drawableWidth() : kScreenWidth, window ? window->drawableHeight() : kScreenHeight);
+    // A phone's notch and corners, as --safe-area simulates them (none on a computer).
+    const auto& [left, top, right, bottom] = o.safeArea;
+    Screen::SetSafeAreaInsets({float(left), float(top), float(right), float(bottom)});
+    struct ClearSafeArea {
+      ~ClearSafeArea() { Screen::SetSafeAreaInsets({}); }  // a later run in this process starts with none
+    } clearSafeArea;
     GlRenderer* renderer = nullptr;
     if (window) {
       renderer = &runtime.AddSystem<GlRenderer>();
