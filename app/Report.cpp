@@ -77,9 +77,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
   r["counters"]["workerMinesSold"] = play.workerMinesSold;
-  r["counters"]["workerCoinsEarned"] = play.workerCoinsEarned;
   r["counters"]["tunnelMinesSold"] = play.tunnelMinesSold;
-  r["counters"]["tunnelCoinsEarned"] = play.tunnelCoinsEarned;
+  for (const IncomeSource& source : kIncomeSources) r["counters"][std::string(source.name)] = play.*source.coins;
   r["counters"]["coinsSpent"] = play.coinsSpent;
   r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},   {"unlock", play.popups.unlock},
                              {"monument", play.popups.monument}, {"treasure", play.popups.treasure},

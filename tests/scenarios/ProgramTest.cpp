@@ -48,7 +48,8 @@ TEST(Program, HeadlessRunWritesTheReport) {
     EXPECT_GE(perf[spread]["mean"].get<double>(), 0.0) << spread;
     EXPECT_GE(perf[spread]["max"].get<double>(), perf[spread]["mean"].get<double>()) << spread;
   }
-  EXPECT_GE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["mean"].get<double>());
+  // (The 99th percentile may lie below the mean: one slow frame on a busy machine lifts the mean alone.)
+  EXPECT_GT(perf["frameMs"]["p99"].get<double>(), 0.0);
   EXPECT_LE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["max"].get<double>());
   EXPECT_GE(perf["framesOver05ms"].get<int>(), perf["framesOver1ms"].get<int>());
   EXPECT_GE(perf["framesOver1ms"].get<int>(), 0);
