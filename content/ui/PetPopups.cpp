@@ -312,11 +312,12 @@ void BuildPetSystem(Transform* hud, Camera* uiCamera) {
   egg->gestureNext = hint->transform();
   Ref<PetInventoryPop> inv = inventory;
   Ref<GameObject> hintRef = hint;
-  MakeButton(button, [inv, hintRef] {
+  Ref<PetEggOutcome> eggRef = egg;
+  MakeButton(button, [inv, hintRef, eggRef] {
     if (!inv) return;
     // After the first hatch the inventory opens with its own hint.
     if (hintRef && hintRef->activeSelf()) {
-      hintRef->SetActive(false);
+      if (eggRef) eggRef->CloseNextHint();
       inv->OpenPetInventoryFirst();
     } else {
       inv->OpenPetInventory();

@@ -117,8 +117,15 @@ void PetEggOutcome::OnDisable() {
   // hint shows and the character waits for it.
   SetShown(nextPet, firstBuy);
   PetSystem::SetPlayerMove(!firstBuy);
-  if (firstBuy) StopTutorial();
+  // The close hand's lesson is over; the next hand (the hint) shakes on until it is tapped.
+  if (gestureShake_.IsActive()) gestureShake_.Kill();
   firstBuy = false;
+}
+
+void PetEggOutcome::CloseNextHint() {
+  SetShown(nextPet, false);
+  if (gestureNextShake_.IsActive()) gestureNextShake_.Kill();
+  if (gestureNext) gestureNext->SetLocalEulerAngles({0, 0, 0});
 }
 
 void PetEggOutcome::OnDestroy() {
