@@ -2,31 +2,34 @@
 // until the game is killed: however the kill falls, the saved game has either
 // both halves of a purchase or neither, and it holds every purchase the child
 // reported as done.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/SaveReader.h"
 #include "game/data/Profile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserDataJson.h"
 #include "game/pets/PetBaseDataAsset.h"
 #include "game/pets/PetInventoryData.h"
+#include "support/KillChild.h"
 #include "support/TempDir.h"
 
 namespace zv {
 namespace {
 
-constexpr int kLands = 8, kPerLand = 6, kPets = kLands * kPerLand;
+constexpr int kLands = 50, kPerLand = 6, kPets = kLands * kPerLand;
 constexpr int kEggPrice = 10, kStartGems = kEggPrice * kPets;
 
-// Eight lands of six pets ("P<land>-<id>"), every one a new kind.
+// Fifty lands of six pets ("P<land>-<id>"), every one a new kind: enough
+// purchases, each saving a longer record, for kills to fall among them.
 std::shared_ptr<PetBaseDataAsset> ManyPets() {
   std::string text = R"({"petShopDatas":[)";
   for (int land = 0; land < kLands; ++land) {
@@ -49,17 +52,14 @@ PetNewData Egg(int k) {
 
 // The child: buys every pet in turn, reporting the count after each purchase, then waits to be killed.
 [[noreturn]] void RunBuyingChild(const std::string& dir, int reportFd) {
-  PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
-  if (!opened.store) _exit(3);
-  PlayerPrefs::Use(std::move(opened.store));
+  test::UseStoreOrExit(dir);
   Runtime runtime;
   Profile* profile = Profile::Instance();
   profile->PetInInventory()->SetPetBaseDataAsset(ManyPets());
   profile->SetGem(kStartGems);
-  for (int k = 0; k < kPets; ++k) {
+  for (int32_t k = 0; k < kPets; ++k) {
     if (!profile->BuyPet(kEggPrice, Egg(k))) _exit(5);
-    const int32_t bought = k + 1;
-    if (write(reportFd, &bought, sizeof bought) != static_cast<ssize_t>(sizeof bought)) _exit(4);
+    test::ReportOrExit(reportFd, k + 1);
   }
   for (;;) pause();
 }
@@ -69,43 +69,34 @@ TEST(PetEggKill, AKilledPurchaseKeepsBothTheGemsAndThePetOrNeither) {
   int midway = 0;
   for (int round = 0; round < 30; ++round) {
     test::TempDir dir;
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      RunBuyingChild(dir.path(), fds[1]);
-    }
-    close(fds[1]);
-    // After the first purchase (however slowly a loaded machine starts the child), a moment more.
-    int32_t reported = 0, got = 0;
-    ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(rng)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-    while (read(fds[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) reported = got;
-    close(fds[0]);
+    const std::chrono::microseconds delay(std::uniform_int_distribution<int>(0, 20000)(rng));
+    const std::optional<int32_t> last =
+        test::RunAndKill<int32_t>([&dir](int fd) { RunBuyingChild(dir.path(), fd); }, delay);
+    ASSERT_TRUE(last) << "the child never bought its first egg";
+    const int reported = *last;
     midway += reported < kPets ? 1 : 0;
 
     PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir.path());
     ASSERT_TRUE(opened.store) << opened.error;
     PlayerPrefs::Use(std::move(opened.store));
     {
+      // The saved record as the game reads it, against the catalogue it was bought from.
       Runtime runtime;
-      Profile* profile = Profile::Instance();
-      profile->PetInInventory()->SetPetBaseDataAsset(ManyPets());
-      const int owned = static_cast<int>(profile->PetInInventory()->petNewDatas.size());
-      EXPECT_EQ(profile->Gem() + kEggPrice * owned, kStartGems)
-          << "round " << round << ": " << profile->Gem() << " gems left with " << owned << " pets";
+      SaveReader reader;
+      const std::shared_ptr<PetBaseDataAsset> catalogue = ManyPets();
+      const std::unique_ptr<UserData> saved =
+          UserDataJson::Read(PlayerPrefs::GetString(Profile::SAVE_NAME), catalogue.get(), reader);
+      ASSERT_TRUE(saved);
+      EXPECT_EQ(reader.repairCount(), 0u);
+      const int owned = saved->petInventoryData ? static_cast<int>(saved->petInventoryData->petNewDatas.size()) : 0;
+      EXPECT_EQ(saved->gem + kEggPrice * owned, kStartGems)
+          << "round " << round << ": " << saved->gem << " gems left with " << owned << " pets";
       EXPECT_TRUE(owned == reported || owned == reported + 1)
           << "round " << round << ": " << owned << " pets saved, " << reported << " reported bought";
     }
     PlayerPrefs::Use(nullptr);
   }
-  EXPECT_GE(midway, 10) << "kills that fell while eggs were still being bought";
+  EXPECT_GE(midway, 20) << "kills that fell while eggs were still being bought";
 }
 
 }  // namespace
