@@ -20,6 +20,10 @@ void BuildBoostButtons(MainScene& screen, Transform* canvas);
 void BuildLevelPop(MainScene& screen, Transform* canvas);
 // The magnet offer.
 void BuildMagnetView(MainScene& screen, Transform* canvas);
+// The worker hiring menu: four tabs with their hire and upgrade buttons.
+void BuildEmployMenu(MainScene& screen, Transform* canvas);
+// The welcome-back reward.
+void BuildWelcomeBack(MainScene& screen, Transform* canvas);
 // The depth-unlock news, the finished monument, the settings, the found treasure
 // (with the treasure camera and the stage it looks at).
 void BuildUnlockPop(MainScene& screen, Transform* canvas);

@@ -17,6 +17,7 @@
 #include "game/sites/UnlockLand.h"
 #include "game/sites/UnlockRegion.h"
 #include "game/ui/EnterPetShop.h"
+#include "game/ui/OpenEmployMenu.h"
 #include "game/world/Land.h"
 
 namespace zv::content {
@@ -140,7 +141,7 @@ void BuildUnlockPads(Land& land, GameObject* monumentSite, bool last) {
   UnlockRegion* workers = BuildPad(land, 0, {-8.5f, g, 0.6f});
   workers->unlockItem = Facility(land, "WorkerShop", {-8.5f, g, 3.6f}, [](Transform* b) {
     House(b, {0.55f, 0.7f, 0.95f, 1}, {0.22f, 0.35f, 0.7f, 1}, "WORKERS");
-    Doorstep(b, kEmployTriggerName);
+    Doorstep(b, kEmployTriggerName)->AddComponent<OpenEmployMenu>();  // walking in opens the hiring menu
   });
   UnlockRegion* pets = BuildPad(land, 1, {8.5f, g, 0.6f});
   pets->unlockItem = Facility(land, "PetShop", {8.5f, g, 3.6f}, [](Transform* b) {

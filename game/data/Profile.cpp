@@ -35,10 +35,16 @@ void Profile::Awake() {
   data = std::move(*loaded);
 }
 
+void Profile::OnDestroy() {
+  LeaveStore();  // a change of the last frame is written while the record still exists
+  Singleton<Profile>::OnDestroy();
+}
+
+void Profile::WriteDocument(std::string& text) const { UserDataJson::Write(data, text); }
+
 void Profile::Save() {
   if (data.gotDaily) data.lastLogin = LocalNowSeconds();
-  UserDataJson::Write(data, saveText_);
-  PlayerPrefs::SetString(SAVE_NAME, saveText_);  // a failure is logged by the store
+  SaveAtFrameEnd(SAVE_NAME);  // a failure is logged by the store
 }
 
 void Profile::SetLevel(int value) {
@@ -85,7 +91,9 @@ void Profile::SetFirstTimeBuy(bool value) {
 
 void Profile::SetLastLogin(int64_t value) {
   if (!data.gotDaily) return;
-  Save();
+  // The saved text keeps the time of the save; the record in memory keeps `value`.
+  data.lastLogin = LocalNowSeconds();
+  SaveNow(SAVE_NAME);
   data.lastLogin = value;
 }
 

@@ -130,6 +130,42 @@ TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {
   EXPECT_GT(zv::GameManager::Instance()->GetLand(0)->digDepth, 120);
 }
 
+// From depth 1000 the portal stands open: a full basket goes into it when it
+// is nearer than the way out, and the report counts those sales apart.
+TEST(Autoplay, FromDepthAThousandTheBotSellsInThePortal) {
+  zv::test::ScopedMemoryPrefs prefs;
+  zv::test::SaveLand0Depth(1000);
+  {
+    zv::Runtime before;  // the bridge out of reach, so that the bot stays in land 1
+    zv::LandProfile::Instance()->SetUnlockRemain(0, 3, 1000000000);
+  }
+  zv::Runtime rt;
+  zv::test::LoadGameScene(rt);
+  zv::Land& land = *zv::GameManager::Instance()->GetLand(0);
+  zv::Player& player = *zv::GameManager::Instance()->Player();
+  // A full basket on the floor of the hole, the portal a step away.
+  player.transform()->SetPosition(
+      land.digGroup->TransformPoint({0.f, (1.f - float(land.digDepth)) * zv::Land::LAYER_HEIGHT + 0.3f, -0.5f}));
+  player.AddMine(player.GetMineMax());
+  Autoplay bot;
+  zv::Input::Current().SetScript(std::ref(bot));
+  const zv::PlayCounters& counters = zv::PlayCounters::Current();
+  bool inPortal = false;
+  for (int frame = 0; frame < 5 * 60 && counters.tunnelMinesSold == 0; ++frame) {
+    rt.RunFrame(1 / 60.f);
+    inPortal = inPortal || bot.goal() == Autoplay::Goal::SellTunnel;
+  }
+  EXPECT_TRUE(inPortal);
+  EXPECT_EQ(counters.tunnelMinesSold, static_cast<uint64_t>(player.GetMineMax())) << "the full basket at once";
+
+  // Three minutes on: it digs on and keeps selling there.
+  rt.RunSeconds(180.f);
+  EXPECT_GE(counters.tunnelMinesSold, 60u);
+  EXPECT_EQ(counters.minesSold, counters.tunnelMinesSold) << "no climb out to the counter";
+  EXPECT_GT(counters.tunnelCoinsEarned, 0.0);
+  EXPECT_GT(land.digDepth, 1000);
+}
+
 // A new game: the bot pays the worker shop, then the bridge, crosses to land 2,
 // whose counter pays twice as much, and digs and sells there; it answers the
 // popups on the way and visits the settings once.
