@@ -62,6 +62,7 @@ class MotorRideTrigger;
 class Player;
 class TeleportationTunnel;
 class DesktopAdScreen;
+class Transform;
 class UnlockRegion;
 }  // namespace zv
 
@@ -121,6 +122,11 @@ class Autoplay {
   // buy an egg there, and in the first land, whose shop pays for its first egg.
   static bool PetShopBeforeBridge(const Land& land);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
+  // Heads into a facility's doorstep trigger `door` (it faces the facility's
+  // pad): to the spot before it, outside the trigger, then in (`past` is set
+  // once that spot is reached); standing in it already with nothing opened,
+  // out and in again.
+  void WalkIntoDoor(const Transform& door, const Vector3& at, Vector2 hole, bool& past, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.
@@ -182,9 +188,6 @@ class Autoplay {
   size_t ownedAtLastLook_ = 0;                       // pets owned when the inventory was last opened
   bool petDoorNext_ = false;                         // on the way into the pet shop: past the spot before its door
   double adEggAt_ = -1e9;                            // game seconds when an egg was last fetched for an advertisement
-  std::optional<Vector2> passedCorner_;              // the last corner of the hole reached on the surface
-  int settingsStep_ = 0;                             // taps of the settings visit made so far (all of them: done)
-  bool settingsTapNext_ = false;                     // the tap found is the settings visit's next
   std::array<Ref<TeleportationTunnel>, 8> tunnels_;  // each land's portal, once looked up
   Ref<MotorRideTrigger> ride_;                       // the ride point, once it is open
   double rideAskedAt_ = -1e9;                        // game seconds when a ride was last asked for

@@ -1,7 +1,7 @@
 // Eggs bought one after another, each spending its gems and adding its pet,
 // until the game is killed: however the kill falls, the saved game has either
 // both halves of a purchase or neither, and it holds every purchase the child
-// reported as done.
+// reported as done (a purchase is saved when its frame ends).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -50,7 +50,8 @@ PetNewData Egg(int k) {
   return pet;
 }
 
-// The child: buys every pet in turn, reporting the count after each purchase, then waits to be killed.
+// The child: buys every pet in turn, one a frame, reporting the count after
+// each frame, then waits to be killed.
 [[noreturn]] void RunBuyingChild(const std::string& dir, int reportFd) {
   test::UseStoreOrExit(dir);
   Runtime runtime;
@@ -59,6 +60,7 @@ PetNewData Egg(int k) {
   profile->SetGem(kStartGems);
   for (int32_t k = 0; k < kPets; ++k) {
     if (!profile->BuyPet(kEggPrice, Egg(k))) _exit(5);
+    runtime.RunFrame(1 / 60.f);  // a purchase is a tap's, saved when its frame ends
     test::ReportOrExit(reportFd, k + 1);
   }
   for (;;) pause();
