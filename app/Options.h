@@ -22,6 +22,7 @@ struct Options {
   std::string remoteConfig;              // JSON file of remote configuration values
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
   bool debugPanel = false;               // show the debug panel's button in any build
+  bool verbose = false;                  // every log line on the terminal, not only warnings and errors
   std::string exportSave;                // write the saved game to this file, then quit
   std::string importSave;                // replace the saved game from this file, then quit
 };
