@@ -46,7 +46,7 @@ void LogFile::Rotate() {
 void LogFile::Write(LogLevel level, const std::string& line) {
   if (!out_) return;
   out_ << Prefix(level) << line << '\n';
-  out_.flush();  // a crash keeps what led up to it
+  if (level != LogLevel::Info) out_.flush();  // a crash keeps the warnings that led up to it
   bytes_ += line.size() + 10;
   if (bytes_ >= kMaxBytes) Rotate();
 }
