@@ -46,7 +46,37 @@ const CLI::Validator kAdsConfig(
       return DesktopAdNetworkConfig::Parse(value, &why) ? std::string() : why;
     },
     "CONFIG");
+const CLI::Validator kSafeArea(
+    [](std::string& value) -> std::string {
+      std::array<int, 4> insets{};
+      std::string why;
+      return ParseSafeArea(value, insets, why) ? std::string() : why;
+    },
+    "L,T,R,B");
 }  // namespace
+
+bool ParseSafeArea(const std::string& text, std::array<int, 4>& out, std::string& why) {
+  constexpr int kMostPixels = 2000;
+  std::array<int, 4> insets{};
+  size_t at = 0;
+  for (size_t i = 0; i < insets.size(); ++i) {
+    const size_t end = i + 1 < insets.size() ? text.find(',', at) : text.size();
+    const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (end == std::string::npos || part.empty() || part.size() > 4 ||
+        part.find_first_not_of("0123456789") != std::string::npos) {
+      why = "the safe area is four whole numbers of pixels, left,top,right,bottom (e.g. 0,90,0,40)";
+      return false;
+    }
+    insets[i] = std::stoi(part);
+    if (insets[i] > kMostPixels) {
+      why = "a safe-area inset is at most " + std::to_string(kMostPixels) + " pixels";
+      return false;
+    }
+    at = end + 1;
+  }
+  out = insets;
+  return true;
+}
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
   ParseResult result;
@@ -79,10 +109,24 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
+  cli.add_option("--clock-offset", o.clockOffset,
+                 "Move the wall clock by SECONDS (negative: back); the saved visit stamp, the welcome-back reward "
+                 "and analytics see the moved time")
+      ->option_text("SECONDS");
+  cli.add_option("--tuning", o.tuning,
+                 "JSON file of changed tuning tables for this run, e.g. {\"landUnlock\": {\"1\": 600}}")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
   cli.add_option("--lose-context", o.loseContextAt,
                  "Throw the GL context away before this frame and recover, as a phone may (a debug hook)")
       ->check(kNonNegative)
       ->option_text("FRAME");
+  std::string safeArea;
+  cli.add_option("--safe-area", safeArea,
+                 "Simulate a phone's notch and rounded corners: pixels the HUD keeps clear of at the left, top, right "
+                 "and bottom edges, e.g. 0,90,0,40")
+      ->check(kSafeArea)
+      ->option_text("L,T,R,B");
   cli.add_flag("--debug-panel", o.debugPanel,
                "Show the debug panel's button (ad timers, test buttons, cheats, the F3 overlay) in any build");
   cli.add_flag("--verbose", o.verbose,
@@ -109,6 +153,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& e) {
     std::cerr << "zorvalune: " << e.what() << "\n" << cli.help();
     result.exitCode = 2;
+  }
+  if (result.exitCode < 0 && !safeArea.empty()) {
+    std::string why;
+    ParseSafeArea(safeArea, o.safeArea, why);  // checked above
   }
   return result;
 }

@@ -338,7 +338,17 @@ void Player::OnBoost(GameEvent e, Component* /*sender*/, const std::any& /*param
     case GameEvent::OnMotorActive:
       rideMotor_ = true;
       SetShown(motor, true);
-      SetRideLooks(true);
+      if (isInCave_) {
+        // Paid for while below the surface: the ride waits for the way out,
+        // where the motorcycle grows back (OutCave); the boost's time runs.
+        if (motor) {
+          Tweens::Kill(motor->transform());
+          motor->transform()->SetLocalScale(vec3::zero);
+        }
+        SetRideLooks(false);
+      } else {
+        SetRideLooks(true);
+      }
       break;
     case GameEvent::OnMotorInactive:
       rideMotor_ = false;

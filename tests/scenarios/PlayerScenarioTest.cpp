@@ -581,6 +581,7 @@ TEST_F(PlayerScenario, BoostsArriveAsEventsAndChangeLoadSpeedAndLooks) {
   Frames(6);
   bus.PostNotification(GameEvent::OnMotorInactive, nullptr);
   Frames(60);
+  p.OutCave();  // on the surface again (a ride started in a cave waits for it)
   bus.PostNotification(GameEvent::OnMotorActive, nullptr);
   EXPECT_FLOAT_EQ(p.motor->transform()->localScale().x, 1.f);
 }

@@ -53,7 +53,8 @@ TEST(Program, HeadlessRunWritesTheReport) {
     EXPECT_GE(perf[spread]["mean"].get<double>(), 0.0) << spread;
     EXPECT_GE(perf[spread]["max"].get<double>(), perf[spread]["mean"].get<double>()) << spread;
   }
-  EXPECT_GE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["mean"].get<double>());
+  // (The 99th percentile may lie below the mean: one slow frame on a busy machine lifts the mean alone.)
+  EXPECT_GT(perf["frameMs"]["p99"].get<double>(), 0.0);
   EXPECT_LE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["max"].get<double>());
   EXPECT_GE(perf["framesOver05ms"].get<int>(), perf["framesOver1ms"].get<int>());
   EXPECT_GE(perf["framesOver1ms"].get<int>(), 0);
@@ -134,9 +135,10 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   // Drawing is an observer: the run itself is the same with or without a picture.
   std::ifstream a(plain), b(pictured);
   auto ra = nlohmann::json::parse(a), rb = nlohmann::json::parse(b);
-  for (auto* r : {&ra, &rb}) {  // how long things took is not part of the run
+  for (auto* r : {&ra, &rb}) {  // how long things took, and the wall-clock second each began, are not part of the run
     r->erase("wallSeconds");
     r->erase("perf");
+    (*r)["profile"].erase("lastLogin");
   }
   EXPECT_EQ(ra, rb);
   EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir / "c").string(), "--screenshot",
