@@ -54,14 +54,4 @@ GameObject* TriggerBox(const char* name, Transform* parent, const Vector3& local
   return go;
 }
 
-GameObject* SolidBox(const char* name, Transform* parent, const Vector3& local, const Vector3& size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->SetTag("Wall");
-  go->transform()->SetLocalPosition(local);
-  auto* box = go->AddComponent<BoxCollider>();
-  box->SetSize(size);
-  box->SetCenter({0, size.y / 2, 0});
-  return go;
-}
-
 }  // namespace zv::content

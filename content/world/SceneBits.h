@@ -24,9 +24,6 @@ GameObject* Child(const char* name, Transform* parent, Vector3 local);
 GameObject* Shape(PrimitiveType type, const char* name, Transform* parent, Color color, Vector3 local, Vector3 scale);
 // A 3D label of line height `size`, outlined, readable from the game camera (facing -z).
 TextMesh* Label(Transform* parent, const std::string& text, Vector3 local, float size, Color color = {1, 1, 1, 1});
-// A solid box standing on its origin (feet level): a prop characters walk
-// round, not through (tagged "Wall", so the player slides along it).
-GameObject* SolidBox(const char* name, Transform* parent, const Vector3& local, const Vector3& size);
 // A trigger box standing on its origin (feet level), on the Trigger layer;
 // `offset` moves the box off the origin horizontally.
 GameObject* TriggerBox(const char* name, Transform* parent, const Vector3& local, const Vector3& size,

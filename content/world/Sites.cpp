@@ -147,9 +147,6 @@ SellRegion* BuildSellRegion(Transform& land, const Vector3& local) {
   Box("CounterTop", t, kLightWood, {0, 0.88f, 1.3f}, {2.8f, 0.08f, 0.85f});
   Label(t, "SELL", {0, 0.46f, 0.94f}, 0.42f, {1, 0.97f, 0.85f, 1});
   BuildFigure(t, {-0.45f, 0, 1.95f}, {0.25f, 0.6f, 0.3f, 1}, kSkin);
-  // The counter, the keeper and the back wall are one solid block: customers
-  // stand in front of it, still inside the sale's trigger.
-  SolidBox("StallSolid", t, {0, 0, 1.8f}, {2.8f, 2.2f, 1.3f});
   Box("Back", t, kWood, {0, 1.1f, 2.4f}, {2.8f, 2.2f, 0.06f});
   constexpr Color kStripes[2] = {{0.25f, 0.66f, 0.32f, 1}, {0.97f, 0.94f, 0.85f, 1}};
   for (int i = 0; i < 5; ++i) {
@@ -186,7 +183,6 @@ BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local) {
   Box("Roof", t, kCloth, {0, 2.55f, 2.0f}, {3.0f, 0.06f, 1.0f})->transform()->SetLocalEulerAngles({kRoofTilt, 0, 0});
   RoofSign(t, "BLACK MARKET", {0, 2.55f, 2.0f}, 0.3f, kGold);
   GameObject* dealer = BuildFigure(t, {0.45f, 0, 1.9f}, {0.15f, 0.13f, 0.19f, 1}, {0.1f, 0.09f, 0.12f, 1});
-  SolidBox("TentSolid", t, {0, 0, 1.75f}, {2.9f, 2.5f, 1.4f});  // table, dealer and tent, walked round
   for (float x : {-0.08f, 0.08f})
     Shape(PrimitiveType::Sphere, "Eye", dealer->transform(), {1, 0.9f, 0.3f, 1}, {x, 1.48f, -0.2f},
           {0.07f, 0.05f, 0.05f});

@@ -149,26 +149,6 @@ TEST_F(SitesScenario, WalkingThroughTheCounterWithNothingToSellEndsNoSale) {
   EXPECT_FLOAT_EQ(Coins(), 0.f);
 }
 
-TEST_F(SitesScenario, TheStallsAreSolidAndAPlayerWalkingIntoThemStillTrades) {
-  Boot();
-  struct Stall {
-    const char* name;
-    Vector3 spot;
-  };
-  LandAt(0).ShowBlack(true);  // as it opens once the player carries this land's ore
-  for (const Stall& stall : {Stall{"counter", SellSpot(0)}, Stall{"black market", BlackSpot(0)}}) {
-    Place(stall.spot + Vector3{0, 0, -1.5f});  // in front, facing the stall
-    Carry(0, 3);
-    Drag({0, 100}, 90);  // up the screen, into the stall, for a second and a half
-    Release();
-    const Vector3 at = P().transform()->position() - stall.spot;
-    EXPECT_LT(at.z, 1.1f - 0.2f) << stall.name << ": stopped in front of it, not inside";
-    EXPECT_GT(at.z, 0.f) << stall.name << ": walked up to it";
-    Place(Away(0));
-  }
-  EXPECT_GT(Coins(), 0.f) << "the sale's trigger still reaches the customer";
-}
-
 // --- the bubbles -----------------------------------------------------------------------
 
 enum class Site { Counter, BlackApproach };
