@@ -21,6 +21,7 @@ struct Options {
   std::string timeline;                  // CSV of progress: a row per simulated minute and per milestone
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
+  double clockOffset = 0;                // seconds the wall clock is moved (negative: back), e.g. to be "away"
   std::string tuning;                    // JSON file of changed prices, chances and boost times
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
   std::array<int, 4> safeArea{};         // simulated phone insets in pixels: left, top, right, bottom

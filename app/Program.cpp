@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -128,6 +129,11 @@ int RunProgram(int argc, const char* const* argv) {
 
 int RunGame(const Options& o, const FrameHook& onFrame) {
   Platform::InstallLogSink();
+  // Before anything stamps the time: the saved game (and a damaged one set aside), the welcome back, analytics.
+  WallClock::SetOffsetSeconds(o.clockOffset);
+  struct RestoreClock {
+    ~RestoreClock() { WallClock::SetOffsetSeconds(0); }  // tests run the program again in one process
+  } restoreClock;
   // A tuning file is read whole before anything starts; a bad one changes nothing.
   std::string tuningError;
   std::optional<Tuning> tuning = o.tuning.empty() ? std::nullopt : Tuning::Load(o.tuning, tuningError);

@@ -168,6 +168,13 @@ void Pawn::ElevatorTrigger(Elevator& elevator, bool enter, bool top) {
   }
 }
 
+void Pawn::BoardElevator(Elevator& elevator, bool top) {
+  isEnterTop_ = top;
+  elevator_ = Ref<Elevator>(&elevator);
+  elevatorState = ElevatorState::Enter;
+  EnterElevator();
+}
+
 void Pawn::EnterElevator() {
   if (IsPlayer()) SoundManager::Play("elevator");
   enableMove = false;
@@ -356,6 +363,7 @@ void Pawn::StartBuild(int land_idx, BuildStatus& status) {
   buildStatus_ = Ref<BuildStatus>(&status);
   sellData_ = SellData(land_idx, 0);
   mineMoveParent_ = status.mineGroup;
+  isBuilding_ = true;
   buildSequence_.Play();
 }
 
@@ -372,6 +380,7 @@ void Pawn::StopSell() {
 
 void Pawn::StopBuild() {
   buildSequence_.Pause();
+  isBuilding_ = false;
   HideBasketIfEmpty();
   onStopSell();
 }
@@ -388,7 +397,10 @@ void Pawn::SellTick() {
   ++counters.minesSold;
   counters.coinsEarned += paid;
   counters.*(IsPlayer() ? sellData_.income : &PlayCounters::workerCoinsEarned) += paid;
-  if (IsPlayer()) SoundManager::Play("coin");
+  if (IsPlayer())
+    SoundManager::Play("coin");
+  else
+    ++counters.workerMinesSold;
   PlayCoinEffect(static_cast<int>(paid));
 }
 

@@ -115,6 +115,8 @@ class Pawn : public WorldPawn {
   bool isPassenger() const { return isPassenger_; }
   GameObject* ridePlatform() const { return platform_.get(); }
   const SellData& sellData() const { return sellData_; }
+  // Between StartBuild and StopBuild.
+  bool isBuilding() const { return isBuilding_; }
 
   void Awake() override;
   void Start() override;
@@ -125,6 +127,11 @@ class Pawn : public WorldPawn {
  protected:
   // Boards the elevator (elevatorState must be Enter).
   void EnterElevator();
+  // Boards at stage `top` of `elevator` without a new contact with it (a
+  // worker that never left the stage it last arrived at).
+  void BoardElevator(Elevator& elevator, bool top);
+  // The ride is over: the pawn no longer holds the elevator.
+  void ForgetElevator() { elevator_ = nullptr; }
   // The platform has arrived.
   void OutElevator();
   // Called every frame in state Leave.
@@ -166,6 +173,7 @@ class Pawn : public WorldPawn {
   bool isEnterTop_ = false;
   bool isPassenger_ = false;
   bool prepareToMove_ = false;
+  bool isBuilding_ = false;
   Ref<GameObject> platform_;
 };
 
