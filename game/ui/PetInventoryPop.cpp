@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 #include "game/pets/PetInventoryData.h"
 #include "game/ui/PetEggOutcome.h"
@@ -209,6 +210,7 @@ void PetInventoryPop::BuySlot(int slot) {
   if (profile->Coin() < static_cast<float>(price)) return;
   inv->unLocks[static_cast<size_t>(slot)] = true;
   profile->SetCoin(profile->Coin() - static_cast<float>(price));  // its save keeps the open slot too
+  PlayCounters::Current().coinsSpent += static_cast<uint64_t>(price);
   PetUIInfo& ui = equipPets[static_cast<size_t>(slot)];
   PetSystem::SetShown(ui.lockImage, false);
   PetSystem::SetShown(ui.empty, true);
