@@ -16,7 +16,11 @@
 // pads, each once it has the whole price, in the order worker shop, bridge,
 // pet shop, monument (a pad waiting for depth is passed over), and walks over
 // an open bridge to the next land once that land's counter pays more per mine
-// than this land's. It answers every popup: closes the news, sells a found
+// than this land's. While the land's monument site is open and its statue
+// unfinished, and none of the land's workers builds stone, every second full
+// load goes to the monument instead of the counter (the other keeps the pads
+// paid); a statue finished on the way sends the rest to the counter at its
+// tenfold price. It answers every popup: closes the news, sells a found
 // treasure for an advertisement when one is ready (else at once), and once
 // per run opens the settings, switches sound and vibration off and on again
 // and closes them.
@@ -40,6 +44,7 @@ class DigTile;
 class Input;
 class Land;
 class Mine;
+class MonumentRegion;
 class Player;
 class DesktopAdScreen;
 class UnlockRegion;
@@ -50,7 +55,7 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross };
+  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross, Build };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -77,6 +82,8 @@ class Autoplay {
   static UnlockRegion* PadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.
   static Land* LandToCross(const Land& land);
+  // The land's monument site when it is open, its statue takes mines and no worker of the land builds; else null.
+  static MonumentRegion* MonumentToBuild(const Land& land);
   // The settings visit: the next button to tap, if the visit is under way.
   std::optional<Vector2> SettingsTap();
   // Heads for `entry` from a run-up point `runUp` units before it along `way`
@@ -99,6 +106,8 @@ class Autoplay {
   int settleFrames_ = 0;      // frames to wait after a tap before looking again
   bool selling_ = false;      // on the way to sell (set when full, cleared when empty)
   bool blackFailed_ = false;  // the black market sold nothing this trip: use the counter
+  bool buildTrip_ = false;    // this load goes to the monument
+  bool builtLast_ = false;    // the last load went to the monument
   float atSiteSeconds_ = 0;   // game seconds spent standing at a site without a sale
   // Stuck detection: where the character was when it last made headway.
   Vector3 lastProgressAt_{0, 0, 0};

@@ -76,6 +76,7 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["minesBuilt"] = play.minesBuilt;
   r["counters"]["coinsSpent"] = play.coinsSpent;
   r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
                              {"unlock", play.popups.unlock},

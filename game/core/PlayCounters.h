@@ -13,6 +13,7 @@ struct PlayCounters {
   uint64_t minesCollected = 0;  // mines put into any character's basket
   uint64_t minesSold = 0;       // mines any character sold for coins
   double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  uint64_t minesBuilt = 0;      // mines any character built into a monument statue
   // Sounds played, by name (a family of variants counts under its name); an
   // entry is made when the sound is first loaded, so a play allocates nothing.
   std::map<std::string, uint64_t, std::less<>> sounds;
