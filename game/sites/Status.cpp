@@ -168,9 +168,15 @@ void Status::PlaceNewMine(int i) {
 }
 
 void Status::HideMines(int a, int b) {
+  MineManager* pool = MineManager::Instance();
   for (int i = std::max(a, 0); i <= b && i < mineTotal; ++i) {
     Ref<GameObject>& slot = mineArray[static_cast<size_t>(i)];
-    if (GameObject* piece = slot.get()) piece->SetActive(false);
+    if (GameObject* piece = slot.get()) {
+      if (pool)
+        pool->ReturnMine(*piece);
+      else
+        piece->SetActive(false);
+    }
     slot = Ref<GameObject>();
   }
 }
