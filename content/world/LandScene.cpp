@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/transit/Transit.h"
+#include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
 #include "content/world/MonumentSite.h"
@@ -162,12 +164,16 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};
   for (const Vector3& at : treeAt) land->treePosArray.emplace_back(Child("TreePos", t, at)->transform());
 
+  land->baseWorker = Resources::Load<GameObject>(kWorkerPath);
   land->workerBornPos = Child("WorkerBornPos", t, {-3.5f, g, -4})->transform();
-  land->workerTarget1 = Child("WorkerTarget1", t, {0, g, -3.2f})->transform();
-  land->workerTarget2 = Child("WorkerTarget2", t, {0, g, 3.2f})->transform();
+  // The first trip leads round the hole's left side to its far side, where the ladder stands.
+  land->workerTarget1 = Child("WorkerTarget1", t, {-3.8f, g, 3.6f})->transform();
+  land->workerTarget2 = Child("WorkerTarget2", t, {0, g, 3.8f})->transform();
   land->workerDrop1 = Child("WorkerDrop1", t, sellAt)->transform();
   land->workerDrop2 = Child("WorkerDrop2", t, {0, g, 8.5f})->transform();
   land->streetCenter = Child("StreetCenter", t, {0, g, -8})->transform();
+  // Last: the guidance points at what was built above.
+  BuildGuidance(*land, landIdx == 7);
   return land;
 }
 

@@ -118,6 +118,23 @@ GameObject* BuildBubble(Transform* parent, Vector3 local, TextMesh*& text) {
   return go;
 }
 
+GameObject* BuildNoAdsSign(Transform* parent, const Vector3& local) {
+  GameObject* noAds = Leaning(Child("NoAds", parent, local));
+  Transform* n = noAds->transform();
+  Shape(PrimitiveType::Cylinder, "Ring", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, 0}, {0.62f, 0.02f, 0.62f})
+      ->transform()
+      ->SetLocalEulerAngles({90, 0, 0});
+  Shape(PrimitiveType::Cylinder, "Face", n, {1, 1, 1, 1}, {0, 0, -0.02f}, {0.48f, 0.02f, 0.48f})
+      ->transform()
+      ->SetLocalEulerAngles({90, 0, 0});
+  Label(n, "AD", {0, 0, -0.05f}, 0.24f, kInk)->outlineWidth = 0.f;
+  Box("Slash", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, -0.07f}, {0.56f, 0.07f, 0.02f})
+      ->transform()
+      ->SetLocalEulerAngles({0, 0, 45});
+  noAds->SetActive(false);
+  return noAds;
+}
+
 SellRegion* BuildSellRegion(Transform& land, const Vector3& local) {
   GameObject* go = TriggerBox("SellRegion", &land, local, {2.8f, kTriggerHeight, 3.0f}, {0, 0, 0.4f});
   Transform* t = go->transform();
@@ -178,19 +195,7 @@ BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local) {
   black->mineTiles = crate.mineTiles;
 
   // The "no ads" sign: a crossed-out advertisement beside the table.
-  GameObject* noAds = Leaning(Child("NoAds", t, {1.05f, 1.45f, 0.75f}));
-  Transform* n = noAds->transform();
-  Shape(PrimitiveType::Cylinder, "Ring", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, 0}, {0.62f, 0.02f, 0.62f})
-      ->transform()
-      ->SetLocalEulerAngles({90, 0, 0});
-  Shape(PrimitiveType::Cylinder, "Face", n, {1, 1, 1, 1}, {0, 0, -0.02f}, {0.48f, 0.02f, 0.48f})
-      ->transform()
-      ->SetLocalEulerAngles({90, 0, 0});
-  Label(n, "AD", {0, 0, -0.05f}, 0.24f, kInk)->outlineWidth = 0.f;
-  Box("Slash", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, -0.07f}, {0.56f, 0.07f, 0.02f})
-      ->transform()
-      ->SetLocalEulerAngles({0, 0, 45});
-  noAds->SetActive(false);
+  GameObject* noAds = BuildNoAdsSign(t, {1.05f, 1.45f, 0.75f});
   black->noAds = noAds;
 
   // The approach: a wider trigger around the trade spot, where the dealer speaks.

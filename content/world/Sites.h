@@ -23,6 +23,9 @@ namespace zv::content {
 GameObject* BuildBubble(Transform* parent, Vector3 local, TextMesh*& text);
 // The sell region with its trade spot at `local` (feet level) under the land `land`.
 SellRegion* BuildSellRegion(Transform& land, const Vector3& local);
+// The "no ads" sign, a crossed-out advertisement leaning towards the camera, at
+// `local` under `parent`; hidden until a site finds no advertisement to show.
+GameObject* BuildNoAdsSign(Transform* parent, const Vector3& local);
 // The black market with its trade spot at `local` (feet level); the land hides it at set-up.
 BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local);
 

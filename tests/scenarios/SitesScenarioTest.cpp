@@ -36,6 +36,9 @@ using test::TestSeller;
 
 namespace {
 
+using test::MakeSeller;
+using test::TestSeller;
+
 class SitesScenario : public ::testing::Test, public test::GameRig {
  protected:
   // Starts the game scene with land 2 open (land 1's bridge paid) and the

@@ -1,7 +1,11 @@
 #pragma once
-// TestSeller: a character that is not the player, what a worker is to the
-// trading and building sites: a real pawn with a basket of 100 that the test
-// fills with any land's mines and moves by setting its position.
+// TestSeller: a character that is not the player, with a basket of its own:
+// what a worker is to the trading and
+// building sites. Give fills its basket with mines of
+// any land; it writes down the coin pop-ups a sale gives it.
+//
+//   TestSeller* seller = test::MakeSeller(spot);
+//   seller->Give(0, 5);
 #include "content/items/ItemTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -16,7 +20,7 @@ class TestSeller : public Pawn {
   int coinPops = 0;  // PlayCoinEffect calls
   int lastPop = 0;   // their last coin value
 
-  int GetMineMax() const override { return 100; }
+  int GetMineMax() const override { return 1000; }
   bool IsPlayer() const override { return false; }
   void PlayCoinEffect(int rate) override {
     ++coinPops;
@@ -36,6 +40,7 @@ class TestSeller : public Pawn {
   }
 };
 
+// A seller standing with its feet at `feet`.
 inline TestSeller* MakeSeller(const Vector3& feet) {
   return MakeCharacterBody("Seller", feet)->AddComponent<TestSeller>();
 }
