@@ -15,6 +15,7 @@ struct PlayCounters {
   uint64_t minesCollected = 0;  // mines put into any character's basket
   uint64_t minesSold = 0;       // mines any character sold for coins
   double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  uint64_t minesBuilt = 0;      // mines any character built into a monument statue
   // Every coin the player gains, by where it came from (kIncomeSources lists them).
   double counterCoinsEarned = 0;      // the player's sales at a land's sell counter
   double blackMarketCoinsEarned = 0;  // the player's sales at the black market
