@@ -196,10 +196,13 @@ TEST_F(TunnelScenario, ThePortalMovesDownWithEveryLayerAndSellsThere) {
   EXPECT_NEAR(Tunnel().HolePosition().y, before.y - 2 * Land::LAYER_HEIGHT, 1e-3f);
   EXPECT_EQ(Tunnel().teleportation->position(), Tunnel().HolePosition());
   EXPECT_EQ(Tunnel().updateGameObject->transform()->position(), Tunnel().HolePosition());
-  PlaceInHole();
-  Carry(0, 5);
-  Place(InPortal());
+  // A seller with no mine scanner: the ore the two layers released stays out of its basket.
+  TestSeller* seller = test::MakeSeller(Floor(0, -1, 1));
+  seller->Give(0, 5);
+  Frames(2);
+  Place(*seller, InPortal());
   EXPECT_FLOAT_EQ(Coins(), 5.f);
+  EXPECT_TRUE(seller->mineList.empty());
 }
 
 TEST_F(TunnelScenario, TwoCharactersInOneFrameArePaidOnceEachAndAStopInMidShowKeepsThePayment) {
