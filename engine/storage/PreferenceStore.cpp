@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameProfiler.h"
+#include "engine/core/WallClock.h"
 #include "engine/storage/DataDirectoryLock.h"
 #include "engine/storage/WalCheckpointer.h"
 
@@ -69,7 +70,7 @@ std::string QueryText(sqlite3* db, const char* sql, int& rc) {
 // Renames `file` (and its -wal and -shm companions) to "<file>.corrupt-<local time>",
 // never overwriting an earlier one. Returns the new name, or "" on failure.
 std::string MoveAside(const std::string& file) {
-  const std::time_t now = std::time(nullptr);
+  const auto now = static_cast<std::time_t>(WallClock::UnixSeconds());
   std::tm tm{};
   localtime_r(&now, &tm);
   char stamp[32];

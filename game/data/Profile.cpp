@@ -75,6 +75,15 @@ void Profile::SetGem(int value) {
   if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnGemChange, this);
 }
 
+bool Profile::BuyPet(int gemPrice, const PetNewData& pet) {
+  if (gemPrice < 0 || data.gem < gemPrice) return false;
+  data.gem -= gemPrice;
+  PetInInventory()->AddPet(&pet);  // saves the whole record, the gems with it
+  if (gemPrice > 0)
+    if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnGemChange, this);
+  return true;
+}
+
 void Profile::SetFirstTimeBuy(bool value) {
   data.firstTimeBuy = value;
   Save();

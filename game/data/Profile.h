@@ -51,6 +51,11 @@ class Profile : public Singleton<Profile>, public SavedDocument {
 
   // The pet inventory; made (and saved) on first access when the record has none.
   PetInventoryData* PetInInventory();
+  // An egg hatched: `gemPrice` gems spent (0 for an egg paid by an
+  // advertisement) and `pet` added, in one save, so that a game stopped at any
+  // moment keeps both or neither. False, changing nothing, when the gems do not
+  // suffice. Posts OnGemChange after the save when gems were spent.
+  bool BuyPet(int gemPrice, const PetNewData& pet);
   // Saves the profile after a change of the pet inventory.
   void SavePetPetInventoryData() { Save(); }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -24,6 +25,7 @@
 #include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
+#include "game/ui/EmpolyMenu.h"
 #include "game/ui/FoundTreasure.h"
 #include "game/ui/MonumentPop.h"
 #include "game/ui/PopupPlayer.h"
@@ -116,6 +118,12 @@ void MainScene::Awake() {
   for (const Listener& l : kListeners) subscriptions_.emplace_back(l.event, EventManager::OnEvent(this, l.handler));
 }
 
+void MainScene::Start() {
+  if (welcomeBack)
+    if (auto* popup = welcomeBack->GetComponent<WelcomeBack>()) popup->begin();
+  OfferWaitingTreasure();
+}
+
 void MainScene::OnDestroy() {
   if (PickupHud::Current() == this) PickupHud::SetCurrent(nullptr);
 }
@@ -201,11 +209,14 @@ void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
   PlayCounters::Current().popups.unlock += 1;
 }
 
-void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
-  // The hiring menu sets itself up for the land when it opens. Without one the
-  // player keeps moving.
+void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any& param) {
+  // Without a menu the player keeps moving.
   if (!employMenu) return;
+  auto* menu = employMenu->GetComponent<EmpolyMenu>();
+  // The land is set first: the menu sets its advertisement button for it as it opens.
+  if (menu) menu->setLandID(EventLandIndex(param));
   OpenPopup(employMenu);
+  if (menu) menu->freshView();
   PopupPlayer::Hold();
 }
 
@@ -221,8 +232,6 @@ void MainScene::OnFoundTreasure(GameEvent, Component* sender, const std::any& pa
   }
   PopupPlayer::Hold();
 }
-
-void MainScene::Start() { OfferWaitingTreasure(); }
 
 void MainScene::OfferWaitingTreasure() {
   if (foundTreasure && foundTreasure->activeSelf()) return;  // one treasure at a time
@@ -254,6 +263,9 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
     const size_t workers = std::min<size_t>(record.workerDatas.size(), 4);
     for (size_t i = 0; i < workers; ++i) record.workerDatas[i].SetIsBuildStone(false);
   }
+  // An open hiring menu shows its stone switches locked again.
+  if (employMenu && employMenu->activeSelf())
+    if (auto* menu = employMenu->GetComponent<EmpolyMenu>()) menu->freshView();
 }
 
 // --- where pickups fly ----------------------------------------------------------------
@@ -286,7 +298,8 @@ Vector2 MainScene::CanvasScale() {
 }
 
 Rect MainScene::ScreenRectOf(const RectTransform& element) const {
-  if (Canvas* canvas = canvasTran ? canvasTran->gameObject()->GetComponent<Canvas>() : nullptr) canvas->UpdateLayout();
+  // The element's own canvas (the HUD's, or another drawn by the same camera, like the pet screens').
+  if (Canvas* canvas = element.gameObject()->GetComponentInParent<Canvas>()) canvas->UpdateLayout();
   Vector3 corners[4];
   element.GetWorldCorners(corners);
   const Vector2 a = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), corners[0]);
