@@ -8,13 +8,19 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/characters/Player.h"
@@ -93,6 +99,43 @@ BENCHMARK(BM_DrawnGameFrame)
     ->Args({10000, 8})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600);
+
+// World labels as a deep land has them: a depth label every ten layers down
+// the hole (160 of them), the camera over the top few. A frame's label work:
+// the labels in view give their kept quads, the rest a box test. Counter:
+// labels in view.
+void BM_WorldLabels(benchmark::State& state) {
+  Runtime rt;
+  Screen::SetSize(540, 960);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->transform()->SetPosition({0, 4, -9});
+  cam->transform()->SetEulerAngles({30, 0, 0});
+  Camera* camera = cam->AddComponent<Camera>();
+  std::vector<TextMesh*> labels;
+  for (int i = 0; i < 160; ++i) {
+    GameObject* go = GameObject::Create("Depth");
+    go->transform()->SetPosition({0, -5.f * float(i), 2});
+    TextMesh* t = go->AddComponent<TextMesh>();
+    t->SetText(std::to_string(10 * (i + 1)));
+    t->outlineWidth = 0.2f;
+    labels.push_back(t);
+  }
+  const Frustum view = Frustum::FromMatrix(camera->viewProjectionMatrix());
+  UiDrawData out;
+  for (auto _ : state) {
+    out.Clear();
+    for (TextMesh* t : labels) t->BuildGeometry(out, &view);
+    benchmark::DoNotOptimize(out.vertices.data());
+  }
+  int inView = 0;
+  for (TextMesh* t : labels) {
+    const size_t before = out.vertices.size();
+    t->BuildGeometry(out, &view);
+    inView += out.vertices.size() > before;
+  }
+  state.counters["inView"] = inView;
+}
+BENCHMARK(BM_WorldLabels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zv
