@@ -184,6 +184,7 @@ class Autoplay {
   float detourSeconds_ = 0;
   Vector2 detour_{0, 0};
   Ref<DesktopAdScreen> adScreen_;
+  Ref<GameObject> petSystem_;      // the pet screens' root, once looked up
   uint64_t adsRequestedSeen_ = 0;  // the run's rewarded requests when last looked at
   uint64_t adsShownAtRequest_ = 0;
   double adAskedAt_ = 0;

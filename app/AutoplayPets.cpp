@@ -72,7 +72,9 @@ bool Autoplay::PetShopBeforeBridge(const Land& land) {
 }
 
 std::optional<const GameObject*> Autoplay::PetButton() {
-  GameObject* system = GameObject::Find("PetSystem");
+  // Looked up once: a search of the whole scene every frame cost more than the game's own frame.
+  if (!petSystem_ || !petSystem_->activeInHierarchy()) petSystem_ = GameObject::Find("PetSystem");
+  GameObject* system = petSystem_ && petSystem_->activeInHierarchy() ? petSystem_.get() : nullptr;
   Profile* profile = Profile::Instance();
   if (!system || !profile) return std::nullopt;
   auto pop = [system](const char* name) -> GameObject* {

@@ -1,6 +1,8 @@
-// Saving a change: one Profile.Coin change and one LandData.AddTileId change
-// (serialise the whole document, then commit it to the preference store), side
-// by side with writing the same bytes to a file and renaming it into place.
+// Saving a change: one Profile.Coin change and one LandData.AddTileId change,
+// each in a frame of its own (the change, then the end of the frame serialises
+// the whole document and commits it to the preference store), side by side
+// with writing the same bytes to a file and renaming it into place; and a busy
+// frame of a sale and a dug tile (many changes, one commit).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,6 +83,7 @@ void CoinChange(benchmark::State& state, PreferenceStore::Durability durability)
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     p->SetCoin(p->Coin() + 1.f);
+    PlayerPrefs::WriteChanged();  // the end of the frame
     slowest.Note(start);
   }
   state.counters["slowestUs"] = slowest.micros;
@@ -102,6 +105,7 @@ void TileChange(benchmark::State& state, PreferenceStore::Durability durability)
     }
     const auto start = std::chrono::steady_clock::now();
     land.AddTileId(tile++);
+    PlayerPrefs::WriteChanged();  // the end of the frame
     slowest.Note(start);
   }
   state.counters["slowestUs"] = slowest.micros;
@@ -112,6 +116,33 @@ void BM_ProfileCoinChange(benchmark::State& s) { CoinChange(s, PreferenceStore::
 void BM_LandTileChange(benchmark::State& s) { TileChange(s, PreferenceStore::Durability::ProcessKill); }
 void BM_ProfileCoinChange_PowerLossSafe(benchmark::State& s) { CoinChange(s, PreferenceStore::Durability::PowerLoss); }
 void BM_LandTileChange_PowerLossSafe(benchmark::State& s) { TileChange(s, PreferenceStore::Durability::PowerLoss); }
+
+// A busy frame: five mines sold (five coin changes, each posting to the HUD),
+// an experience point and a dug tile, then the end of the frame.
+void BM_BusyFrameOfChanges(benchmark::State& state) {
+  SavedGame game(PreferenceStore::Durability::ProcessKill);
+  Profile* p = Profile::Instance();
+  LandData& land = LandProfile::Instance()->FindOrAddLandData(3);
+  land.ClearTileId();
+  int tile = 0;
+  Slowest slowest;
+  for (auto _ : state) {
+    if (tile == LandData::kTileCount) {
+      state.PauseTiming();
+      land._tileIds.clear();
+      tile = 0;
+      state.ResumeTiming();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int sale = 0; sale < 5; ++sale) p->SetCoin(p->Coin() + 1.f);
+    p->SetExp(p->Exp() + 1);
+    land.AddTileId(tile++);
+    PlayerPrefs::WriteChanged();
+    slowest.Note(start);
+  }
+  state.counters["slowestUs"] = slowest.micros;
+}
+BENCHMARK(BM_BusyFrameOfChanges);
 
 // The serialising half on its own.
 void BM_SerialiseUserDoc(benchmark::State& state) {

@@ -1,5 +1,5 @@
 // The world's cost: starting the game scene with all eight lands open at a
-// given depth (0, 1,000, 10,000), and one frame of that scene with every
+// given depth (0, 1,000, 10,000), quitting it, and one frame of that scene with every
 // land's current layers out (tiles, triggers, colliders), at depth 0 and 10,000,
 // idle and with a character digging a tile a frame in every land.
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/RigidBody.h"
@@ -63,6 +64,28 @@ void BM_GameSceneStartup(benchmark::State& state) {
   PlayerPrefs::Use(nullptr);
 }
 BENCHMARK(BM_GameSceneStartup)->Arg(0)->Arg(1000)->Arg(10000)->Arg(LandData::kMaxDepth)->Unit(benchmark::kMillisecond);
+
+// Quitting: the game scene torn down with the sound device closed, as the
+// program does at exit (headless: SDL's dummy device).
+void BM_GameSceneShutdown(benchmark::State& state) {
+  const int depth = static_cast<int>(state.range(0));
+  auto store = SavedWorld(depth);
+  const AudioOutput callers = Audio::PreferredOutput();
+  Audio::SetPreferredOutput(AudioOutput::Dummy);
+  for (auto _ : state) {
+    state.PauseTiming();
+    PlayerPrefs::Use(store);
+    auto rt = std::make_unique<Runtime>();
+    Audio::Current();
+    StartGame(*rt);
+    rt->RunFrames(30);
+    state.ResumeTiming();
+    rt.reset();
+  }
+  Audio::SetPreferredOutput(callers);
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_GameSceneShutdown)->Arg(0)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_FrameAllLandsOpen(benchmark::State& state) {
   const int depth = static_cast<int>(state.range(0));

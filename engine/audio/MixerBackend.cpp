@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #if !defined(_WIN32)
@@ -24,6 +25,9 @@ bool g_open = false;
 
 constexpr int kFrequency = AudioClip::kSampleRate;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz: low latency, no underruns on phones
+// SDL's dummy device (headless runs, tests) plays to no one; closing any device
+// sleeps two buffers' time to let it drain, so a short buffer makes quitting quick.
+constexpr int kDummyBufferFrames = 256;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
@@ -106,7 +110,9 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(const std::string& driver, int 
         return nullptr;
       }
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    const char* current = SDL_GetCurrentAudioDriver();
+    const bool dummy = current && std::string_view(current) == "dummy";
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, dummy ? kDummyBufferFrames : kBufferFrames) != 0) {
       Debug::Log("Audio: cannot open a device with ", label, ": ", Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;

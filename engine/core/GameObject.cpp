@@ -142,6 +142,30 @@ void DontDestroyOnLoad(GameObject* go) {
 
 // --- lookup -------------------------------------------------------------------------
 
+namespace {
+// The first object under `g`, in hierarchy order, that is active and passes
+// `pred`. An inactive object's whole subtree is inactive: it is skipped unseen.
+template <class P>
+GameObject* FirstActiveUnder(GameObject& g, const P& pred) {
+  if (!g.activeInHierarchy()) return nullptr;
+  if (pred(g)) return &g;
+  for (Transform* c : g.transform()->children())
+    if (GameObject* found = FirstActiveUnder(*c->gameObject(), pred)) return found;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::FirstActive(const std::function<bool(const GameObject&)>& pred) {
+  GameObject* found = nullptr;
+  Scene::ForEachLoadedScene([&](Scene& s) {
+    for (GameObject* root : s.roots()) {
+      if (found) return;
+      found = FirstActiveUnder(*root, pred);
+    }
+  });
+  return found;
+}
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   GameObject* found = nullptr;
   const size_t slash = nameOrPath.find('/');
@@ -156,18 +180,11 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     });
     return found;
   }
-  ForEachLoaded([&](GameObject& go) {
-    if (!found && go.activeInHierarchy_ && go.name_ == nameOrPath) found = &go;
-  });
-  return found;
+  return FirstActive([nameOrPath](const GameObject& go) { return go.name_ == nameOrPath; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  ForEachLoaded([&](GameObject& go) {
-    if (!found && go.activeInHierarchy_ && go.tag_ == tag) found = &go;
-  });
-  return found;
+  return FirstActive([tag](const GameObject& go) { return go.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

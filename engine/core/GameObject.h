@@ -2,6 +2,7 @@
 // GameObject: a named scene object with a Transform and components.
 // Objects are created into the active scene (or under a parent), copied from
 // templates with Instantiate, and freed at the end of the frame by Destroy.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ class GameObject : public Object {
   friend void DontDestroyOnLoad(GameObject*);
 
   explicit GameObject(std::string name);
+  // The first active object of the loaded scenes, in hierarchy order, that passes
+  // `pred`; the walk skips inactive subtrees and stops at the first match.
+  static GameObject* FirstActive(const std::function<bool(const GameObject&)>& pred);
   static GameObject* CopyTree(const GameObject& src, Transform* parent, class InstantiateRemap& remap);
   Component* AttachComponent(std::unique_ptr<Component> c, uint32_t hooks,
                              std::unique_ptr<Component> (*cloner)(const Component&), const void* typeKey);

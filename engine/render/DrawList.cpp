@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace zv {
+namespace {
+// Shaders whose base colour simply multiplies the instance's colour (the ring
+// blends two colours by its arc and keeps its own).
+bool ColorInInstances(const Material& m) { return m.shader()->kind() != ShaderKind::Ring; }
+}  // namespace
 
 void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, const Vector3& eye, uint32_t layerMask,
                             DrawList& out) {
@@ -26,7 +32,38 @@ void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, c
   }
   if (visible_.empty()) return;
 
-  // 2. one range of instances per batch in view
+  // 2. batches in view that draw alike (equal geometry and texture, materials
+  // that differ only by name or base colour) join the first of them.
+  group_.assign(batchCount, ~0u);
+  tint_.resize(batchCount);
+  leaders_.clear();
+  for (uint32_t b = 0; b < batchCount; ++b) {
+    if (!counts_[b]) continue;
+    const BatchKey& key = world.batchKey(b);
+    const bool tinted = ColorInInstances(*key.material);
+    if (tinted) {
+      const Color c = key.material->color();
+      tint_[b] = {c.r, c.g, c.b, c.a};
+    }
+    uint32_t leader = b;
+    for (uint32_t l : leaders_) {
+      const BatchKey& lk = world.batchKey(l);
+      if (lk.texture == key.texture && lk.mesh->SameGeometry(*key.mesh) &&
+          lk.material->DrawsLike(*key.material, tinted)) {
+        leader = l;
+        break;
+      }
+    }
+    group_[b] = leader;
+    if (leader == b) {
+      leaders_.push_back(b);
+    } else {
+      counts_[leader] += counts_[b];
+      counts_[b] = 0;
+    }
+  }
+
+  // 3. one range of instances per batch in view
   const uint32_t base = uint32_t(out.instances.size());
   std::vector<uint32_t>& start = counts_;  // reused in place: counts become running offsets
   uint32_t running = base;
@@ -38,21 +75,23 @@ void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, c
     const BatchKey& key = world.batchKey(uint32_t(b));
     auto& list = key.material->transparent() ? out.transparent : out.opaque;
     listIndex[b] = int32_t(list.size()) | (key.material->transparent() ? int32_t(1 << 30) : 0);
-    list.push_back({key, running, c, 0});
+    list.push_back({key, running, c, 0, ColorInInstances(*key.material)});
     start[b] = running;
     running += c;
   }
   out.instances.resize(running);
 
-  // 3. copy the instance data of those in view into place
+  // 4. copy the instance data of those in view into place
   for (uint32_t i : visible_) {
-    const uint32_t b = cull[i].batch;
-    out.instances[start[b]++] = data[i];
+    const uint32_t own = cull[i].batch, b = group_[own];
+    InstanceData& placed = out.instances[start[b]++];
+    placed = data[i];
+    if (ColorInInstances(*world.batchKey(own).material)) placed.color *= tint_[own];
     const Vector3 centre = (cull[i].lo + cull[i].hi) * 0.5f;
     farthest_[b] = std::max(farthest_[b], glm::length(centre - eye));
   }
 
-  // 4. transparent batches: far to near, and far to near inside each batch
+  // 5. transparent batches: far to near, and far to near inside each batch
   for (size_t b = 0; b < batchCount; ++b) {
     if (listIndex[b] < 0 || !(listIndex[b] & (1 << 30))) continue;
     DrawBatch& db = out.transparent[size_t(listIndex[b] & ~(1 << 30))];

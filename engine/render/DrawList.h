@@ -1,8 +1,12 @@
 #pragma once
 // DrawList: what one camera draws this frame, as instanced batches. Building it
 // culls the render world's batched renderers against the camera's view volume
-// and groups those in view by mesh, material and texture, so the number of
-// draw calls follows what is on screen, not how many objects exist. Plain CPU
+// and groups those in view by mesh, texture and the look of their material:
+// materials alike but for their names draw together, and so do materials that
+// differ only in base colour where the shader multiplies it with the
+// instance's colour (the colour then travels in the instances). The number of
+// draw calls follows the meshes and shaders on screen, not how many objects,
+// colours or material copies exist. Plain CPU
 // work (tests and the benchmark build lists without GL).
 #include <vector>
 
@@ -18,6 +22,9 @@ struct DrawBatch {
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
   float distance = 0;  // from the camera to the farthest instance (transparent sorting)
+  // The material's base colour is in each instance's colour (renderers whose
+  // materials differ only in base colour share the call): draw with white.
+  bool colorInInstances = false;
 };
 
 struct DrawList {
@@ -50,6 +57,9 @@ class DrawListBuilder {
   std::vector<uint32_t> visible_;
   std::vector<float> farthest_;
   std::vector<int32_t> listIndex_;
+  std::vector<uint32_t> group_;    // per batch in view: the batch it is drawn with
+  std::vector<uint32_t> leaders_;  // batches in view that others join
+  std::vector<Vector4> tint_;      // per batch in view: its material's base colour, for its instances
 };
 
 }  // namespace zv

@@ -168,7 +168,7 @@ struct GlRenderer::Impl {
                            : (kind == ShaderKind::Sprite || kind == ShaderKind::Additive) ? programs.sprite
                                                                                           : programs.mesh;
     Use(p);
-    SetColor(p.color, m.color());
+    SetColor(p.color, b.colorInInstances ? Color{1, 1, 1, 1} : m.color());
     if (p.texST >= 0) {
       const Vector2 sc = m.mainTextureScale(), of = m.mainTextureOffset();
       glUniform4f(p.texST, sc.x, sc.y, of.x, of.y);
@@ -293,7 +293,9 @@ struct GlRenderer::Impl {
     DrawUi(ui, view.viewProj, true);
   }
 
-  void RenderCamera(RenderWorld& world, Camera& cam) {
+  // Binds the camera's target and clears it as its flags say (GL work: the draw stage).
+  void BeginCamera(const Camera& cam) {
+    DrawScope drawing;
     const Rect px = cam.pixelRect();
     if (const auto& rt = cam.targetTexture())
       glBindFramebuffer(GL_FRAMEBUFFER, resources.Target(*rt).fbo);
@@ -319,6 +321,10 @@ struct GlRenderer::Impl {
       case CameraClearFlags::Nothing:
         break;
     }
+  }
+
+  void RenderCamera(RenderWorld& world, Camera& cam) {
+    BeginCamera(cam);
     view.viewProj = cam.viewProjectionMatrix();
     view.eye = cam.transform()->position();
     current = nullptr;
@@ -349,7 +355,10 @@ struct GlRenderer::Impl {
       builder.Build(world, view.viewProj, view.eye, kUiLayerBit, list);
       AddParticles(world, cam, kUiLayerBit, frustum);
       if (!list.opaque.empty() || !list.transparent.empty()) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        {
+          DrawScope drawing;
+          glClear(GL_DEPTH_BUFFER_BIT);
+        }
         DrawListBuilder::SortTransparent(list);
         DrawBatches(false, &cam);
       }
@@ -376,13 +385,16 @@ struct GlRenderer::Impl {
   void Frame(RenderWorld* world) {
     stats = {};
     resources.NextFrame(++frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::width(), Screen::height());
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
+    {
+      DrawScope drawing;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, Screen::width(), Screen::height());
+      glDepthMask(GL_TRUE);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glFrontFace(GL_CCW);
+      glCullFace(GL_BACK);
+    }
     if (!world) return;
     world->Refresh();
     Camera::GetAllCameras(cameras);

@@ -45,6 +45,24 @@ void Material::SetShader(const Shader* shader) {
   renderQueue_ = shader->defaultQueue();
 }
 
+bool Material::DrawsLike(const Material& o, bool besideBaseColor) const {
+  if (this == &o) return true;
+  if (shader_ != o.shader_ || renderQueue_ != o.renderQueue_) return false;
+  // Each side's values read the same on the other (a value set on one only
+  // matches the other's default), and so do its textures.
+  const int skipped = besideBaseColor ? ShaderIds::BaseColor() : -1;
+  auto valuesMatch = [skipped](const Material& a, const Material& b) {
+    for (const Value& v : a.values_)
+      if (v.id != skipped && (!b.HasProperty(v.id) || b.Raw(v.id) != v.value)) return false;
+    for (const TextureSlot& t : a.textures_) {
+      const TextureSlot& u = b.Tex(t.id);
+      if (u.texture != t.texture || u.scale != t.scale || u.offset != t.offset) return false;
+    }
+    return true;
+  };
+  return valuesMatch(*this, o) && valuesMatch(o, *this);
+}
+
 bool Material::HasProperty(int id) const {
   if (shader_->FindProperty(id)) return true;
   for (const Value& v : values_)

@@ -37,6 +37,11 @@ class Material : public std::enable_shared_from_this<Material> {
   void SetRenderQueue(int queue) { renderQueue_ = queue; }
   bool transparent() const { return renderQueue_ >= (kGeometryQueue + kTransparentQueue) / 2; }
 
+  // True when `other` draws exactly as this one does: same shader, queue, values
+  // and textures (names aside), and the same base colour unless `besideBaseColor`.
+  // The renderer draws such materials' renderers together.
+  bool DrawsLike(const Material& other, bool besideBaseColor = false) const;
+
   // --- properties by name (or id from Shader::PropertyToID) ----------------------
   // True when the shader reads the property or it was set on this material.
   bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }

@@ -33,6 +33,10 @@ class Mesh {
   // the renderer to upload again.
   void MarkChanged();
 
+  // True when `other` holds the same vertices and indices (content builds a
+  // box or a cylinder per prop: the renderer draws equal ones together).
+  bool SameGeometry(const Mesh& other) const;
+
   uint64_t uid() const { return uid_; }
   uint32_t version() const { return version_; }
   size_t triangleCount() const { return indices.size() / 3; }
@@ -41,6 +45,10 @@ class Mesh {
   Bounds bounds_;
   uint64_t uid_;
   uint32_t version_ = 1;
+  // A hash of the geometry, made on first use for the version it was made at.
+  uint64_t GeometryHash() const;
+  mutable uint64_t hash_ = 0;
+  mutable uint32_t hashVersion_ = 0;
 };
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
@@ -86,10 +87,13 @@ TEST_F(RenderTest, DrawCallsFollowWhatIsInView) {
     for (int z = 0; z < 100; ++z)
       if (std::abs(float(x) * 2 - 9) <= halfX + 0.5f && std::abs(float(z) * 2 - 9) <= halfZ + 0.5f) ++inView;
   const DrawList list = Build(*cam);
-  EXPECT_EQ(list.opaque.size(), 4u);
-  size_t drawn = 0;
-  for (const DrawBatch& b : list.opaque) drawn += b.instanceCount;
-  EXPECT_EQ(drawn, size_t(inView));
+  // Four colours of one lit box: one call, each instance carrying its material's colour.
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_TRUE(list.opaque[0].colorInInstances);
+  EXPECT_EQ(list.opaque[0].instanceCount, uint32_t(inView));
+  int reddest = 0;
+  for (const InstanceData& d : list.instances) reddest += d.color.x > 0.5f;
+  EXPECT_GT(reddest, 0);  // the fourth material's 0.6 red reached its instances
   EXPECT_EQ(list.consideredRenderers, 10000u);
 }
 
@@ -106,7 +110,7 @@ TEST_F(RenderTest, CullingMasksMovesAndRemovalsAreSeen) {
   EXPECT_EQ(Build(*cam).instances.size(), 0u);
   b->SetActive(true);
   a->transform()->SetPosition({0, 0, 0});
-  a->GetComponent<MeshRenderer>()->material()->SetColor({1, 0, 0, 1});  // its own material: a batch of its own
+  a->GetComponent<MeshRenderer>()->material()->SetFloat("_Depth", 2);  // its own material, drawn otherwise
   const DrawList list = Build(*cam);
   EXPECT_EQ(list.instances.size(), 2u);
   EXPECT_EQ(list.opaque.size(), 2u);
@@ -115,7 +119,7 @@ TEST_F(RenderTest, CullingMasksMovesAndRemovalsAreSeen) {
 TEST_F(RenderTest, TransparentBatchesDrawFarToNear) {
   Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
   auto glass = Material::Create(ShaderKind::Sprite, {1, 1, 1, 0.5f});
-  auto smoke = Material::Create(ShaderKind::Sprite, {0.5f, 0.5f, 0.5f, 0.5f});
+  auto smoke = Material::Create(ShaderKind::Additive, {0.5f, 0.5f, 0.5f, 0.5f});
   Primitives::Create(PrimitiveType::Quad, "Near", nullptr, glass)->transform()->SetPosition({0, 0, 0});
   Primitives::Create(PrimitiveType::Quad, "Far", nullptr, smoke)->transform()->SetPosition({0, 0, 20});
   DrawList list = Build(*cam);
@@ -123,6 +127,64 @@ TEST_F(RenderTest, TransparentBatchesDrawFarToNear) {
   ASSERT_EQ(list.transparent.size(), 2u);
   EXPECT_EQ(list.transparent[0].key.material, smoke.get());
   EXPECT_TRUE(list.opaque.empty());
+}
+
+// Renderers draw together when they would draw the same: copies of a material,
+// materials that differ only in a base colour the shader multiplies in, and
+// equal meshes made apart. Anything else that changes the picture parts them.
+TEST_F(RenderTest, RenderersThatDrawAlikeShareADrawCall) {
+  struct Case {
+    const char* what;
+    ShaderKind shader;
+    void (*second)(Material&, std::shared_ptr<Mesh>&);
+    size_t calls;
+  };
+  const Case cases[] = {
+      {"a copy under another name", ShaderKind::Lit, [](Material& m, std::shared_ptr<Mesh>&) { m.name = "Copy"; }, 1},
+      {"another base colour", ShaderKind::Lit,
+       [](Material& m, std::shared_ptr<Mesh>&) {
+         m.SetColor({1, 0, 0, 1});
+       },
+       1},
+      {"an equal mesh made apart", ShaderKind::Lit,
+       [](Material&, std::shared_ptr<Mesh>& mesh) { mesh = Primitives::MakeBox(); }, 1},
+      {"another base colour on a ring", ShaderKind::Ring,
+       [](Material& m, std::shared_ptr<Mesh>&) {
+         m.SetColor({1, 0, 0, 1});
+       },
+       2},
+      {"another value", ShaderKind::Lit, [](Material& m, std::shared_ptr<Mesh>&) { m.SetFloat("_Depth", 3); }, 2},
+      {"another mesh", ShaderKind::Lit,
+       [](Material&, std::shared_ptr<Mesh>& mesh) {
+         mesh = Primitives::MakeBox({2, 1, 1});
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Runtime rt;
+    Screen::SetSize(540, 960);
+    Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+    auto first = Material::Create(c.shader, {0, 0, 1, 1});
+    auto second = std::make_shared<Material>(*first);
+    std::shared_ptr<Mesh> mesh = Primitives::MakeBox(), secondMesh = mesh;
+    c.second(*second, secondMesh);
+    for (int i = 0; i < 2; ++i) {
+      GameObject* go = GameObject::Create("Prop");
+      go->AddComponent<MeshFilter>()->SetMesh(i ? secondMesh : mesh);
+      go->AddComponent<MeshRenderer>()->SetSharedMaterial(i ? second : first);
+      go->transform()->SetPosition({float(i) * 2 - 1, 0, 0});
+    }
+    const DrawList list = Build(*cam);
+    EXPECT_EQ(list.opaque.size() + list.transparent.size(), c.calls);
+    ASSERT_EQ(list.instances.size(), 2u);
+    if (c.calls == 1 && c.shader != ShaderKind::Ring) {
+      // Each instance still shows its own material's colour.
+      const Color b = second->color();
+      EXPECT_EQ(list.instances[0].color, Vector4(0, 0, 1, 1));
+      EXPECT_EQ(list.instances[1].color, Vector4(b.r, b.g, b.b, b.a));
+    }
+  }
 }
 
 TEST_F(RenderTest, BurstParticlesLiveTheirLifetimeThenTheSystemStops) {
@@ -221,6 +283,33 @@ TEST_F(RenderTest, WorldLabelIsCentredOnItsObject) {
   EXPECT_NEAR(b.center.y, 1, 0.1f);
   EXPECT_GT(b.extents.x, 0.3f);  // three digits are wider than one line is tall
   EXPECT_LT(b.extents.y, 0.3f);
+}
+
+// A label in view gives its quads where its object stands, follows the object
+// when it moves, shows a new colour, and gives nothing outside the view.
+TEST_F(RenderTest, WorldLabelFollowsItsObjectAndCostsNothingOutOfView) {
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  const Frustum view = Frustum::FromMatrix(cam->viewProjectionMatrix());
+  GameObject* sign = GameObject::Create("Sign");
+  auto* label = sign->AddComponent<TextMesh>();
+  label->SetText("42");
+  auto centreX = [&] {
+    UiDrawData d;
+    label->BuildGeometry(d, &view);
+    float sum = 0;
+    for (const UiVertex& v : d.vertices) sum += v.position.x;
+    return d.vertices.empty() ? -999.f : sum / float(d.vertices.size());
+  };
+  EXPECT_NEAR(centreX(), 0, 0.1f);
+  sign->transform()->SetPosition({2, 0, 0});
+  EXPECT_NEAR(centreX(), 2, 0.1f);
+  label->color = {1, 0, 0, 1};
+  UiDrawData red;
+  label->BuildGeometry(red, &view);
+  ASSERT_FALSE(red.vertices.empty());
+  EXPECT_EQ(red.vertices.back().color, Color32::From({1, 0, 0, 1}));
+  sign->transform()->SetPosition({0, 0, -30});  // behind the camera
+  EXPECT_EQ(centreX(), -999.f);
 }
 
 }  // namespace
