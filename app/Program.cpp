@@ -16,6 +16,7 @@
 #include "app/Report.h"
 #include "app/SaveCommand.h"
 #include "app/Timeline.h"
+#include "app/Tuning.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -127,6 +129,19 @@ int RunProgram(int argc, const char* const* argv) {
 
 int RunGame(const Options& o, const FrameHook& onFrame) {
   Platform::InstallLogSink();
+  // Before anything stamps the time: the saved game (and a damaged one set aside), the welcome back, analytics.
+  WallClock::SetOffsetSeconds(o.clockOffset);
+  struct RestoreClock {
+    ~RestoreClock() { WallClock::SetOffsetSeconds(0); }  // tests run the program again in one process
+  } restoreClock;
+  // A tuning file is read whole before anything starts; a bad one changes nothing.
+  std::string tuningError;
+  std::optional<Tuning> tuning = o.tuning.empty() ? std::nullopt : Tuning::Load(o.tuning, tuningError);
+  if (!o.tuning.empty() && !tuning) {
+    std::cerr << "zorvalune: --tuning " << o.tuning << ": " << tuningError << "\n";
+    return 2;
+  }
+  if (tuning) tuning->Apply();
   const bool headless = o.headless || !Platform::HasDisplay();
   const bool wantScreenshot = !o.screenshot.empty();
 
@@ -193,6 +208,12 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound
     Screen::SetSize(window ? window->drawableWidth() : kScreenWidth, window ? window->drawableHeight() : kScreenHeight);
+    // A phone's notch and corners, as --safe-area simulates them (none on a computer).
+    const auto& [left, top, right, bottom] = o.safeArea;
+    Screen::SetSafeAreaInsets({float(left), float(top), float(right), float(bottom)});
+    struct ClearSafeArea {
+      ~ClearSafeArea() { Screen::SetSafeAreaInsets({}); }  // a later run in this process starts with none
+    } clearSafeArea;
     GlRenderer* renderer = nullptr;
     if (window) {
       renderer = &runtime.AddSystem<GlRenderer>();
@@ -229,6 +250,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
     report["perf"] = PerfReport(runtime.profiler());
+    if (tuning) report["tuning"] = tuning->changes();
     if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }

@@ -77,13 +77,15 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
   r["counters"]["workerMinesSold"] = play.workerMinesSold;
-  r["counters"]["workerCoinsEarned"] = play.workerCoinsEarned;
+  r["counters"]["tunnelMinesSold"] = play.tunnelMinesSold;
+  for (const IncomeSource& source : kIncomeSources) r["counters"][std::string(source.name)] = play.*source.coins;
   r["counters"]["coinsSpent"] = play.coinsSpent;
-  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},
-                             {"unlock", play.popups.unlock},
-                             {"monument", play.popups.monument},
-                             {"treasure", play.popups.treasure},
-                             {"settings", play.popups.settings}};
+  r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},   {"unlock", play.popups.unlock},
+                             {"monument", play.popups.monument}, {"treasure", play.popups.treasure},
+                             {"settings", play.popups.settings}, {"welcomeBack", play.popups.welcomeBack}};
+  r["counters"]["welcomeBackCoins"] = play.welcomeBackCoins;
+  r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
+  r["counters"]["eggsHatched"] = play.eggsHatched;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

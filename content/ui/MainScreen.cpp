@@ -70,6 +70,8 @@ void BuildMainScreen() {
   ui::BuildSettingPop(*screen, t);
   ui::BuildEmployMenu(*screen, t);
   BuildSaveNotice(t);
+  ui::BuildPetSystem(t, cam);
+  ui::BuildWelcomeBack(*screen, t);
 
   root->SetActive(true);
 }

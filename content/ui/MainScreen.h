@@ -16,6 +16,10 @@ namespace zv::content {
 
 inline constexpr const char* kLevelPopClosePath = "HUD/LevelPop/Panel/CloseButton";
 inline constexpr const char* kEmployMenuPath = "HUD/EmployMenu";
+// The welcome-back popup's three claims.
+inline constexpr const char* kWelcomeCoinPath = "HUD/WelcomeBack/Panel/CoinButton";
+inline constexpr const char* kWelcomeGemPath = "HUD/WelcomeBack/Panel/GemButton";
+inline constexpr const char* kWelcomeBothPath = "HUD/WelcomeBack/Panel/BothButton";
 inline constexpr const char* kSpeedUpButtonPath = "HUD/Boosts/SpeedUpButton";
 inline constexpr const char* kCapacityButtonPath = "HUD/Boosts/CapacityButton";
 inline constexpr const char* kMagnetFreePath = "HUD/MagnetView/Panel/FreeButton";

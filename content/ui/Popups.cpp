@@ -1,5 +1,6 @@
 // The popups of the game screen, centred: the level-up news (the basket's
-// capacity before and after) over a dimmed world, and the magnet offer.
+// capacity before and after) over a dimmed world, the magnet offer, and the
+// welcome-back reward.
 #include "content/ui/ScreenParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/ui/MainScene.h"
 
 namespace zv::content::ui {
@@ -95,6 +97,36 @@ void BuildMagnetView(MainScene& screen, Transform* canvas) {
     if (v) v->OnCloseButtonClicked();
   });
   view->closeButton = close;
+}
+
+void BuildWelcomeBack(MainScene& screen, Transform* canvas) {
+  // The player is held until a claim, so the whole screen takes the taps.
+  GameObject* root = Stretch("WelcomeBack", canvas);
+  Fill(root, nullptr, colors::kDim, true);
+  auto* popup = root->AddComponent<WelcomeBack>();
+  screen.welcomeBack = root;
+  GameObject* card = Card(root->transform(), {900, 1040}, colors::kBlue, "WELCOME BACK!", nullptr);
+  Transform* t = card->transform();
+  LabelAt("Headline", t, {0, 300}, {800, 80}, "Your mine kept working!", 54, colors::kGold);
+  popup->coins = Amount(t, {-200, 80}, {0.78f, 0.55f, 0.1f, 1}, "COINS")->gameObject();
+  popup->gemmers = Amount(t, {200, 80}, {0.2f, 0.55f, 0.75f, 1}, "GEMS")->gameObject();
+
+  Ref<WelcomeBack> w = popup;
+  TextButton("CoinButton", t, {-200, -160}, {340, 140}, colors::kGold, "COINS", 64, [w] {
+    if (w) w->coinButton();
+  });
+  TextButton("GemButton", t, {200, -160}, {340, 140}, colors::kGem, "GEMS", 64, [w] {
+    if (w) w->gemmerButton();
+  });
+  Button* both = TextButton("BothButton", t, {0, -350}, {620, 150}, colors::kGreen, "   TAKE BOTH", 68, [w] {
+    if (w) w->bothButton();
+  });
+  AdBadge(both->transform(), {-210, 0}, 64);
+  popup->collect = both->gameObject();
+  GameObject* wait = Rect("Loading", t, kMiddle, {0, -350}, {620, 150});
+  Panel(wait, {0.3f, 0.33f, 0.45f, 1}, 40);
+  Label(wait->transform(), "AD LOADING...", 56, colors::kSoftWhite);
+  popup->loading = wait;
 }
 
 }  // namespace zv::content::ui

@@ -16,6 +16,7 @@
 #include "game/sites/UnlockItem.h"
 #include "game/sites/UnlockLand.h"
 #include "game/sites/UnlockRegion.h"
+#include "game/ui/EnterPetShop.h"
 #include "game/ui/OpenEmployMenu.h"
 #include "game/world/Land.h"
 
@@ -145,7 +146,7 @@ void BuildUnlockPads(Land& land, GameObject* monumentSite, bool last) {
   UnlockRegion* pets = BuildPad(land, 1, {8.5f, g, 0.6f});
   pets->unlockItem = Facility(land, "PetShop", {8.5f, g, 3.6f}, [](Transform* b) {
     House(b, {0.98f, 0.72f, 0.82f, 1}, {0.85f, 0.35f, 0.55f, 1}, "PETS");
-    Doorstep(b, kPetShopTriggerName);
+    Doorstep(b, kPetShopTriggerName)->AddComponent<EnterPetShop>();  // walking in opens the shop
   });
   UnlockRegion* monument = BuildPad(land, 2, {0, g, 5.6f});
   monument->unlockItem = Facility(land, "MonumentPlinth", {0, g, 8.5f}, [monumentSite](Transform* b) {

@@ -59,7 +59,7 @@ void RenderWorld::MarkBatchedChanged(BatchedRenderer* r) {
 
 uint32_t RenderWorld::AcquireBatch(const BatchKey& key) {
   if (auto it = batchIndex_.find(key); it != batchIndex_.end()) {
-    ++batches_[it->second].refs;
+    ++batches_[it->second].refs;  // an idle batch comes back as it was
     return it->second;
   }
   uint32_t id;
@@ -70,17 +70,33 @@ uint32_t RenderWorld::AcquireBatch(const BatchKey& key) {
     id = uint32_t(batches_.size());
     batches_.emplace_back();
   }
-  batches_[id] = {key, 1};
+  batches_[id] = {key, 1, false};
   batchIndex_.emplace(key, id);
   return id;
 }
 
 void RenderWorld::ReleaseBatch(uint32_t batch) {
   Batch& b = batches_[batch];
-  if (--b.refs > 0) return;
-  batchIndex_.erase(b.key);
-  b.key = {};
-  freeBatches_.push_back(batch);
+  if (--b.refs > 0 || b.idle) return;
+  // Kept under its key: nothing draws a batch without instances, and a key whose
+  // objects were freed only matches objects made at the same addresses, which
+  // draw with this batch just as well.
+  if (idleBatches_.size() >= kMaxIdleBatches) SweepIdleBatches();
+  if (idleBatches_.capacity() == 0) idleBatches_.reserve(kMaxIdleBatches);
+  b.idle = true;
+  idleBatches_.push_back(batch);
+}
+
+void RenderWorld::SweepIdleBatches() {
+  for (uint32_t id : idleBatches_) {
+    Batch& b = batches_[id];
+    b.idle = false;
+    if (b.refs > 0) continue;  // taken again meanwhile
+    batchIndex_.erase(b.key);
+    b.key = {};
+    freeBatches_.push_back(id);
+  }
+  idleBatches_.clear();
 }
 
 void RenderWorld::UpdateSlot(uint32_t slot, bool describe) {

@@ -105,7 +105,12 @@ class RenderWorld : public RuntimeSystem {
   struct Batch {
     BatchKey key;
     uint32_t refs = 0;
+    bool idle = false;  // on idleBatches_, waiting to be taken again or swept
   };
+  // Batches whose last renderer went away stay filed under their key for a
+  // while, so that a renderer hidden and shown again (a blinking hint) finds
+  // its batch without a new index node; past this many they are swept.
+  static constexpr size_t kMaxIdleBatches = 256;
   struct KeyHash {
     size_t operator()(const BatchKey& k) const {
       return std::hash<const void*>()(k.mesh) ^ (std::hash<const void*>()(k.material) * 31) ^
@@ -126,6 +131,7 @@ class RenderWorld : public RuntimeSystem {
   void UpdateSlot(uint32_t slot, bool describe);
   uint32_t AcquireBatch(const BatchKey& key);
   void ReleaseBatch(uint32_t batch);
+  void SweepIdleBatches();
 
   std::vector<Camera*> cameras_;
   std::vector<CullEntry> cull_;
@@ -134,7 +140,10 @@ class RenderWorld : public RuntimeSystem {
   std::vector<uint32_t> changed_;  // slots marked dirty since the last refresh
   std::vector<Batch> batches_;
   std::vector<uint32_t> freeBatches_;
+  std::vector<uint32_t> idleBatches_;  // unused batches still in the index (kMaxIdleBatches at most)
   std::unordered_map<BatchKey, uint32_t, KeyHash> batchIndex_;
+  // Index entries of released batches, kept for the next new batch: a look
+  // that comes and goes (pooled objects shown again) costs no allocation.
   std::vector<ParticleSystem*> particles_;
   std::vector<TrailRenderer*> trails_;
   std::vector<TextMesh*> texts_;

@@ -348,11 +348,11 @@ void Pawn::ClearBasket() {
   mineDict.clear();
 }
 
-void Pawn::StartSell(int land_idx, int rate, Transform& drop_pos) {
+void Pawn::StartSell(int land_idx, int rate, Transform& drop_pos, double PlayCounters::*income) {
   isSelling = true;
   SetFull(false);
   mineMoveParent_ = Ref<Transform>(&drop_pos);
-  sellData_ = SellData(land_idx, rate);
+  sellData_ = SellData(land_idx, rate, income);
   mineMovePos_ = drop_pos.position();
   if (IsPlayer()) GameVibrate::LowVibrate();
   sellSequence_.Play();
@@ -396,12 +396,11 @@ void Pawn::SellTick() {
   PlayCounters& counters = PlayCounters::Current();
   ++counters.minesSold;
   counters.coinsEarned += paid;
-  if (IsPlayer()) {
+  counters.*(IsPlayer() ? sellData_.income : &PlayCounters::workerCoinsEarned) += paid;
+  if (IsPlayer())
     SoundManager::Play("coin");
-  } else {
+  else
     ++counters.workerMinesSold;
-    counters.workerCoinsEarned += paid;
-  }
   PlayCoinEffect(static_cast<int>(paid));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "game/characters/ElevatorState.h"
+#include "game/core/PlayCounters.h"
 #include "game/world/WorldPawn.h"
 
 namespace zv {
@@ -37,8 +38,12 @@ class Pawn : public WorldPawn {
   struct SellData {
     int landIdx = 0;  // the land whose mines are taken
     int rate = 0;     // coins per mine; 0 when building
+    // Where the player's coins are counted (the site that buys); workers' sales
+    // always count as the workers' income.
+    double PlayCounters::*income = &PlayCounters::counterCoinsEarned;
     SellData() = default;
-    SellData(int land_idx, int r) : landIdx(land_idx), rate(r) {}
+    SellData(int land_idx, int r, double PlayCounters::*source = &PlayCounters::counterCoinsEarned)
+        : landIdx(land_idx), rate(r), income(source) {}
   };
 
   // --- the basket -----------------------------------------------------------
@@ -92,7 +97,8 @@ class Pawn : public WorldPawn {
   void ClimbTrigger(ClimbState climb, const Vector3& pos) override;
   void CollectMine(Mine& mine) override;
   // Starts unloading land `land_idx`'s mines at `rate` coins each towards `drop_pos`.
-  void StartSell(int land_idx, int rate, Transform& drop_pos);
+  void StartSell(int land_idx, int rate, Transform& drop_pos,
+                 double PlayCounters::*income = &PlayCounters::counterCoinsEarned);
   void StopSell();
   // Starts unloading land `land_idx`'s mines into `status`.
   void StartBuild(int land_idx, BuildStatus& status);

@@ -1,7 +1,8 @@
 #include "game/core/DateTime.h"
 
-#include <chrono>
 #include <ctime>
+
+#include "engine/core/WallClock.h"
 
 namespace zv {
 namespace {
@@ -38,8 +39,7 @@ DateTime DateTime::FromUnixLocal(int64_t unixSeconds) {
 }
 
 DateTime DateTime::Now() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  const int64_t ms = WallClock::UnixMilliseconds();
   DateTime dt = FromUnixLocal(FloorDiv(ms, 1000));
   dt.millisecond = static_cast<int>(ms - FloorDiv(ms, 1000) * 1000);
   return dt;

@@ -9,7 +9,7 @@ struct DateTime {
   int hour = 0, minute = 0, second = 0;
   int millisecond = 0;
 
-  // The current local time.
+  // The current local time, from the game's one wall clock (WallClock).
   static DateTime Now();
   // The local time of a Unix moment (seconds since 1970-01-01 00:00 UTC).
   static DateTime FromUnixLocal(int64_t unixSeconds);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -115,6 +116,12 @@ void MainScene::Awake() {
   subscriptions_.clear();
   subscriptions_.reserve(std::size(kListeners));
   for (const Listener& l : kListeners) subscriptions_.emplace_back(l.event, EventManager::OnEvent(this, l.handler));
+}
+
+void MainScene::Start() {
+  if (welcomeBack)
+    if (auto* popup = welcomeBack->GetComponent<WelcomeBack>()) popup->begin();
+  OfferWaitingTreasure();
 }
 
 void MainScene::OnDestroy() {
@@ -226,8 +233,6 @@ void MainScene::OnFoundTreasure(GameEvent, Component* sender, const std::any& pa
   PopupPlayer::Hold();
 }
 
-void MainScene::Start() { OfferWaitingTreasure(); }
-
 void MainScene::OfferWaitingTreasure() {
   if (foundTreasure && foundTreasure->activeSelf()) return;  // one treasure at a time
   GameManager* registry = GameManager::Instance();
@@ -293,7 +298,8 @@ Vector2 MainScene::CanvasScale() {
 }
 
 Rect MainScene::ScreenRectOf(const RectTransform& element) const {
-  if (Canvas* canvas = canvasTran ? canvasTran->gameObject()->GetComponent<Canvas>() : nullptr) canvas->UpdateLayout();
+  // The element's own canvas (the HUD's, or another drawn by the same camera, like the pet screens').
+  if (Canvas* canvas = element.gameObject()->GetComponentInParent<Canvas>()) canvas->UpdateLayout();
   Vector3 corners[4];
   element.GetWorldCorners(corners);
   const Vector2 a = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), corners[0]);

@@ -81,6 +81,7 @@ class MainScene : public PickupHud {
   void OfferWaitingTreasure();
 
   void Awake() override;
+  // Once every part of the screen is set up: the welcome back decides whether to open.
   void Start() override;
   void OnDestroy() override;
 

@@ -56,6 +56,8 @@ void Land::Awake() {
   if (LandSite* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
   CreateWorkers();
   if (LandSite* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
+  if (GameObject* site = monumentRegion.get())
+    if (auto* monument = site->GetComponent<LandSite>()) monument->SetLand(landIdx, lightMineMat);
   ShowBlack(false);
   if (Elevator* e = elevator.get()) {
     e->gameObject()->SetActive(false);
@@ -95,6 +97,10 @@ void Land::Start() {
   createDigMesh(digDepth);
   updateCurrentPlane(false);
   if (digDepth > 0) ActivateBlock(digDepth);
+  // The layer being dug when the game stopped was given its items then, and
+  // they went with that run: its tiles not dug yet get new ones, as a fresh
+  // layer would (the surface layer has none).
+  if (DigPlane* current = digDepth > 0 ? CurrentPlane() : nullptr) createMines(*current, digDepth);
   ActivateBlock(digDepth + 1);
   if (innerCollide) innerCollide->SetActive(digDepth > 0);
   ShowLadder(digDepth > 0);
@@ -382,11 +388,18 @@ void Land::createItems() {
       return;
     }
   }
-  layer->GenerateMine(*digMine, darkMineMat, lightMineMat, blinkMineMat);
-  if (digDepth > kGemDepth) {
+  createMines(*layer, p);
+}
+
+// Layer `p`'s mines, and below the gem depth its scattered gems and a magnet,
+// in the tiles not dug yet.
+void Land::createMines(DigPlane& layer, int p) {
+  if (!digMine) return;
+  layer.GenerateMine(*digMine, darkMineMat, lightMineMat, blinkMineMat);
+  if (p - 1 > kGemDepth) {
     SetTemplateLook(diamondStone, darkMineMat);
-    if (diamondStone) layer->GenerateDiamond(*diamondStone, false);
-    if (magnet) layer->GenerateMagnet(*magnet);
+    if (diamondStone) layer.GenerateDiamond(*diamondStone, false);
+    if (magnet) layer.GenerateMagnet(*magnet);
   }
 }
 

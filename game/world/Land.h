@@ -52,7 +52,7 @@ class Land : public Component {
   Ref<GameObject> innerCollide;                              // colliders active once the land is dug at all
   Ref<LandSite> sellRegion;                                  // the land's shop counter
   Ref<LandSite> blackRegion;                                 // the black market (shown at times)
-  Ref<GameObject> monumentRegion;                            // the monument site (scenery)
+  Ref<GameObject> monumentRegion;                            // the monument site (its LandSite builds the statue)
   Ref<Transform> digGroup;                                   // parent of layers, depth labels, treasure
   Ref<Transform> dynamicCollide, dynamicInnerCollide;        // move down with the depth
   Ref<Transform> meshGroup;                                  // the hole's wall pieces
@@ -142,6 +142,7 @@ class Land : public Component {
   void setElevator();
   void ActivateBlock(int p);
   void createItems();
+  void createMines(DigPlane& layer, int p);
   void treasureStep();
   // Destroys finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WallClock.h"
 
 namespace zv {
 namespace {
@@ -69,7 +70,7 @@ void AnalyticsDatabase::Insert(Statement s, const std::vector<const std::string*
   sqlite3_stmt* stmt = statements_[s];
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  sqlite3_bind_int64(stmt, 1, static_cast<sqlite3_int64>(std::time(nullptr)));
+  sqlite3_bind_int64(stmt, 1, static_cast<sqlite3_int64>(WallClock::UnixSeconds()));
   int index = 2;
   for (const std::string* t : texts)
     sqlite3_bind_text(stmt, index++, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);

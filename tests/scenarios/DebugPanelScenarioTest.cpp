@@ -112,7 +112,10 @@ TEST_F(DebugPanelScenario, WithoutThePanelTheCheatsPayNothing) {
   EXPECT_EQ(Profile::Instance()->Coin(), coins);
 }
 
-using test::ShareNear;
+// Fraction of the pixels of the rectangle (pixels, origin top-left) near `c`.
+double ShareNear(const std::vector<uint8_t>& rgba, int w, int x0, int y0, int x1, int y1, Color c) {
+  return test::ShareNear(rgba, w, 960, {x0, y0, x1, y1}, c);
+}
 
 TEST_F(DebugPanelScenario, PicturesOfThePanelAndTheOverlay) {
   std::unique_ptr<Window> window = Window::Open({540, 960, "test", true, false});

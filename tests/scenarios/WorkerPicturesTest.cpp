@@ -61,7 +61,7 @@ class WorkerPictures : public ::testing::Test, public GameRig {
   }
   double Share(const char* path, Color c, float keep = 0.6f) {
     const Box b = Inner(path, keep);
-    return ShareNear(rgba_, w_, b.x0, b.y0, b.x1, b.y1, c);
+    return ShareNear(rgba_, w_, h_, {b.x0, b.y0, b.x1, b.y1}, c);
   }
   Worker& W(int i) { return *dynamic_cast<Worker*>(&LandAt(0).Workers()[static_cast<size_t>(i)]->AsPawn()); }
 
@@ -131,7 +131,7 @@ TEST_F(WorkerPictures, FourWorkersInAHoleTwentyLayersDeep) {
     SCOPED_TRACE("worker " + std::to_string(i));
     const int x = static_cast<int>(at[i].x), y = h_ - static_cast<int>(at[i].y);
     ASSERT_TRUE(x >= 12 && x < w_ - 12 && y >= 12 && y < h_ - 12) << "on screen at " << x << ", " << y;
-    EXPECT_GT(ShareChanged(with, rgba_, w_, x - 8, y - 8, x + 8, y + 8), 0.12);
+    EXPECT_GT(ShareChanged(with, rgba_, w_, h_, Around(at[i], 8, h_)), 0.12);
   }
 }
 

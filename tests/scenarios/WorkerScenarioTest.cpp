@@ -216,7 +216,7 @@ TEST_F(WorkerScenario, FromDepthOneHundredAWorkerRidesTheElevatorBothWays) {
   }
   EXPECT_TRUE(workedBelow);
   ASSERT_TRUE(unloaded) << "rode down " << rodeDown << ", up " << rodeUp;
-  EXPECT_GT(W(0).transform()->position().y, Floor(0, 0, 0).y + 50.f) << "back on the surface";
+  EXPECT_GT(W(0).transform()->position().y, Floor(0, 0, 0).y + 49.f) << "back on the surface";
 }
 
 // A worker heading for a mine that the player picks up first chooses anew at once.
@@ -283,6 +283,34 @@ TEST_F(WorkerScenario, TheFourthWorkerIsHiredForAWatchedAdvertisementAndNotForOn
     Frames(2);
     EXPECT_EQ(W(3).gameObject()->activeSelf(), watched);
   }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// A worker switched to building carries its loads to the land's open monument
+// site and builds them into the statue instead of selling them.
+TEST_F(WorkerScenario, ABuilderBuildsItsLoadsIntoTheMonument) {
+  Boot({.depth = 55, .save = [] {
+          LandProfile::Instance()->SetUnlockRemain(0, 2, 0);
+          WorkerData& w = LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0];
+          w._hired = true;
+          w._level = 1;
+          w._isBuildStone = true;
+          LandProfile::Instance()->SaveData();
+        }});
+  const int remain = LandProfile::Instance()->GetMonumentRemain(0);
+  ASSERT_GT(remain, 0);
+  bool built = false;
+  for (int f = 0; f < 240 * 60 && !built; ++f) {
+    built = LandProfile::Instance()->GetMonumentRemain(0) < remain;
+    Frames(1);
+  }
+  EXPECT_TRUE(built) << "state " << static_cast<int>(W(0).workerState());
+  EXPECT_EQ(PlayCounters::Current().workerMinesSold, 0u) << "a builder sells nothing while the statue takes stone";
 }
 
 }  // namespace

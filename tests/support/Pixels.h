@@ -1,5 +1,10 @@
 #pragma once
-// Pixel checks on a read-back picture (RGBA rows, origin top-left).
+// Pixel checks of a picture read back from the renderer (RGBA, 8 bits a
+// channel, rows from the top): the share of a box's pixels near a colour.
+//
+//   const Vector3 s = Camera::main()->WorldToScreenPoint(portal);
+//   EXPECT_GT(test::ShareNear(rgba, w, h, test::Around(s, 40), violet), 0.05);
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,30 +13,45 @@
 
 namespace zv::test {
 
-// Fraction of the pixels of the rectangle x0..x1, y0..y1 near `c`.
-inline double ShareNear(const std::vector<uint8_t>& rgba, int w, int x0, int y0, int x1, int y1, Color c) {
-  int near = 0, all = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++all) {
-      const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-      const float d = std::abs(p[0] / 255.f - c.r) + std::abs(p[1] / 255.f - c.g) + std::abs(p[2] / 255.f - c.b);
-      near += d < 0.25f;
-    }
-  return all ? double(near) / all : 0;
+// A box of pixels, origin top-left, x1 and y1 excluded.
+struct PixelBox {
+  int x0, y0, x1, y1;
+};
+
+// The box `radius` pixels around a screen point (pixels from the bottom left, as cameras give them).
+inline PixelBox Around(const Vector3& screen, int radius, int height = 960) {
+  const int x = static_cast<int>(std::lround(screen.x)), y = height - static_cast<int>(std::lround(screen.y));
+  return {x - radius, y - radius, x + radius + 1, y + radius + 1};
 }
 
-// Fraction of the pixels of the rectangle that differ between two pictures of one size.
-inline double ShareChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int x0, int y0, int x1,
-                           int y1) {
-  int changed = 0, all = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++all) {
-      const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
-      changed += std::abs(int(a[i]) - int(b[i])) + std::abs(int(a[i + 1]) - int(b[i + 1])) +
-                     std::abs(int(a[i + 2]) - int(b[i + 2])) >
-                 40;
+// Share of the pixels of `box` (clipped to the w x h picture) whose colour is
+// within `tolerance` of `c` (the sum of the three channels' differences, 0..3).
+inline double ShareNear(const std::vector<uint8_t>& rgba, int w, int h, PixelBox box, Color c,
+                        float tolerance = 0.25f) {
+  box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, w), std::min(box.y1, h)};
+  int near = 0, all = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x, ++all) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+      const float d = std::abs(p[0] / 255.f - c.r) + std::abs(p[1] / 255.f - c.g) + std::abs(p[2] / 255.f - c.b);
+      near += d < tolerance;
     }
-  return all ? double(changed) / all : 0;
+  return all ? static_cast<double>(near) / all : 0;
+}
+
+// Share of the pixels of `box` (clipped to the picture) that differ between two
+// pictures of one size (a sum of channel differences over 40 of 765).
+inline double ShareChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h, PixelBox box) {
+  box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, w), std::min(box.y1, h)};
+  int changed = 0, all = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x, ++all) {
+      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+      int d = 0;
+      for (size_t k = 0; k < 3; ++k) d += std::abs(int(a[i + k]) - int(b[i + k]));
+      changed += d > 40;
+    }
+  return all ? static_cast<double>(changed) / all : 0;
 }
 
 }  // namespace zv::test

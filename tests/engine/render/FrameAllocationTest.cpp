@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Primitives.h"
@@ -74,6 +75,30 @@ TEST(FrameAllocation, DrawingARunningSceneAllocatesNothing) {
   test::g_counting = false;
   EXPECT_EQ(test::g_allocations.load(), 0);
   EXPECT_GT(renderer.stats().drawCalls, 3);
+#endif
+}
+
+// A renderer with a material of its own that is hidden and shown again (a
+// blinking hint, arrows hidden for a frame at every coin) finds its batch
+// again: after the first show, the toggling allocates nothing.
+TEST(FrameAllocation, ARendererShownAndHiddenAgainAllocatesNothing) {
+#if !ZV_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocation counting is off under sanitizers";
+#else
+  Runtime runtime;
+  GameObject* go = Primitives::Create(PrimitiveType::Quad, "Blinker");
+  go->GetComponent<MeshRenderer>()->material()->SetColor({1, 0.8f, 0.1f, 1});  // its own copy
+  runtime.RunFrame(1 / 60.f);
+  go->SetActive(false);
+  go->SetActive(true);
+  test::g_allocations = 0;
+  test::g_counting = true;
+  for (int i = 0; i < 60; ++i) {
+    go->SetActive(i % 2 == 0);
+    runtime.RunFrame(1 / 60.f);
+  }
+  test::g_counting = false;
+  EXPECT_EQ(test::g_allocations.load(), 0);
 #endif
 }
 
