@@ -370,6 +370,19 @@ bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& he
   return true;
 }
 
+void Autoplay::WalkIntoDoor(const Transform& door, const Vector3& at, Vector2 hole, bool& past, Vector2& heading) {
+  constexpr float kRunUp = 1.8f;  // the spot before the door, outside its trigger
+  constexpr float kAtDoor = 0.35f;
+  const Vector2 inside = Ground(door.position());
+  const Vector3 out = door.TransformDirection({0, 0, -1});
+  if (!past) {
+    if (WalkTo(at, inside + Vector2{out.x, out.z} * kRunUp, hole, heading)) return;
+    past = true;
+  }
+  heading = inside - Ground(at);
+  if (glm::length(heading) < kAtDoor) past = false;
+}
+
 void Autoplay::Approach(const Vector3& at, Vector2 entry, Vector2 way, float runUp, Vector2 hole, bool onSurface,
                         Vector2& heading) {
   const Vector2 start = entry - way * runUp;

@@ -62,6 +62,7 @@ class MotorRideTrigger;
 class Player;
 class TeleportationTunnel;
 class DesktopAdScreen;
+class Transform;
 class UnlockRegion;
 }  // namespace zv
 
@@ -121,6 +122,11 @@ class Autoplay {
   // buy an egg there, and in the first land, whose shop pays for its first egg.
   static bool PetShopBeforeBridge(const Land& land);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
+  // Heads into a facility's doorstep trigger `door` (it faces the facility's
+  // pad): to the spot before it, outside the trigger, then in (`past` is set
+  // once that spot is reached); standing in it already with nothing opened,
+  // out and in again.
+  void WalkIntoDoor(const Transform& door, const Vector3& at, Vector2 hole, bool& past, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.

@@ -155,8 +155,8 @@ void Worker::MoveStep() {
 
 void Worker::Walk() {
   Transform* to = target_.get();
-  // A target hidden on the way (a tile's trigger once dug) is gone; the
-  // elevator's platforms are shown only while they ride, and still mark the stages.
+  // A target switched off is gone, except an elevator's platform: the one at a
+  // stop is a hidden pattern that each ride copies, and it marks where to board.
   const bool atStage =
       workerState_ == WorkerState::MoveEnterElevatorTop || workerState_ == WorkerState::MoveEnterElevatorBottom;
   if (!to || (!atStage && !to->gameObject()->activeInHierarchy())) {
