@@ -12,10 +12,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/characters/Pawn.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
 #include "game/data/WorkerData.h"
+#include "game/world/Land.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/GameSceneBoot.h"
 
@@ -29,6 +33,7 @@ constexpr float kDt = 1.f / 60.f;
 
 // Every land open and `depth` layers down, its four workers hired at level 1.
 void SaveBusyWorld(int depth) {
+  Runtime rt;  // a short run of its own writes the save the measured run restores
   LandProfile* lands = LandProfile::Instance();
   for (int i = 0; i < kLands; ++i) {
     LandData& land = lands->FindOrAddLandData(i);
@@ -50,9 +55,19 @@ static void BM_ThirtyTwoWorkers(benchmark::State& state) {
   {
     Runtime rt;
     test::LoadGameScene(rt, kDt);
-    rt.RunSeconds(60.f, kDt);  // the workers reach the hole and fill their baskets
+    int open = 0;
+    for (int land = 0; land < kLands; ++land)
+      open += GameManager::Instance()->GetLand(land)->gameObject()->activeInHierarchy();
+    if (open != kLands) state.SkipWithError("not all lands are open");
+    // The workers reach the hole and settle into their rounds; in a deep land
+    // the measured minute starts as they step off the elevator's ride down
+    // (200 s at depth 10,000), so it holds their digging and the ride back up.
+    const float ride = Land::LAYER_HEIGHT * static_cast<float>(state.range(0)) / Pawn::ELEVATOR_SPEED;
+    rt.RunSeconds(std::max(60.f, ride + 6.f), kDt);
     std::vector<double> ms;
     ms.reserve(1 << 16);
+    const uint64_t soldBefore = PlayCounters::Current().workerMinesSold;
+    const uint64_t collectedBefore = PlayCounters::Current().minesCollected;
     test::g_allocations = 0;
     test::g_counting = true;
     for (auto _ : state) {
@@ -67,6 +82,10 @@ static void BM_ThirtyTwoWorkers(benchmark::State& state) {
     state.counters["meanMs"] = sum / static_cast<double>(ms.size());
     state.counters["p99Ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["maxMs"] = ms.back();
+    // What the workers did in the measured minute (the player stands idle):
+    // busy workers collect and sell. In a deep land a trip is mostly the ride.
+    state.counters["minesCollected"] = double(PlayCounters::Current().minesCollected - collectedBefore);
+    state.counters["workerMinesSold"] = double(PlayCounters::Current().workerMinesSold - soldBefore);
     state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
   }
   PlayerPrefs::Use(nullptr);

@@ -77,7 +77,9 @@ void BuildTab(EmpolyMenu& menu, Transform* card, int id, Ref<GameObject>& tabOut
   GameObject* lock = Rect("Lock", group->transform(), kMiddle, {0, -15}, {110, 56});
   Panel(lock, kGrey, 28);
   Label(lock->transform(), "LOCKED", 24, colors::kWhite);
-  GameObject* hand = Rect("Hand", t, kMiddle, {60, -380}, {70, 70});
+  // The tutorial hand stays a widget of the tab (the tab finds it by name),
+  // placed below the panel over the buy button; the tab is drawn after it.
+  GameObject* hand = Rect("Hand", t, kMiddle, {60, -480}, {70, 70});
   Disc(hand, colors::kGold);
   Label(hand->transform(), "\u261d", 50, {0.35f, 0.15f, 0.02f, 1});
 
@@ -87,8 +89,6 @@ void BuildTab(EmpolyMenu& menu, Transform* card, int id, Ref<GameObject>& tabOut
   BuyButton("NormalButton", "Info_normal", "Cost_normal", buttons->transform(), colors::kGreen, [m, id] {
     if (m) m->pressedButton(id);
   });
-  hand->transform()->SetParent(buttons->transform(), false);  // over the buy button
-  hand->transform()->SetLocalPosition({60, -40, 0});
   tab->transform()->SetParent(card, false);
   tabOut = tab;
   buttonsOut = buttons;

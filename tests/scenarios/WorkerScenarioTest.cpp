@@ -11,6 +11,7 @@
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/WorkerData.h"
+#include "game/services/AdMediationSdk.h"
 #include "game/sites/UnlockItem.h"
 #include "game/sites/UnlockRegion.h"
 #include "game/ui/MainScene.h"
@@ -187,6 +188,129 @@ TEST_F(WorkerScenario, AnItemLeftInALayerStaysLiveWhenTheLayerIsRetiredFarAbove)
   ASSERT_FALSE(layer) << "the layer far above is gone";
   ASSERT_TRUE(left);
   EXPECT_TRUE(left->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+bool InHole(State s) { return s == State::CollectMine || s == State::DigTiles; }
+
+// From depth 100 the elevator serves the hole: a worker rides it down and up,
+// and never takes the ladder.
+TEST_F(WorkerScenario, FromDepthOneHundredAWorkerRidesTheElevatorBothWays) {
+  Boot({.depth = 100, .save = Hire(1)});
+  bool rodeDown = false, workedBelow = false, rodeUp = false, unloaded = false;
+  for (int f = 0; f < 300 * 60 && !unloaded; ++f) {
+    const State s = W(0).workerState();
+    ASSERT_TRUE(s != State::MoveEnterClimbTop && s != State::MoveEnterClimbBottom && s != State::MoveOutClimbBottm &&
+                s != State::MoveOutClimbTop)
+        << "took the ladder in state " << static_cast<int>(s);
+    rodeDown = rodeDown || s == State::MoveEnterElevatorTop;
+    workedBelow = workedBelow || (rodeDown && InHole(s) && W(0).transform()->position().y < Floor(0, 0, 0).y + 1.f);
+    rodeUp = rodeUp || (workedBelow && s == State::MoveEnterElevatorBottom);
+    unloaded = rodeUp && s == State::WaitForDrop1;
+    Frames(1);
+  }
+  EXPECT_TRUE(workedBelow);
+  ASSERT_TRUE(unloaded) << "rode down " << rodeDown << ", up " << rodeUp;
+  EXPECT_GT(W(0).transform()->position().y, Floor(0, 0, 0).y + 49.f) << "back on the surface";
+}
+
+// A worker heading for a mine that the player picks up first chooses anew at once.
+TEST_F(WorkerScenario, AWorkerWhoseMineThePlayerTakesChoosesAnewOnTheNextFrame) {
+  Boot({.depth = 5, .save = Hire(1)});
+  for (int f = 0; f < 60 * 60 && !InHole(W(0).workerState()); ++f) Frames(1);
+  ASSERT_TRUE(InHole(W(0).workerState()));
+  // A mine on the far side of the hole from the worker: its next choice.
+  const Vector3 w = W(0).transform()->position();
+  const Vector3 centre = Floor(0, 0, 0);
+  Mine* mine = FreeMine(0, Floor(0, w.x > centre.x ? -2.f : 2.f, w.z > centre.z ? -2.f : 2.f));
+  for (int f = 0; f < 30 * 60 && W(0).target() != mine->transform(); ++f) Frames(1);
+  ASSERT_EQ(W(0).target(), mine->transform());
+  ASSERT_EQ(W(0).workerState(), State::CollectMine);
+  Place(mine->transform()->position());  // the player's scanner takes it (three frames)
+  EXPECT_FALSE(mine->CanCollect());
+  EXPECT_NE(W(0).target(), mine->transform());
+  EXPECT_TRUE(InHole(W(0).workerState()) || W(0).workerState() == State::MoveOutClimbBottm);
+}
+
+// Workers stopped half way through a trip take up their rounds after a restart.
+TEST_F(WorkerScenario, ALandRestartedMidTripHasItsWorkersBackAtWork) {
+  Boot({.depth = 5, .save = Hire(2)});
+  for (int f = 0; f < 90 * 60 && !(InHole(W(1).workerState()) && W(1).mineList.size() > 0); ++f) Frames(1);
+  ASSERT_TRUE(InHole(W(1).workerState()));
+  const size_t tilesBefore = LandProfile::Instance()->FindOrAddLandData(0)._tileIds.size();
+  const int depthBefore = LandAt(0).digDepth;
+  Boot();
+  Seconds(2.f);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(W(i).gameObject()->activeSelf());
+    EXPECT_NE(W(i).workerState(), State::None);
+  }
+  Seconds(120.f);
+  EXPECT_GT(PlayCounters::Current().workerMinesSold, 0u) << "sold after the restart";
+  const LandData& land = LandProfile::Instance()->FindOrAddLandData(0);
+  EXPECT_TRUE(LandAt(0).digDepth > depthBefore || land._tileIds.size() > tilesBefore) << "dug after the restart";
+}
+
+// The fourth worker for a rewarded advertisement: hired at level 1 when the
+// advertisement pays out, for no coins; nothing when it is closed early.
+TEST_F(WorkerScenario, TheFourthWorkerIsHiredForAWatchedAdvertisementAndNotForOneClosedEarly) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    NewSave();
+    Boot({.save = [] { LandProfile::Instance()->SetUnlockRemain(0, 0, 0); }, .ads = true, .adReady = true});
+    Place(ShopDoor());
+    ASSERT_TRUE(Screen().employMenu->activeSelf());
+    const float coins = Profile::Instance()->Coin();
+    ASSERT_TRUE(Tap("HUD/EmployMenu/Panel/AdsButton"));
+    EXPECT_EQ(AdsAsked(), 1);
+    if (watched) {
+      WatchAd();
+    } else {
+      ads->sdk->Display(AdMediationSdk::Format::Rewarded);
+      ads->sdk->Hide(AdMediationSdk::Format::Rewarded);
+      Frames(2);
+    }
+    const WorkerData& fourth = LandProfile::Instance()->FindOrAddLandData(0).workerDatas[3];
+    EXPECT_EQ(fourth.Hired(), watched);
+    EXPECT_EQ(fourth.Level(), watched ? 1 : 0);
+    EXPECT_FLOAT_EQ(Profile::Instance()->Coin(), coins);
+    EXPECT_EQ(RectOf("HUD/EmployMenu/Panel/AdsButton").width > 0, !watched);
+    Frames(2);
+    EXPECT_EQ(W(3).gameObject()->activeSelf(), watched);
+  }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// A worker switched to building carries its loads to the land's open monument
+// site and builds them into the statue instead of selling them.
+TEST_F(WorkerScenario, ABuilderBuildsItsLoadsIntoTheMonument) {
+  Boot({.depth = 55, .save = [] {
+          LandProfile::Instance()->SetUnlockRemain(0, 2, 0);
+          WorkerData& w = LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0];
+          w._hired = true;
+          w._level = 1;
+          w._isBuildStone = true;
+          LandProfile::Instance()->SaveData();
+        }});
+  const int remain = LandProfile::Instance()->GetMonumentRemain(0);
+  ASSERT_GT(remain, 0);
+  bool built = false;
+  for (int f = 0; f < 240 * 60 && !built; ++f) {
+    built = LandProfile::Instance()->GetMonumentRemain(0) < remain;
+    Frames(1);
+  }
+  EXPECT_TRUE(built) << "state " << static_cast<int>(W(0).workerState());
+  EXPECT_EQ(PlayCounters::Current().workerMinesSold, 0u) << "a builder sells nothing while the statue takes stone";
 }
 
 }  // namespace

@@ -39,4 +39,19 @@ inline double ShareNear(const std::vector<uint8_t>& rgba, int w, int h, PixelBox
   return all ? static_cast<double>(near) / all : 0;
 }
 
+// Share of the pixels of `box` (clipped to the picture) that differ between two
+// pictures of one size (a sum of channel differences over 40 of 765).
+inline double ShareChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h, PixelBox box) {
+  box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, w), std::min(box.y1, h)};
+  int changed = 0, all = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x, ++all) {
+      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+      int d = 0;
+      for (size_t k = 0; k < 3; ++k) d += std::abs(int(a[i + k]) - int(b[i + k]));
+      changed += d > 40;
+    }
+  return all ? static_cast<double>(changed) / all : 0;
+}
+
 }  // namespace zv::test
