@@ -455,8 +455,11 @@ bool ArrowGroup::WorkerHired() const {
 }
 
 bool ArrowGroup::OwnsPet() {
-  Profile* profile = Profile::Instance();
-  const PetInventoryData* pets = profile ? profile->PetInInventory() : nullptr;
+  // Read without making the inventory: asking the profile for it would create
+  // and save it, and a save before the main screen starts re-stamps the visit,
+  // which would take the welcome-back reward away.
+  const Profile* profile = Profile::Instance();
+  const PetInventoryData* pets = profile ? profile->data.petInventoryData.get() : nullptr;
   return pets && !pets->petNewDatas.empty();
 }
 

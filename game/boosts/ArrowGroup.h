@@ -83,9 +83,10 @@ class ArrowGroup : public Component {
     kLandGame,
     kPieceCount
   };
-  // A player this far below the land's origin is down in the hole (the ground
-  // walked on is at 0.5, the first dug layer's floor at 0).
-  static constexpr float kInHoleBelow = -0.15f;
+  // A player whose feet are this far over the land's origin or lower is down in
+  // the hole: the ground is at 0.5 and the first dug layer's floor at 0, already
+  // walled in (the way out is the ladder).
+  static constexpr float kInHoleBelow = 0.25f;
 
   // --- authored links and tuning ------------------------------------------------------
   Ref<Land> land;
