@@ -127,9 +127,10 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   // Drawing is an observer: the run itself is the same with or without a picture.
   std::ifstream a(plain), b(pictured);
   auto ra = nlohmann::json::parse(a), rb = nlohmann::json::parse(b);
-  for (auto* r : {&ra, &rb}) {  // how long things took is not part of the run
+  for (auto* r : {&ra, &rb}) {  // how long things took, and when, is not part of the run
     r->erase("wallSeconds");
     r->erase("perf");
+    (*r)["profile"].erase("lastLogin");  // the visit's wall-clock stamp
   }
   EXPECT_EQ(ra, rb);
   EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir / "c").string(), "--screenshot",
