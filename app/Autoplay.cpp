@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -22,7 +23,9 @@
 #include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackRegion.h"
+#include "game/sites/MotorRideTrigger.h"
 #include "game/sites/SellRegion.h"
+#include "game/sites/TeleportationTunnel.h"
 #include "game/sites/UnlockRegion.h"
 #include "game/ui/MainScene.h"
 #include "game/ui/MonumentPop.h"
@@ -60,6 +63,8 @@ const Vector3 kBridgeGate{11.8f, 0.5f, 0};
 constexpr double kAdAnswerSeconds = 3.0;
 constexpr double kAdBackOffFirst = 10.0;
 constexpr double kAdBackOffMost = 300.0;
+// A ride asked for is not asked for again this soon (game seconds; the ride lasts 90).
+constexpr double kRideAgainSeconds = 120.0;
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
@@ -112,10 +117,18 @@ const char* Autoplay::GoalName(Goal goal) {
       return "sell";
     case Goal::SellBlack:
       return "sell at the black market";
+    case Goal::SellTunnel:
+      return "sell in the portal";
+    case Goal::Ride:
+      return "take a motorcycle ride";
     case Goal::Pay:
       return "pay an unlock pad";
     case Goal::Cross:
       return "cross the bridge";
+    case Goal::Hire:
+      return "hire workers";
+    case Goal::Pets:
+      return "buy a pet";
   }
   return "?";
 }
@@ -260,6 +273,7 @@ std::optional<Vector2> Autoplay::FindTap() {
       return centreOf(GameObject::Find(content::kWelcomeBothPath));
     return centreOf(GameObject::Find(content::kWelcomeCoinPath));
   }
+  if (const std::optional<const GameObject*> pets = PetButton()) return centreOf(*pets);
   if (std::optional<Vector2> tap = SettingsTap()) {
     settingsTapNext_ = true;
     return tap;
@@ -272,6 +286,7 @@ std::optional<Vector2> Autoplay::FindTap() {
       return centreOf(offer.activeButton.get());
     return centreOf(offer.closeButton.get());
   }
+  if (screen->employMenu && screen->employMenu->activeSelf()) return centreOf(EmployMenuButton(*screen));
   if (!AdsWorthTrying()) return std::nullopt;
   // A boost on offer (its advertisement badge shown) is taken.
   for (const Ref<CircleAdButton>& button : {screen->speedUpButton, screen->capacityButton})
@@ -303,10 +318,12 @@ std::optional<Vector2> Autoplay::SettingsTap() {
 UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
   // The order a sensible player pays in: the worker shop first (workers dig
   // for you), then the bridge (the next land pays more per mine), then the pet
-  // shop and the monument. A pad that waits for depth is passed over; an
-  // affordable pad later in the order waits for the one before it.
-  static constexpr int kPayOrder[] = {0, 3, 1, 2};
-  for (const int type : kPayOrder) {
+  // shop and the monument; the pet shop comes before the bridge where an egg
+  // can be bought in it (see PetShopBeforeBridge). A pad that waits for depth
+  // is passed over; an affordable pad later in the order waits for the one before it.
+  static constexpr std::array<int, 4> kPayOrder = {0, 3, 1, 2};
+  static constexpr std::array<int, 4> kPetShopFirst = {0, 1, 3, 2};
+  for (const int type : PetShopBeforeBridge(land) ? kPetShopFirst : kPayOrder) {
     UnlockRegion* pad = UnlockRegion::Find(land, type);
     if (!pad || !pad->unlockItem || pad->IsUnlocked()) continue;
     if (pad->isCosting) return pad;
@@ -338,6 +355,23 @@ Land* Autoplay::LandToCross(const Land& land) {
   const auto* counter = dynamic_cast<const SellRegion*>(land.sellRegion.get());
   const int here = counter ? counter->mineRate : GameFormula::GetMineRate(land.landIdx, 0);
   return GameFormula::GetMineRate(next->landIdx, 0) > here ? next : nullptr;
+}
+
+TeleportationTunnel* Autoplay::OpenTunnel(const Land& land) {
+  if (land.landIdx < 0 || land.landIdx >= static_cast<int>(tunnels_.size())) return nullptr;
+  Ref<TeleportationTunnel>& known = tunnels_[static_cast<size_t>(land.landIdx)];
+  if (!known)
+    if (Transform* t = land.transform()->Find("TeleportationTunnel"))
+      known = t->gameObject()->GetComponent<TeleportationTunnel>();
+  return known && known->IsOpen() ? known.get() : nullptr;
+}
+
+MotorRideTrigger* Autoplay::RideToTake(const Player& player, const Land& land) {
+  // The ride point stands on land 1; the bot takes a ride there when it can.
+  if (land.landIdx != 0 || player.IsRiding() || !MotorRideTrigger::IsOpen() || !AdsWorthTrying()) return nullptr;
+  if (Time::timeAsDouble() - rideAskedAt_ < kRideAgainSeconds) return nullptr;
+  if (!ride_) ride_ = GameObject::FindObjectOfType<MotorRideTrigger>();  // shown once the bridge is paid
+  return ride_ && ride_->gameObject()->activeInHierarchy() ? ride_.get() : nullptr;
 }
 
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
@@ -397,6 +431,19 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
   // elevator's top stage, as those entries take a character.
   const Elevator* elevator = ElevatorInService(land);
 
+  // Deep down, the portal sells the basket without the climb, when it is the nearer way.
+  if (selling_ && inHole)
+    if (TeleportationTunnel* tunnel = OpenTunnel(land)) {
+      const Vector3 portal = tunnel->holeCenter ? tunnel->holeCenter->position() : tunnel->HolePosition();
+      const Vector3 out = elevator ? elevator->GetEnterPos(false) : land.ladderBottom->position();
+      if (glm::length(Ground(portal) - Ground(at)) < glm::length(Ground(out) - Ground(at))) {
+        goal_ = Goal::SellTunnel;
+        heading = Ground(portal) - Ground(at);
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+    }
+
   // A land not dug at all has no ladder yet: its first layer is dug to the end.
   if (selling_ && inHole && land.digDepth > 0) {
     goal_ = elevator ? Goal::RideUp : Goal::ClimbUp;
@@ -426,14 +473,29 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     return false;
   }
 
+  if (!selling_ && !inHole && GoToPetShop(land, at, hole, heading)) {
+    goal_ = Goal::Pets;
+    UnstickIfNeeded(at, heading);
+    return true;
+  }
+
   if (!selling_ && !inHole && carried == 0) {
-    // Spending, with nothing to sell: a pad to pay, else the bridge to a better land.
+    // Spending, with nothing to sell: workers, a pad to pay (the one the
+    // guidance leads to first), else the bridge to a better land.
     const float coins = Profile::Instance()->Coin();
     UnlockRegion* pad = GuidedPadToPay(land, coins);
     if (!pad) pad = PadToPay(land, coins);
+    if (pad && pad->isCosting) {
+      goal_ = Goal::Pay;
+      return false;  // standing still while the coins drain
+    }
+    if (GoToWorkerShop(land, at, hole, heading)) {
+      goal_ = Goal::Hire;
+      UnstickIfNeeded(at, heading);
+      return true;
+    }
     if (pad) {
       goal_ = Goal::Pay;
-      if (pad->isCosting) return false;  // standing still while the coins drain
       const Vector2 spot = Ground(pad->transform()->position());
       if (WalkTo(at, spot, hole, heading)) {
         UnstickIfNeeded(at, heading);
@@ -441,6 +503,17 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
       }
       heading = spot - Ground(at);  // on the spot: the payment starts as the pad is entered
       return glm::length(heading) > 0.05f;
+    }
+    if (MotorRideTrigger* ride = RideToTake(player, land)) {
+      goal_ = Goal::Ride;
+      const Vector2 spot = Ground(ride->transform()->position());
+      if (WalkTo(at, spot, hole, heading)) {
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+      // On the ride point: the advertisement has been asked for by now.
+      rideAskedAt_ = Time::timeAsDouble();
+      return false;
     }
     if (Land* next = LandToCross(land)) {
       goal_ = Goal::Cross;

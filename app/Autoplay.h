@@ -23,7 +23,20 @@
 // the black market when an advertisement is ready even where the arrows show
 // the counter, and finds its own way out of the hole. It walks over
 // an open bridge to the next land once that land's counter pays more per mine
-// than this land's. It answers every popup: closes the news, sells a found
+// than this land's; before it leaves land 1 with its bridge paid, it rides
+// the motorcycle when an advertisement is ready (it walks onto the ride point,
+// watches the advertisement and rides on at motorcycle speed). Workers come before the pads after the worker shop's:
+// once the shop is open, the bot walks in to hire the land's first worker as soon as it can pay for it, and to hire or
+// upgrade any other worker whose price is at most a quarter of its coins; in the menu it taps exactly those buttons,
+// tab by tab, and switches the last hired worker to building stone while the land's monument site takes stone and no
+// worker builds (with two or more hired, so one still sells). Pets come before the bridge: in the first land (whose pet
+// shop pays the gems for its first egg when it opens) and wherever the gems already buy the land's egg, the pet shop's
+// pad is paid before the bridge's; and whenever the gems buy the land's egg and the land's pet shop stands, the bot
+// walks in and buys eggs while the gems last (it watches an advertisement for one more egg a visit when one is ready),
+// then closes the shop. With a pet not yet looked at, or a pet slot its coins pay for, it opens the inventory, opens
+// the slots it can afford (a slot only once it owns a pet to put there), taps "equip best" and closes it.
+//
+// It answers every popup: closes the news, sells a found
 // treasure for an advertisement when one is ready (else at once), and once
 // per run opens the settings, switches sound and vibration off and on again
 // and closes them.
@@ -34,6 +47,7 @@
 //
 // It is a test tool and a demo: its decisions are simple on purpose, and every
 // one of them is visible on screen.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,10 +58,14 @@
 
 namespace zv {
 class DigTile;
+class GameObject;
 class Input;
 class Land;
+class MainScene;
 class Mine;
+class MotorRideTrigger;
 class Player;
+class TeleportationTunnel;
 class DesktopAdScreen;
 class UnlockRegion;
 }  // namespace zv
@@ -57,7 +75,23 @@ namespace zv::app {
 class Autoplay {
  public:
   // What the bot is doing, for logs and tests.
-  enum class Goal { Wait, Tap, Dig, ClimbDown, ClimbUp, RideDown, RideUp, Sell, SellBlack, Pay, Cross };
+  enum class Goal {
+    Wait,
+    Tap,
+    Dig,
+    ClimbDown,
+    ClimbUp,
+    RideDown,
+    RideUp,
+    Sell,
+    SellBlack,
+    SellTunnel,
+    Pay,
+    Ride,
+    Cross,
+    Hire,
+    Pets
+  };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
   void operator()(Input& input);
@@ -79,6 +113,18 @@ class Autoplay {
   std::optional<Vector2> FindTap();
   // Decides the goal and the heading for this frame; false to let go.
   bool Decide(Player& player, Land& land, Vector2& heading);
+  // Pets (AutoplayPets.cpp). The button of the pet screens to tap now (buy an
+  // egg, open a slot, equip best, close; the HUD's pet button to open the
+  // inventory); null while a pet popup wants no tap (an egg hatching), when
+  // nothing else may be tapped either; nothing when pets want nothing.
+  std::optional<const GameObject*> PetButton();
+  // Heads into `land`'s open pet shop while the gems buy an egg there: to the
+  // spot before its door, then in (out and in again when already inside).
+  // False when there is nothing to buy.
+  bool GoToPetShop(const Land& land, const Vector3& at, Vector2 hole, Vector2& heading);
+  // True when `land`'s pet shop pad is paid before its bridge: where the gems
+  // buy an egg there, and in the first land, whose shop pays for its first egg.
+  static bool PetShopBeforeBridge(const Land& land);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
@@ -86,6 +132,18 @@ class Autoplay {
   static UnlockRegion* GuidedPadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.
   static Land* LandToCross(const Land& land);
+  // Workers (AutoplayWorkers.cpp). The next button of the open hiring menu to
+  // tap: a buy button worth pressing, the stone switch, else the close button.
+  static const GameObject* EmployMenuButton(const MainScene& screen);
+  // Heads into `land`'s open worker shop when something there is worth buying:
+  // to the spot before its door, then in (out and in again when already
+  // inside). False when nothing is worth buying there.
+  bool GoToWorkerShop(const Land& land, const Vector3& at, Vector2 hole, Vector2& heading);
+  // The open portal of `land`, or null.
+  TeleportationTunnel* OpenTunnel(const Land& land);
+  // The motorcycle ride point, while a ride is worth taking: it is open, the
+  // player is not riding, an advertisement is ready and no ride was asked for lately.
+  MotorRideTrigger* RideToTake(const Player& player, const Land& land);
   // The settings visit: the next button to tap, if the visit is under way.
   std::optional<Vector2> SettingsTap();
   // Heads for `entry` from a run-up point `runUp` units before it along `way`
@@ -122,9 +180,21 @@ class Autoplay {
   int adFailures_ = 0;  // requests in a row that showed nothing
   double adBackOffUntil_ = 0;
   uint64_t adLookFrame_ = 0;
-  std::optional<Vector2> passedCorner_;  // the last corner of the hole reached on the surface
-  int settingsStep_ = 0;                 // taps of the settings visit made so far (all of them: done)
-  bool settingsTapNext_ = false;         // the tap found is the settings visit's next
+  std::optional<Vector2> passedCorner_;              // the last corner of the hole reached on the surface
+  int settingsStep_ = 0;                             // taps of the settings visit made so far (all of them: done)
+  bool settingsTapNext_ = false;                     // the tap found is the settings visit's next
+  bool shopDoorNext_ = false;                        // on the way into the worker shop: past the spot before its door
+  int eggsByAd_ = 0;                                 // eggs asked of an advertisement this visit to the shop
+  bool inventoryDone_ = false;                       // equip best tapped on this opening of the inventory
+  size_t ownedAtLastLook_ = 0;                       // pets owned when the inventory was last opened
+  bool petDoorNext_ = false;                         // on the way into the pet shop: past the spot before its door
+  double adEggAt_ = -1e9;                            // game seconds when an egg was last fetched for an advertisement
+  std::optional<Vector2> passedCorner_;              // the last corner of the hole reached on the surface
+  int settingsStep_ = 0;                             // taps of the settings visit made so far (all of them: done)
+  bool settingsTapNext_ = false;                     // the tap found is the settings visit's next
+  std::array<Ref<TeleportationTunnel>, 8> tunnels_;  // each land's portal, once looked up
+  Ref<MotorRideTrigger> ride_;                       // the ride point, once it is open
+  double rideAskedAt_ = -1e9;                        // game seconds when a ride was last asked for
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The command line shared by the game and its tests.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,11 +22,16 @@ struct Options {
   std::string ads;                       // local test ad network settings
   std::string remoteConfig;              // JSON file of remote configuration values
   double clockOffset = 0;                // seconds the wall clock is moved (negative: back), e.g. to be "away"
+  std::string tuning;                    // JSON file of changed prices, chances and boost times
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
+  std::array<int, 4> safeArea{};         // simulated phone insets in pixels: left, top, right, bottom
   bool debugPanel = false;               // show the debug panel's button in any build
   std::string exportSave;                // write the saved game to this file, then quit
   std::string importSave;                // replace the saved game from this file, then quit
 };
+
+// "L,T,R,B": four whole numbers of pixels, 0..2000 each; false (and why) otherwise.
+bool ParseSafeArea(const std::string& text, std::array<int, 4>& out, std::string& why);
 
 struct ParseResult {
   Options options;

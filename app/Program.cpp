@@ -16,6 +16,7 @@
 #include "app/Report.h"
 #include "app/SaveCommand.h"
 #include "app/Timeline.h"
+#include "app/Tuning.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -133,6 +134,14 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
   struct RestoreClock {
     ~RestoreClock() { WallClock::SetOffsetSeconds(0); }  // tests run the program again in one process
   } restoreClock;
+  // A tuning file is read whole before anything starts; a bad one changes nothing.
+  std::string tuningError;
+  std::optional<Tuning> tuning = o.tuning.empty() ? std::nullopt : Tuning::Load(o.tuning, tuningError);
+  if (!o.tuning.empty() && !tuning) {
+    std::cerr << "zorvalune: --tuning " << o.tuning << ": " << tuningError << "\n";
+    return 2;
+  }
+  if (tuning) tuning->Apply();
   const bool headless = o.headless || !Platform::HasDisplay();
   const bool wantScreenshot = !o.screenshot.empty();
 
@@ -199,6 +208,12 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Runtime runtime;
     Audio::Current();  // open the device before the first frame rather than at the first sound
     Screen::SetSize(window ? window->drawableWidth() : kScreenWidth, window ? window->drawableHeight() : kScreenHeight);
+    // A phone's notch and corners, as --safe-area simulates them (none on a computer).
+    const auto& [left, top, right, bottom] = o.safeArea;
+    Screen::SetSafeAreaInsets({float(left), float(top), float(right), float(bottom)});
+    struct ClearSafeArea {
+      ~ClearSafeArea() { Screen::SetSafeAreaInsets({}); }  // a later run in this process starts with none
+    } clearSafeArea;
     GlRenderer* renderer = nullptr;
     if (window) {
       renderer = &runtime.AddSystem<GlRenderer>();
@@ -235,6 +250,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
     report["perf"] = PerfReport(runtime.profiler());
+    if (tuning) report["tuning"] = tuning->changes();
     if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }

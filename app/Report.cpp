@@ -95,6 +95,9 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["workerMinesSold"] = play.workerMinesSold;
+  r["counters"]["tunnelMinesSold"] = play.tunnelMinesSold;
+  for (const IncomeSource& source : kIncomeSources) r["counters"][std::string(source.name)] = play.*source.coins;
   r["counters"]["coinsSpent"] = play.coinsSpent;
   r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},   {"unlock", play.popups.unlock},
                              {"monument", play.popups.monument}, {"treasure", play.popups.treasure},
@@ -103,6 +106,7 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
   r["counters"]["guidanceDone"] = play.guidanceDone;
   r["guidance"] = GuidanceReport();
+  r["counters"]["eggsHatched"] = play.eggsHatched;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;

@@ -63,6 +63,7 @@ std::string Timeline::Header() {
   std::string h = "simSeconds,level,exp,coins,gems,coinsEarned,coinsSpent,land";
   for (int i = 0; i < GameFormula::kLandCount; ++i)
     h += ",land" + std::to_string(i) + "Depth,land" + std::to_string(i) + "Workers";
+  for (const IncomeSource& source : kIncomeSources) (h += ',') += source.name;
   h += ",adsRequested,adsShown,adsPaid,milestone";
   return h;
 }
@@ -134,6 +135,7 @@ void Timeline::WriteRow(double simSeconds, const std::string& milestone) {
     }
   }
   for (int i = 0; i < GameFormula::kLandCount; ++i) out_ << ',' << depth[i] << ',' << workers[i];
+  for (const IncomeSource& source : kIncomeSources) out_ << ',' << Number(play.*source.coins);
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   out_ << ',' << ads.adsRequested << ',' << ads.adsShown << ',' << ads.adsPaid << ',' << milestone << '\n';
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 #include "game/sites/SellRegion.h"
 #include "game/world/Land.h"
@@ -62,3 +63,68 @@ static void BM_PlayerSellingAtTheCounter(benchmark::State& state) {
   PlayerPrefs::Use(nullptr);
 }
 BENCHMARK(BM_PlayerSellingAtTheCounter)->Unit(benchmark::kMicrosecond)->Iterations(3600);  // a minute of selling
+
+// A frame of the game scene with land 1 dug to `depth` and nobody selling: the
+// player stands on the floor of the hole. At 999 the portal is shut, at 1001
+// it stands open beside the player; the two must cost the same.
+static void BM_DeepLandIdle(benchmark::State& state) {
+  PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+  test::SaveLand0Depth(static_cast<int>(state.range(0)));
+  {
+    Runtime rt;
+    test::LoadGameScene(rt);
+    Land& land = *GameManager::Instance()->GetLand(0);
+    Player& player = *GameManager::Instance()->Player();
+    player.transform()->SetPosition(
+        land.digGroup->TransformPoint({-1.f, (1.f - float(land.digDepth)) * Land::LAYER_HEIGHT + 0.3f, -1.f}));
+    rt.RunSeconds(2.f);  // settled on the floor, the camera arrived
+    test::g_allocations = 0;
+    test::g_counting = true;
+    for (auto _ : state) rt.RunFrame(1 / 60.f);
+    test::g_counting = false;
+    state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_DeepLandIdle)->Arg(999)->Arg(1001)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// A frame of the game scene while the player sells baskets of 100 mines in
+// land 1's open portal, one every 40 frames (the show of each still running
+// when the next one starts); the basket is refilled outside the timing.
+static void BM_PlayerSellingInThePortal(benchmark::State& state) {
+  PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+  test::SaveLand0Depth(1000);
+  {
+    Runtime rt;
+    test::LoadGameScene(rt);
+    Land& land = *GameManager::Instance()->GetLand(0);
+    Player& player = *GameManager::Instance()->Player();
+    const float floor = (1.f - float(land.digDepth)) * Land::LAYER_HEIGHT;
+    const Vector3 aside = land.digGroup->TransformPoint({-1.f, floor + 0.05f, -1.f});
+    const Vector3 portal = land.digGroup->TransformPoint({2.f, floor + 0.05f, -0.5f});
+    player.transform()->SetPosition(aside);
+    rt.RunSeconds(1.f);
+    int frames = 0;
+    test::g_allocations = 0;
+    for (auto _ : state) {
+      if (frames % 40 == 0) {
+        state.PauseTiming();
+        test::g_counting = false;
+        player.transform()->SetPosition(aside);
+        rt.RunFrame(1 / 60.f);
+        player.AddMine(100);
+        test::g_counting = true;
+        player.transform()->SetPosition(portal);
+        state.ResumeTiming();
+      }
+      rt.RunFrame(1 / 60.f);
+      ++frames;
+    }
+    test::g_counting = false;
+    if (PlayCounters::Current().tunnelMinesSold == 0) state.SkipWithError("nothing was sold in the portal");
+    state.counters["allocsPerFrame"] = double(test::g_allocations.load()) / double(state.iterations());
+    state.counters["minesSold"] = double(PlayCounters::Current().tunnelMinesSold);
+  }
+  PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_PlayerSellingInThePortal)->Unit(benchmark::kMicrosecond)->Iterations(2400);

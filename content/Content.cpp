@@ -5,11 +5,15 @@
 #include "content/GameScene.h"
 #include "content/SoundClips.h"
 #include "content/StartupScene.h"
+#include "content/characters/PetModels.h"
+#include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/ui/PopupIcons.h"
+#include "content/ui/ScreenParts.h"
 #include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
+#include "content/world/StatueTemplates.h"
 #include "engine/core/SceneManager.h"
 
 namespace zv::content {
@@ -21,10 +25,14 @@ void RegisterContent() {
   RegisterAnimators();
   RegisterEffects();
   RegisterItemTemplates();
+  RegisterWorkerTemplate();
   RegisterLandLooks();
   RegisterLandTemplates();
   RegisterGuidance();
+  RegisterStatueTemplates();
   ui::RegisterPopupIcons();
+  RegisterPetModels();
+  ui::RegisterEggSprites();
 }
 
 }  // namespace zv::content

@@ -1,9 +1,13 @@
 #include "content/GameScene.h"
 
+#include <array>
+
 #include "content/SoundClips.h"
 #include "content/characters/PlayerContent.h"
 #include "content/ui/MainScreen.h"
 #include "content/world/LandScene.h"
+#include "content/world/MotorPoint.h"
+#include "content/world/Tunnel.h"
 #include "content/world/UnlockPads.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -36,9 +40,12 @@ void BuildGameScene() {
   GameObject* world = GameObject::Create("World");
   world->SetActive(false);
   Land* previous = nullptr;
+  std::array<TeleportationTunnel*, 8> tunnels{};
   for (int land = 0; land < 8; ++land) {
     Land* built = BuildLand(*world->transform(), land, {kLandSpacing * static_cast<float>(land), 0, 0});
     BuildLandWalls(*built, land == 0, land == 7);
+    tunnels[static_cast<size_t>(land)] = BuildTunnel(*built);
+    if (land == 0) BuildMotorRidePoint(*built);
     if (previous) LinkBridge(*previous, *built);  // paying a land's bridge shows the next land
     previous = built;
   }
@@ -47,6 +54,7 @@ void BuildGameScene() {
   FollowWithMainCamera(*BuildPlayer(kPlayerStartLocal));
 
   BuildMainScreen();
+  for (TeleportationTunnel* tunnel : tunnels) LinkTunnelToScreen(*tunnel);
 }
 
 }  // namespace zv::content

@@ -5,6 +5,10 @@
 # and writes summary.md, all into DIR.
 #   tools/balance.sh [--seeds K] [--hours H] [--out DIR]   (defaults: 5, 10, balance/)
 #   tools/balance.sh --replot [--out DIR]   draws DIR's timelines again without playing
+#   tools/balance.sh --tuning FILE [--seeds K] [--hours H] [--out DIR]   the comparison:
+#     the same seeds played with the shipped values (DIR/baseline/) and with the
+#     file's changed tuning tables (DIR/tuned/), each drawn as above, then both
+#     drawn over each other (DIR/compare-*.png) and DIR/compare.md.
 # The game comes from build/ (tools/build.sh plain), or ZORVALUNE=path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,13 +17,15 @@ seeds=5
 hours=10
 out=balance
 replot=0
-usage() { echo "usage: tools/balance.sh [--seeds K] [--hours H] [--out DIR] [--replot]" >&2; exit 2; }
+tuning=
+usage() { echo "usage: tools/balance.sh [--seeds K] [--hours H] [--out DIR] [--replot] [--tuning FILE]" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --seeds) [ $# -ge 2 ] || usage; seeds=$2; shift 2 ;;
     --hours) [ $# -ge 2 ] || usage; hours=$2; shift 2 ;;
     --out) [ $# -ge 2 ] || usage; out=$2; shift 2 ;;
     --replot) replot=1; shift ;;
+    --tuning) [ $# -ge 2 ] || usage; tuning=$2; shift 2 ;;
     -h|--help) usage ;;
     *) echo "balance: unknown option $1" >&2; usage ;;
   esac
@@ -28,6 +34,47 @@ done
 [[ "$hours" =~ ^([0-9]+\.?[0-9]*|\.[0-9]+)$ ]] && awk -v h="$hours" 'BEGIN { exit !(h > 0) }' ||
   { echo "balance: --hours must be a number above 0" >&2; exit 2; }
 command -v gnuplot >/dev/null || { echo "balance: gnuplot is missing (tools/setup.sh installs it)" >&2; exit 1; }
+
+# The comparison: both runs at once (each plays its seeds in parallel), then
+# the two drawn over each other.
+if [ -n "$tuning" ]; then
+  [ -f "$tuning" ] || { echo "balance: no tuning file $tuning" >&2; exit 2; }
+  tuning=$(cd "$(dirname "$tuning")" && pwd)/$(basename "$tuning")
+  if [ "$replot" -eq 0 ] && [ -z "${ZORVALUNE:-}" ] && [ ! -x build/zorvalune ]; then
+    bash tools/build.sh plain zorvalune
+  fi
+  args=(--seeds "$seeds" --hours "$hours")
+  [ "$replot" -eq 1 ] && args=(--replot)
+  bash "$0" "${args[@]}" --out "$out/baseline" & base=$!
+  BALANCE_TUNING=$tuning bash "$0" "${args[@]}" --out "$out/tuned" & tuned=$!
+  wait "$base" || { echo "balance: the baseline run failed" >&2; exit 1; }
+  wait "$tuned" || { echo "balance: the tuned run failed" >&2; exit 1; }
+  cp "$tuning" "$out/tuning.json"
+  python3 tools/balance_summary.py --compare "$out"
+  gnuplot <<GNUPLOT
+load "$out/baseline/plot.gp"
+set datafile separator ","
+set terminal pngcairo size 1000,600 font "DejaVu Sans,11"
+set grid
+set key outside right top
+set autoscale xfix
+set xlabel "simulated time (hours)"
+baseFile(i) = sprintf("$out/baseline/seed-%d.csv", i)
+tunedFile(i) = sprintf("$out/tuned/seed-%d.csv", i)
+# value(name): the plot of one timeline column, baseline blue and tuned red.
+do for [kind in "level coins coinsEarned coinsSpent"] {
+  set output sprintf("$out/compare-%s.png", kind)
+  set title sprintf("%s: shipped values (blue) and the tuning file (red); thin: seeds, bold: median", kind)
+  set ylabel kind
+  plot for [i=1:seeds] baseFile(i) using (column("simSeconds")/3600):kind with lines lw 1 lc rgb "#8fb3e0" notitle, \
+       for [i=1:seeds] tunedFile(i) using (column("simSeconds")/3600):kind with lines lw 1 lc rgb "#e89a9a" notitle, \
+       "$out/baseline/median.csv" using "hours":kind with lines lw 4 lc rgb "#1f5fb4" title "shipped (median)", \
+       "$out/tuned/median.csv" using "hours":kind with lines lw 4 lc rgb "#c0141c" title "tuned (median)"
+}
+GNUPLOT
+  echo "balance: compared $seeds seeds; plots in $out/baseline, $out/tuned and $out/compare-*.png, see $out/compare.md"
+  exit 0
+fi
 
 if [ "$replot" -eq 1 ]; then
   seeds=$(find "$out" -maxdepth 1 -name 'seed-*.csv' | wc -l)
@@ -41,7 +88,7 @@ fi
 [ -x "$game" ] || { echo "balance: no game at $game" >&2; exit 1; }
 
 mkdir -p "$out"
-rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/*.png
+rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/income-*.csv "$out"/*.png
 seconds=$(awk -v h="$hours" 'BEGIN { printf "%.3f", h * 3600 }')
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
@@ -52,6 +99,7 @@ for seed in $(seq 1 "$seeds"); do
   data="$out/data-$seed"
   rm -rf "$data"
   "$game" --headless --fast --autoplay --seed "$seed" --seconds "$seconds" --data-dir "$data" \
+    ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
     --timeline "$out/seed-$seed.csv" --report "$out/seed-$seed.json" >"$out/seed-$seed.log" 2>&1 &
   pids+=($!)
 done
@@ -111,6 +159,19 @@ plot for [k in dugLands] for [i=1:seeds] seedFile(i) using (column("simSeconds")
        with lines lw 1 lc (k + 1) notitle, \
      for [k in dugLands] "$out/median.csv" using "hours":"land".k."Depth" with lines lw 4 lc (k + 1) \
        title sprintf("land %d (median)", k + 0)
+
+set output "$out/income.png"
+set title "Share of the income so far, by source (thin: one line per seed; bold: the median)"
+set ylabel "share of the coins earned so far"
+set yrange [0:100]
+set format y "%g%%"
+incomeFile(i) = sprintf("$out/income-%d.csv", i)
+plot for [k=1:words(incomeSources)] for [i=1:seeds] incomeFile(i) using "hours":(100 * column(word(incomeSources, k))) \
+       with lines lw 1 lc k notitle, \
+     for [k=1:words(incomeSources)] "$out/median.csv" using "hours":(100 * column(word(incomeSources, k)."Share")) \
+       with lines lw 4 lc k title incomeLabels[k]
+set autoscale y
+set format y "%g"
 
 set output "$out/milestones.png"
 set datafile separator whitespace

@@ -3,8 +3,14 @@
 and the summary need: DIR/median.csv (the median over seeds, minute by minute,
 time in hours), DIR/milestones.dat (seed index, hours, milestone row, name),
 DIR/plot.gp (the milestone rows' labels and the lands that were dug, for
-tools/balance.sh's gnuplot) and DIR/summary.md (the median
-and the range over seeds of the time to the first of each milestone)."""
+tools/balance.sh's gnuplot), DIR/income-N.csv (each seed's share of its
+income so far by source, minute by minute) and DIR/summary.md (the median
+and the range over seeds of the time to the first of each milestone, and the
+income by source).
+
+The sources of income are the timeline's columns named ...CoinsEarned other
+than coinsEarned itself (all mine sales), so a new source in the game shows
+here without a change."""
 import csv
 import glob
 import os
@@ -21,6 +27,22 @@ def minutes(t):
     return f"{t / 60:.1f}"
 
 
+def income_sources(header):
+    return [c for c in header if c.endswith("CoinsEarned") and c != "coinsEarned"]
+
+
+def source_label(column):
+    """counterCoinsEarned -> "counter", blackMarketCoinsEarned -> "black market"."""
+    name = column[: -len("CoinsEarned")]
+    words = "".join(" " + ch.lower() if ch.isupper() else ch for ch in name)
+    return {"ad": "advertisements", "worker": "workers"}.get(words, words)
+
+
+def shares(row, sources):
+    total = sum(float(row[c]) for c in sources)
+    return [float(row[c]) / total if total > 0 else 0.0 for c in sources]
+
+
 def main(out):
     paths = sorted(glob.glob(os.path.join(out, "seed-*.csv")),
                    key=lambda p: int(os.path.basename(p)[5:-4]))
@@ -28,27 +50,34 @@ def main(out):
         sys.exit(f"balance: no timelines in {out}")
     runs = {int(os.path.basename(p)[5:-4]): read(p) for p in paths}
     header = list(next(iter(runs.values()))[0].keys())
+    sources = income_sources(header)
     values = [c for c in header if c not in ("simSeconds", "milestone")]
 
     # Minute rows only: every run has one at each whole minute it reached (the
     # game's step is 1/60 s in single precision, so the minutes drift by a few
     # milliseconds over hours; the first row of a minute is its minute row).
     by_minute = {}
-    for rows in runs.values():
+    for seed, rows in runs.items():
         taken = set()
-        for r in rows:
-            t = float(r["simSeconds"])
-            m = round(t / 60)
-            if abs(t - m * 60) < 0.05 and m not in taken:
-                taken.add(m)
-                by_minute.setdefault(m, []).append(r)
+        with open(os.path.join(out, f"income-{seed}.csv"), "w") as f:
+            f.write("hours," + ",".join(sources) + "\n")
+            for r in rows:
+                t = float(r["simSeconds"])
+                m = round(t / 60)
+                if abs(t - m * 60) < 0.05 and m not in taken:
+                    taken.add(m)
+                    by_minute.setdefault(m, []).append(r)
+                    f.write(f"{m / 60:.6f}," + ",".join(f"{v:.6f}" for v in shares(r, sources)) + "\n")
+    share_columns = [c + "Share" for c in sources]
     with open(os.path.join(out, "median.csv"), "w") as f:
-        f.write("hours," + ",".join(values) + "\n")
+        f.write("hours," + ",".join(values + share_columns) + "\n")
         for m in sorted(by_minute):
             rows = by_minute[m]
             if len(rows) < len(runs):
                 continue  # a minute not every seed reached
             med = [statistics.median(float(r[c]) for r in rows) for c in values]
+            per_seed = [shares(r, sources) for r in rows]
+            med += [statistics.median(s[i] for s in per_seed) for i in range(len(sources))]
             f.write(f"{m / 60:.6f}," + ",".join(f"{v:g}" for v in med) + "\n")
 
     # The first time each seed reached each milestone.
@@ -78,6 +107,11 @@ def main(out):
         f.write(f"milestoneRows = {max(len(order), 1)}\n")
         f.write(f"seeds = {len(runs)}\n")
         f.write(f'dugLands = "{" ".join(str(k) for k in (dug or [0]))}"\n')
+        # Only the sources some seed earned from are drawn.
+        earned = [c for c in sources if any(float(rows[-1][c]) > 0 for rows in runs.values())] or sources[:1]
+        f.write(f'incomeSources = "{" ".join(earned)}"\n')
+        labels = ", ".join(f'"{source_label(c)}"' for c in earned)
+        f.write(f"array incomeLabels[{len(earned)}] = [{labels}]\n")
 
     hours = max(float(rows[-1]["simSeconds"]) for rows in runs.values()) / 3600
     lines = [
@@ -102,9 +136,70 @@ def main(out):
     for c in ("level", "coins", "gems", "coinsEarned", "coinsSpent", "land0Depth", "land0Workers", "adsPaid"):
         v = sorted(float(r[c]) for r in last)
         lines.append(f"| {c} | {statistics.median(v):g} | {v[0]:g} | {v[-1]:g} |")
+    lines += ["", "Income by source at the end of the run (coins; median and range over seeds, "
+              "and the median share of each seed's income):", "",
+              "| source | median | lowest | highest | share |", "|---|---|---|---|---|"]
+    end_shares = [shares(r, sources) for r in last]
+    for i, c in enumerate(sources):
+        v = sorted(float(r[c]) for r in last)
+        share = statistics.median(s[i] for s in end_shares)
+        lines.append(f"| {source_label(c)} | {statistics.median(v):g} | {v[0]:g} | {v[-1]:g} | {share:.1%} |")
     with open(os.path.join(out, "summary.md"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
 
+def first_times(runs):
+    """Milestone name -> the first time (seconds) each seed reached it."""
+    first = {}
+    for seed, rows in runs.items():
+        for r in rows:
+            for name in filter(None, r["milestone"].split("|")):
+                first.setdefault(name, {}).setdefault(seed, float(r["simSeconds"]))
+    return first
+
+
+def compare(out):
+    """DIR/compare.md: the baseline (DIR/baseline) and the tuned run (DIR/tuned)
+    side by side: the median time to each milestone and the end state."""
+    runs = {}
+    for side in ("baseline", "tuned"):
+        paths = glob.glob(os.path.join(out, side, "seed-*.csv"))
+        if not paths:
+            sys.exit(f"balance: no timelines in {os.path.join(out, side)}")
+        runs[side] = {int(os.path.basename(p)[5:-4]): read(p) for p in paths}
+    with open(os.path.join(out, "tuning.json")) as f:
+        tuning = f.read().strip()
+    lines = ["# Balance comparison", "",
+             f"The same {len(runs['baseline'])} seeds with the shipped values and with this tuning file:", "",
+             "```json", tuning, "```", "",
+             "Median time to the first of each milestone, in simulated minutes "
+             "(seeds that reached it, of all):", "",
+             "| milestone | shipped | tuned | change |", "|---|---|---|---|"]
+    firsts = {side: first_times(r) for side, r in runs.items()}
+    names = list(firsts["baseline"]) + [n for n in firsts["tuned"] if n not in firsts["baseline"]]
+
+    def cell(side, name):
+        times = list(firsts[side].get(name, {}).values())
+        if not times:
+            return None, "never"
+        med = statistics.median(times)
+        return med, f"{minutes(med)} ({len(times)} of {len(runs[side])})"
+    for name in names:
+        (b, bt), (t, tt) = cell("baseline", name), cell("tuned", name)
+        change = f"{(t - b) / 60:+.1f}" if b is not None and t is not None else ""
+        lines.append(f"| {name} | {bt} | {tt} | {change} |")
+    lines += ["", "At the end of the run (median over seeds):", "",
+              "| value | shipped | tuned |", "|---|---|---|"]
+    header = list(next(iter(runs["baseline"].values()))[0].keys())
+    for c in ["level", "coins", "gems", "coinsEarned", "coinsSpent"] + income_sources(header):
+        meds = [statistics.median(float(rows[-1][c]) for rows in runs[side].values()) for side in runs]
+        lines.append(f"| {c} | {meds[0]:g} | {meds[1]:g} |")
+    with open(os.path.join(out, "compare.md"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--compare":
+        compare(sys.argv[2])
+    else:
+        main(sys.argv[1])

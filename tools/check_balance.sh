@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks tools/balance.sh on a short run of two seeds: the timelines, plots and
 # summary are written, the plots are PNG images, and the summary's times to the
-# first level-up and its final levels agree with the timelines.
+# first level-up, its final levels and the counter's income agree with the timelines.
 #   tools/check_balance.sh GAME
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +11,10 @@ trap 'rm -rf "$out"' EXIT
 fail() { echo "check_balance: $*" >&2; exit 1; }
 
 ZORVALUNE=$game bash tools/balance.sh --seeds 2 --hours 0.1 --out "$out" >/dev/null
-for f in seed-1.csv seed-2.csv summary.md level.png coins.png depth.png milestones.png; do
+for f in seed-1.csv seed-2.csv summary.md level.png coins.png depth.png milestones.png income.png; do
   [ -s "$out/$f" ] || fail "$f is missing or empty"
 done
-for f in level coins depth milestones; do
+for f in level coins depth milestones income; do
   [ "$(head -c 8 "$out/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f.png is not a PNG image"
 done
 
@@ -36,4 +36,9 @@ grep -qF "$expect" "$out/summary.md" || fail "summary's level-up row is not \"$e
 levels=$(for s in 1 2; do tail -1 "$out/seed-$s.csv" | cut -d, -f"$l"; done | sort -n | tr '\n' ' ')
 expect=$(echo "$levels" | awk '{ printf "| level | %g | %g | %g |", ($1 + $2) / 2, $1, $2 }')
 grep -qF "$expect" "$out/summary.md" || fail "summary's final level row is not \"$expect\""
+# The counter's income at the end, from the timelines' last rows.
+c=$(col "$out/seed-1.csv" counterCoinsEarned)
+counter=$(for s in 1 2; do tail -1 "$out/seed-$s.csv" | cut -d, -f"$c"; done | sort -g | tr '\n' ' ')
+expect=$(echo "$counter" | awk '{ printf "| counter | %g | %g | %g |", ($1 + $2) / 2, $1, $2 }')
+grep -qF "$expect" "$out/summary.md" || fail "summary's counter income row is not \"$expect\": $(grep '| counter' "$out/summary.md")"
 echo "check_balance: ok"

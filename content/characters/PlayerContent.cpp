@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameScene.h"
+#include "content/characters/Figure.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -33,6 +34,8 @@
 namespace zv::content {
 namespace {
 
+constexpr FigureLook kPlayerLook{{0.95f, 0.55f, 0.15f, 1}, {0.2f, 0.3f, 0.6f, 1}, {1.0f, 0.85f, 0.1f, 1}, false};
+
 constexpr const char* kWallTag = "Wall";
 constexpr float kPlotHalf = 13.f;    // a land's plot is 26 x 26
 constexpr float kBridgeHalf = 1.5f;  // the bridge is 3 wide
@@ -55,15 +58,36 @@ GameObject* Joint(const char* name, Transform* parent, Vector3 local) {
 
 // --- the figure ----------------------------------------------------------------------
 
+}  // namespace
+
 // Body, head, arms and legs on the figure joints; returns the right arm.
-Transform* BuildFigure(Transform* root) {
-  const Color shirt{0.95f, 0.55f, 0.15f, 1}, trousers{0.2f, 0.3f, 0.6f, 1}, skin{0.96f, 0.78f, 0.62f, 1};
+CharacterBody AddCharacterBody(GameObject& go) {
+  go.SetLayer(WorldLayers::Character);
+  CharacterCapsule::Fit(*go.AddComponent<CapsuleCollider>());
+  auto* body = go.AddComponent<RigidBody>();
+  body->SetFreezeRotation(true);
+  body->SetMass(60.f);
+  auto* anim = go.AddComponent<Animator>();
+  if (auto* controller = Resources::Load<AnimatorController>("Animators/Person"))
+    // Resources own the controller for the whole run: the animator only borrows it.
+    anim->SetController(std::shared_ptr<const AnimatorController>(std::shared_ptr<void>(), controller));
+  return {anim, body};
+}
+
+void CharacterBody::LinkTo(Pawn& pawn) const {
+  pawn.anim = Ref<Animator>(anim);
+  pawn.rigidBody = Ref<RigidBody>(body);
+}
+
+Transform* BuildFigure(Transform* root, const FigureLook& look) {
+  const Color shirt = look.shirt, trousers = look.trousers, skin{0.96f, 0.78f, 0.62f, 1};
   Transform* body = Joint("body", root, {0, 0.62f, 0})->transform();
   Part(PrimitiveType::Box, "Torso", body, shirt, {0, 0.25f, 0}, {0.42f, 0.5f, 0.26f});
   Transform* head = Joint("head", body, {0, 0.5f, 0})->transform();
   Part(PrimitiveType::Sphere, "Face", head, skin, {0, 0.17f, 0}, {0.34f, 0.34f, 0.34f});
-  Part(PrimitiveType::Cylinder, "Helmet", head, {1.0f, 0.85f, 0.1f, 1}, {0, 0.3f, 0}, {0.38f, 0.08f, 0.38f});
-  Part(PrimitiveType::Sphere, "Lamp", head, {1, 1, 0.8f, 1}, {0, 0.28f, 0.18f}, {0.08f, 0.08f, 0.05f});
+  Part(PrimitiveType::Cylinder, "Helmet", head, look.helmet, {0, 0.3f, 0}, {0.38f, 0.08f, 0.38f});
+  const float lamp = look.bigLamp ? 0.14f : 0.08f;
+  Part(PrimitiveType::Sphere, "Lamp", head, {1, 1, 0.8f, 1}, {0, 0.28f, 0.18f}, {lamp, lamp, 0.05f});
   Transform* arms[2];
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -0.27f : 0.27f;
@@ -78,7 +102,7 @@ Transform* BuildFigure(Transform* root) {
 }
 
 // The shovel in the right hand, and the pose it takes while digging.
-void BuildShovel(Player& player, Transform* armR) {
+void BuildShovel(Pawn& player, Transform* armR) {
   Transform* tool = Joint("tool", armR, {0, -0.44f, 0.02f})->transform();
   Part(PrimitiveType::Cylinder, "Handle", tool, {0.55f, 0.38f, 0.2f, 1}, {0, 0, 0.25f}, {0.05f, 0.3f, 0.05f})
       ->transform()
@@ -91,8 +115,7 @@ void BuildShovel(Player& player, Transform* armR) {
   tool->gameObject()->SetActive(false);
 }
 
-// The basket on the back, its mine anchor, and the motorcycle with its trail (hidden).
-void BuildGear(Player& player, Transform* root) {
+GameObject* BuildBasket(Pawn& player, Transform* root) {
   GameObject* node = Joint("BasketNode", root, {0, 0, 0});
   GameObject* basket = Joint("Basket", node->transform(), {0, 0.95f, -0.3f});
   const Color wicker{0.62f, 0.45f, 0.25f, 1};
@@ -105,8 +128,15 @@ void BuildGear(Player& player, Transform* root) {
   // Slot 0 sits at the basket's back-left floor: three across (+x), two deep (-z).
   GameObject* anchor = Joint("MinePos", b, {-0.2f, -0.12f, 0.1f});
   player.basket = Ref<GameObject>(basket);
-  player.basketNode = Ref<GameObject>(node);
   player.minePos = Ref<Transform>(anchor->transform());
+  return node;
+}
+
+namespace {
+
+// The basket on the back, its mine anchor, and the motorcycle with its trail (hidden).
+void BuildGear(Player& player, Transform* root) {
+  player.basketNode = Ref<GameObject>(BuildBasket(player, root));
 
   GameObject* motor = Joint("Motor", root, {0, 0, 0});
   Part(PrimitiveType::Box, "Frame", motor->transform(), {0.8f, 0.1f, 0.1f, 1}, {0, 0.45f, 0}, {0.3f, 0.25f, 1.2f});
@@ -236,21 +266,12 @@ void TagChildren(GameObject* group) {
 Player* BuildPlayer(const Vector3& feet) {
   GameObject* go = GameObject::Create("Player");
   go->SetActive(false);  // wakes once its links are in place
-  go->SetLayer(WorldLayers::Character);
   go->transform()->SetPosition(feet);
-  CharacterCapsule::Fit(*go->AddComponent<CapsuleCollider>());
-  auto* body = go->AddComponent<RigidBody>();
-  body->SetFreezeRotation(true);
-  body->SetMass(60.f);
-  auto* anim = go->AddComponent<Animator>();
-  if (auto* controller = Resources::Load<AnimatorController>("Animators/Person"))
-    // Resources own the controller for the whole run: the animator only borrows it.
-    anim->SetController(std::shared_ptr<const AnimatorController>(std::shared_ptr<void>(), controller));
+  const CharacterBody body = AddCharacterBody(*go);
   auto* player = go->AddComponent<Player>();
   go->AddComponent<FootstepSounds>();
-  player->anim = Ref<Animator>(anim);
-  player->rigidBody = Ref<RigidBody>(body);
-  BuildShovel(*player, BuildFigure(go->transform()));
+  body.LinkTo(*player);
+  BuildShovel(*player, BuildFigure(go->transform(), kPlayerLook));
   BuildGear(*player, go->transform());
   GameObject* scan = Joint("MineScanner", go->transform(), {0, 0, 0});
   scan->SetLayer(WorldLayers::Character);

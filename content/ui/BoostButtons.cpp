@@ -71,7 +71,7 @@ CircleAdButton* Build(const Look& look, Transform* column) {
 }  // namespace
 
 void BuildBoostButtons(MainScene& screen, Transform* canvas) {
-  Transform* column = Stretch("Boosts", canvas)->transform();
+  Transform* column = SafeStretch("Boosts", canvas)->transform();
   CircleAdButton* buttons[4] = {};
   for (size_t i = 0; i < 4; ++i) buttons[i] = Build(kLooks[i], column);
   screen.speedUpButton = buttons[0];

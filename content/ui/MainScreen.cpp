@@ -68,7 +68,9 @@ void BuildMainScreen() {
   ui::BuildMonumentPop(*screen, t);
   ui::BuildFoundTreasure(*screen, t);
   ui::BuildSettingPop(*screen, t);
+  ui::BuildEmployMenu(*screen, t);
   BuildSaveNotice(t);
+  ui::BuildPetSystem(t, cam);
   ui::BuildWelcomeBack(*screen, t);
 
   root->SetActive(true);

@@ -15,6 +15,7 @@
 namespace zv::content {
 
 inline constexpr const char* kLevelPopClosePath = "HUD/LevelPop/Panel/CloseButton";
+inline constexpr const char* kEmployMenuPath = "HUD/EmployMenu";
 // The welcome-back popup's three claims.
 inline constexpr const char* kWelcomeCoinPath = "HUD/WelcomeBack/Panel/CoinButton";
 inline constexpr const char* kWelcomeGemPath = "HUD/WelcomeBack/Panel/GemButton";

@@ -76,7 +76,7 @@ void Title(GameObject* root, Transform* bar) {
 
 void BuildTopBar(MainScene& screen, Transform* canvas) {
   GameObject* root = canvas->gameObject();
-  Transform* bar = Stretch("TopBar", canvas)->transform();
+  Transform* bar = SafeStretch("TopBar", canvas)->transform();
 
   GameObject* coinIcon = nullptr;
   root->AddComponent<CoinLabel>()->coinTxt = Counter(bar, "Coins", 40 + kPillSize.x / 2, &coinIcon);

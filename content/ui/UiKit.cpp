@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 
@@ -22,6 +23,12 @@ GameObject* Stretch(const char* name, Transform* parent, float inset) {
   auto* rt = go->AddComponent<RectTransform>();
   rt->SetAnchors({0, 0}, {1, 1});
   rt->SetSizeDelta({-2 * inset, -2 * inset});
+  return go;
+}
+
+GameObject* SafeStretch(const char* name, Transform* canvas) {
+  GameObject* go = Stretch(name, canvas);
+  go->AddComponent<SafeArea>();
   return go;
 }
 

@@ -38,6 +38,9 @@ inline constexpr Color kSoftWhite{0.85f, 0.88f, 0.95f, 1};
 GameObject* Rect(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size);
 // A rectangle filling its parent, `inset` canvas units in from each side.
 GameObject* Stretch(const char* name, Transform* parent, float inset = 0.f);
+// A rectangle over the whole screen less its safe-area insets (a phone's notch
+// and rounded corners); the HUD's controls sit in one.
+GameObject* SafeStretch(const char* name, Transform* canvas);
 
 // An image on `go`: a white sprite tinted `color`; it catches taps only when asked.
 Image* Fill(GameObject* go, std::shared_ptr<Sprite> sprite, Color color, bool catchesTaps = false);

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "content/characters/WorkerContent.h"
 #include "content/items/ItemTemplates.h"
 #include "content/transit/Transit.h"
 #include "content/world/Guidance.h"
 #include "content/world/LandLooks.h"
 #include "content/world/LandTemplates.h"
+#include "content/world/MonumentSite.h"
 #include "content/world/SceneBits.h"
 #include "content/world/Sites.h"
 #include "content/world/UnlockPads.h"
@@ -19,6 +21,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "game/sites/BlackRegion.h"
+#include "game/sites/MonumentRegion.h"
 #include "game/sites/SellRegion.h"
 #include "game/ui/DepthInfo.h"
 #include "game/world/DigPlane.h"
@@ -66,16 +69,6 @@ DigPlane* BuildGround(Transform* land) {
   Solid("GroundE", go->transform(), {mid, -0.5f, 0}, {width, 1, 2 * kHoleHalf});
   Solid("GroundW", go->transform(), {-mid, -0.5f, 0}, {width, 1, 2 * kHoleHalf});
   return surface;
-}
-
-// A site standing in its place as scenery: a coloured pad on the ground with a sign.
-GameObject* Site(const char* name, Transform* land, Vector3 local, Color color, const std::string& sign) {
-  GameObject* go = Child(name, land, local);
-  Shape(PrimitiveType::Box, "Pad", go->transform(), color, {0, 0.03f, 0}, {3, 0.06f, 3});
-  Shape(PrimitiveType::Box, "Post", go->transform(), {0.45f, 0.32f, 0.2f, 1}, {0, 0.6f, 1.6f}, {0.12f, 1.2f, 0.12f});
-  Shape(PrimitiveType::Box, "Board", go->transform(), {0.95f, 0.92f, 0.85f, 1}, {0, 1.3f, 1.6f}, {2.4f, 0.6f, 0.08f});
-  Label(go->transform(), sign, {0, 1.3f, 1.54f}, 0.32f, {0.2f, 0.15f, 0.1f, 1});
-  return go;
 }
 
 // The depth sign: "DEPTH n" and one line per depth mark with its lock icons.
@@ -163,7 +156,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   const Vector3 sellAt{-6.5f, g, -3.5f}, blackAt{6.5f, g, -3.5f};
   land->sellRegion = BuildSellRegion(*t, sellAt);
   land->blackRegion = BuildBlackRegion(*t, blackAt);
-  land->monumentRegion = Site("MonumentRegion", t, {0, g, 8.5f}, {0.8f, 0.75f, 0.6f, 1}, "MONUMENT");
+  land->monumentRegion = BuildMonumentRegion(*t, {0, g + 0.4f, 8.5f})->gameObject();
   // The pads and what they open: worker shop, pet shop, the monument's plinth
   // (the monument site stands on it) and the bridge to the next land.
   BuildUnlockPads(*land, land->monumentRegion.get(), landIdx == 7);
@@ -171,9 +164,11 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};
   for (const Vector3& at : treeAt) land->treePosArray.emplace_back(Child("TreePos", t, at)->transform());
 
+  land->baseWorker = Resources::Load<GameObject>(kWorkerPath);
   land->workerBornPos = Child("WorkerBornPos", t, {-3.5f, g, -4})->transform();
-  land->workerTarget1 = Child("WorkerTarget1", t, {0, g, -3.2f})->transform();
-  land->workerTarget2 = Child("WorkerTarget2", t, {0, g, 3.2f})->transform();
+  // The first trip leads round the hole's left side to its far side, where the ladder stands.
+  land->workerTarget1 = Child("WorkerTarget1", t, {-3.8f, g, 3.6f})->transform();
+  land->workerTarget2 = Child("WorkerTarget2", t, {0, g, 3.8f})->transform();
   land->workerDrop1 = Child("WorkerDrop1", t, sellAt)->transform();
   land->workerDrop2 = Child("WorkerDrop2", t, {0, g, 8.5f})->transform();
   land->streetCenter = Child("StreetCenter", t, {0, g, -8})->transform();

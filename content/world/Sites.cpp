@@ -71,22 +71,6 @@ PriceSign BuildPriceSign(Transform* parent, Vector3 local, Color board, Color te
   return sign;
 }
 
-// A speech bubble over a site, hidden until the site speaks: a white board
-// (the site fits its width to the words) with a tail pointing down and the
-// text in dark letters.
-GameObject* BuildBubble(Transform* parent, Vector3 local, TextMesh*& text) {
-  GameObject* go = Leaning(Child("DialogPop", parent, local));
-  Transform* t = go->transform();
-  constexpr Color kPaper{0.99f, 0.98f, 0.95f, 1};
-  Box("Board", t, kPaper, {0, 0, 0}, {3.6f, 0.6f, 0.05f});
-  GameObject* tail = Box("Tail", t, kPaper, {0, -0.36f, 0}, {0.3f, 0.3f, 0.05f});
-  tail->transform()->SetLocalEulerAngles({0, 0, 45});
-  text = Label(t, "", {0, 0, -0.04f}, 0.25f, kInk);
-  text->outlineWidth = 0.f;
-  go->SetActive(false);
-  return go;
-}
-
 struct OreCrate {
   GameObject* mineTiles = nullptr;
   Transform* dropPos = nullptr;
@@ -119,6 +103,37 @@ GameObject* BuildFigure(Transform* parent, Vector3 local, Color body, Color head
 }
 
 }  // namespace
+
+// The words are dark on the white board.
+GameObject* BuildBubble(Transform* parent, Vector3 local, TextMesh*& text) {
+  GameObject* go = Leaning(Child("DialogPop", parent, local));
+  Transform* t = go->transform();
+  constexpr Color kPaper{0.99f, 0.98f, 0.95f, 1};
+  Box("Board", t, kPaper, {0, 0, 0}, {3.6f, 0.6f, 0.05f});
+  GameObject* tail = Box("Tail", t, kPaper, {0, -0.36f, 0}, {0.3f, 0.3f, 0.05f});
+  tail->transform()->SetLocalEulerAngles({0, 0, 45});
+  text = Label(t, "", {0, 0, -0.04f}, 0.25f, kInk);
+  text->outlineWidth = 0.f;
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildNoAdsSign(Transform* parent, const Vector3& local) {
+  GameObject* noAds = Leaning(Child("NoAds", parent, local));
+  Transform* n = noAds->transform();
+  Shape(PrimitiveType::Cylinder, "Ring", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, 0}, {0.62f, 0.02f, 0.62f})
+      ->transform()
+      ->SetLocalEulerAngles({90, 0, 0});
+  Shape(PrimitiveType::Cylinder, "Face", n, {1, 1, 1, 1}, {0, 0, -0.02f}, {0.48f, 0.02f, 0.48f})
+      ->transform()
+      ->SetLocalEulerAngles({90, 0, 0});
+  Label(n, "AD", {0, 0, -0.05f}, 0.24f, kInk)->outlineWidth = 0.f;
+  Box("Slash", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, -0.07f}, {0.56f, 0.07f, 0.02f})
+      ->transform()
+      ->SetLocalEulerAngles({0, 0, 45});
+  noAds->SetActive(false);
+  return noAds;
+}
 
 SellRegion* BuildSellRegion(Transform& land, const Vector3& local) {
   GameObject* go = TriggerBox("SellRegion", &land, local, {2.8f, kTriggerHeight, 3.0f}, {0, 0, 0.4f});
@@ -180,19 +195,7 @@ BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local) {
   black->mineTiles = crate.mineTiles;
 
   // The "no ads" sign: a crossed-out advertisement beside the table.
-  GameObject* noAds = Leaning(Child("NoAds", t, {1.05f, 1.45f, 0.75f}));
-  Transform* n = noAds->transform();
-  Shape(PrimitiveType::Cylinder, "Ring", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, 0}, {0.62f, 0.02f, 0.62f})
-      ->transform()
-      ->SetLocalEulerAngles({90, 0, 0});
-  Shape(PrimitiveType::Cylinder, "Face", n, {1, 1, 1, 1}, {0, 0, -0.02f}, {0.48f, 0.02f, 0.48f})
-      ->transform()
-      ->SetLocalEulerAngles({90, 0, 0});
-  Label(n, "AD", {0, 0, -0.05f}, 0.24f, kInk)->outlineWidth = 0.f;
-  Box("Slash", n, {0.85f, 0.12f, 0.12f, 1}, {0, 0, -0.07f}, {0.56f, 0.07f, 0.02f})
-      ->transform()
-      ->SetLocalEulerAngles({0, 0, 45});
-  noAds->SetActive(false);
+  GameObject* noAds = BuildNoAdsSign(t, {1.05f, 1.45f, 0.75f});
   black->noAds = noAds;
 
   // The approach: a wider trigger around the trade spot, where the dealer speaks.

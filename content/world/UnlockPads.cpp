@@ -16,6 +16,8 @@
 #include "game/sites/UnlockItem.h"
 #include "game/sites/UnlockLand.h"
 #include "game/sites/UnlockRegion.h"
+#include "game/ui/EnterPetShop.h"
+#include "game/ui/OpenEmployMenu.h"
 #include "game/world/Land.h"
 
 namespace zv::content {
@@ -126,7 +128,9 @@ void House(Transform* t, Color wall, Color roof, const char* name) {
 }
 
 // A doorstep trigger under a facility's building: the hook its menu attaches to.
-void Doorstep(Transform* building, const char* name) { TriggerBox(name, building, {0, 0, -1.5f}, {1.6f, 2.f, 1.2f}); }
+GameObject* Doorstep(Transform* building, const char* name) {
+  return TriggerBox(name, building, {0, 0, -1.5f}, {1.6f, 2.f, 1.2f});
+}
 
 }  // namespace
 
@@ -137,12 +141,12 @@ void BuildUnlockPads(Land& land, GameObject* monumentSite, bool last) {
   UnlockRegion* workers = BuildPad(land, 0, {-8.5f, g, 0.6f});
   workers->unlockItem = Facility(land, "WorkerShop", {-8.5f, g, 3.6f}, [](Transform* b) {
     House(b, {0.55f, 0.7f, 0.95f, 1}, {0.22f, 0.35f, 0.7f, 1}, "WORKERS");
-    Doorstep(b, kEmployTriggerName);
+    Doorstep(b, kEmployTriggerName)->AddComponent<OpenEmployMenu>();  // walking in opens the hiring menu
   });
   UnlockRegion* pets = BuildPad(land, 1, {8.5f, g, 0.6f});
   pets->unlockItem = Facility(land, "PetShop", {8.5f, g, 3.6f}, [](Transform* b) {
     House(b, {0.98f, 0.72f, 0.82f, 1}, {0.85f, 0.35f, 0.55f, 1}, "PETS");
-    Doorstep(b, kPetShopTriggerName);
+    Doorstep(b, kPetShopTriggerName)->AddComponent<EnterPetShop>();  // walking in opens the shop
   });
   UnlockRegion* monument = BuildPad(land, 2, {0, g, 5.6f});
   monument->unlockItem = Facility(land, "MonumentPlinth", {0, g, 8.5f}, [monumentSite](Transform* b) {

@@ -6,7 +6,11 @@
 namespace zv {
 
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), hookBits_(other.hookBits_), cloner_(other.cloner_) {}
+    : Object(other),
+      enabled_(other.enabled_),
+      hookBits_(other.hookBits_),
+      cloner_(other.cloner_),
+      typeKey_(other.typeKey_) {}
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

@@ -86,6 +86,8 @@ class Component : public Object {
   T* GetComponent() const;
 
   uint32_t hookBits() const { return hookBits_; }
+  // TypeKey of the component's own class (as added or copied).
+  const void* typeKey() const { return typeKey_; }
 
  private:
   friend class GameObject;
@@ -98,6 +100,7 @@ class Component : public Object {
   bool destroyRequested_ = false;
   uint32_t hookBits_ = 0;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
+  const void* typeKey_ = nullptr;
 };
 
 namespace detail {

@@ -35,11 +35,12 @@ GameObject* GameObject::CreateTemplate(std::string name) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, uint32_t hooks,
-                                       std::unique_ptr<Component> (*cloner)(const Component&)) {
+                                       std::unique_ptr<Component> (*cloner)(const Component&), const void* typeKey) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->hookBits_ = hooks;
   raw->cloner_ = cloner;
+  raw->typeKey_ = typeKey;
   components_.push_back(std::move(c));
   if (activeInHierarchy_) ActivateComponent(*raw);
   return raw;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeKey.h"
 
 namespace zv {
 
@@ -87,7 +88,7 @@ class GameObject : public Object {
   explicit GameObject(std::string name);
   static GameObject* CopyTree(const GameObject& src, Transform* parent, class InstantiateRemap& remap);
   Component* AttachComponent(std::unique_ptr<Component> c, uint32_t hooks,
-                             std::unique_ptr<Component> (*cloner)(const Component&));
+                             std::unique_ptr<Component> (*cloner)(const Component&), const void* typeKey);
   void OnParentChanged(Scene* oldScene, bool wasRoot);
   void SetSceneRecursive(Scene* scene);
   void RefreshActivation();
@@ -131,13 +132,18 @@ T* GameObject::AddComponent(Args&&... args) {
       return std::make_unique<T>(static_cast<const T&>(c));
     };
   return static_cast<T*>(
-      AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), detail::HookBitsOf<T>(), cloner));
+      AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), detail::HookBitsOf<T>(), cloner, TypeKey<T>()));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   if constexpr (std::is_same_v<T, Transform>) {
     return const_cast<Transform*>(&transform_);
+  } else if constexpr (std::is_final_v<T>) {
+    // No class derives from T: its exact type answers without a dynamic_cast.
+    for (const auto& c : components_)
+      if (c->typeKey_ == TypeKey<T>() && !c->destroyRequested_) return static_cast<T*>(c.get());
+    return nullptr;
   } else {
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;

@@ -108,8 +108,9 @@ void Runtime::Step(float realDeltaSeconds) {
     if (comp.started_) comp.LateUpdate();
   });
 
-  // 6. destruction
+  // 6. destruction, then the end of the steps (what the frame changed is saved)
   ProcessDestroyQueue();
+  ForEachSystem([&](RuntimeSystem& sys) { sys.EndStep(); });
 }
 
 void Runtime::Draw() {

@@ -7,11 +7,10 @@
 //   4. timed routines, delayed calls, timed destruction, then tweens (systems: Animate),
 //      then figure animation (systems: Pose)
 //   5. LateUpdate
-//   6. destruction of what was destroyed during the frame
+//   6. destruction of what was destroyed during the frame (systems: EndStep)
 //   7. render (systems: Render)
 // Scene loads requested during a frame take effect at the start of the next one.
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "engine/core/RuntimeSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 
 namespace zv {
 
@@ -117,7 +117,8 @@ class Runtime {
   SceneManager scenes_;
   FrameProfiler profiler_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object; a GameObject knows its slot
-  std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeSystem>>> systems_;
+  // Each system with its exact type's key (GetSystem runs many times a frame: a pointer compare).
+  std::vector<std::pair<const void*, std::unique_ptr<RuntimeSystem>>> systems_;
   HookList update_, lateUpdate_, fixedUpdate_, pauseHooks_, quitHooks_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<RefBase> destroyQueue_;
@@ -138,14 +139,14 @@ template <class S, class... Args>
 S& Runtime::AddSystem(Args&&... args) {
   auto sys = std::make_unique<S>(std::forward<Args>(args)...);
   S& ref = *sys;
-  systems_.emplace_back(std::type_index(typeid(S)), std::move(sys));
+  systems_.emplace_back(TypeKey<S>(), std::move(sys));
   return ref;
 }
 
 template <class S>
 S* Runtime::GetSystem() const {
   for (const auto& [type, sys] : systems_)
-    if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
+    if (type == TypeKey<S>()) return static_cast<S*>(sys.get());
   return nullptr;
 }
 

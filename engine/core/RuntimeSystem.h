@@ -15,6 +15,8 @@ class RuntimeSystem {
   virtual void Animate() {}
   // Stage 4, after Animate: pose animated figures (their own profiler stage).
   virtual void Pose() {}
+  // Stage 6, after destruction: the frame's steps are over (saved documents commit).
+  virtual void EndStep() {}
   // Stage 7, after destruction: draw the frame.
   virtual void Render() {}
   // Lifecycle notices.

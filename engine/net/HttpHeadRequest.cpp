@@ -1,15 +1,20 @@
 #include "engine/net/HttpHeadRequest.h"
 
+#if !defined(__ANDROID__)
 #include <curl/curl.h>
+#endif
 
 #include <mutex>
 
 namespace zv {
 namespace {
 // curl's global set-up is not thread-safe; do it once, before any worker starts.
+// (A phone asks Java instead: HttpHeadRequestAndroid.cpp.)
 void GlobalInitOnce() {
+#if !defined(__ANDROID__)
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+#endif
 }
 }  // namespace
 
@@ -25,6 +30,7 @@ HttpHeadRequest::~HttpHeadRequest() {
   if (worker_.joinable()) worker_.join();
 }
 
+#if !defined(__ANDROID__)
 HttpHeadRequest::Result HttpHeadRequest::Run(const std::string& url, double timeoutSeconds) {
   GlobalInitOnce();
   Result r;
@@ -52,5 +58,6 @@ HttpHeadRequest::Result HttpHeadRequest::Run(const std::string& url, double time
   curl_easy_cleanup(curl);
   return r;
 }
+#endif
 
 }  // namespace zv

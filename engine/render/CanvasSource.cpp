@@ -19,6 +19,16 @@ void UiDrawData::AddQuad(const Vector3 (&c)[4], const Vector2 (&uv)[4], Color32 
   batches.back().indexCount += 6;
 }
 
+void UiDrawData::AddQuads(const UiVertex* v, size_t quadCount) {
+  if (!quadCount) return;
+  if (batches.empty()) UseTexture(nullptr);
+  uint32_t base = uint32_t(vertices.size());
+  vertices.insert(vertices.end(), v, v + quadCount * 4);
+  for (size_t q = 0; q < quadCount; ++q, base += 4)
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+  batches.back().indexCount += uint32_t(quadCount * 6);
+}
+
 void UiDrawData::AddFan(const Vector3* c, const Vector2* uv, size_t count, Color32 color) {
   if (count < 3) return;
   if (batches.empty()) UseTexture(nullptr);

@@ -41,6 +41,8 @@ struct UiDrawData {
   void UseTexture(const Texture* texture);
   // Appends a quad (corners counter-clockwise from bottom-left) to the current batch.
   void AddQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color32 color, float sdfEdge = 0);
+  // Appends ready-made quads (four vertices each, as AddQuad makes them) to the current batch.
+  void AddQuads(const UiVertex* quadVertices, size_t quadCount);
   // Appends a triangle fan around corners[0].
   void AddFan(const Vector3* corners, const Vector2* uvs, size_t count, Color32 color);
 };

@@ -282,12 +282,12 @@ struct GlRenderer::Impl {
     }
   }
 
-  void DrawWorldTriangles(const RenderWorld& world, const Camera& cam, uint32_t mask) {
+  void DrawWorldTriangles(const RenderWorld& world, const Camera& cam, uint32_t mask, const Frustum& frustum) {
     ui.Clear();
     for (TrailRenderer* t : world.trails())
       if (mask & (1u << (t->gameObject()->layer() & 31))) t->BuildGeometry(cam, ui);
     for (TextMesh* t : world.textMeshes())
-      if (mask & (1u << (t->gameObject()->layer() & 31))) t->BuildGeometry(ui);
+      if (mask & (1u << (t->gameObject()->layer() & 31))) t->BuildGeometry(ui, &frustum);
     for (CanvasSource* c : world.canvases())
       if (c->space() == CanvasSource::Space::World && (mask & c->layerBit())) c->BuildDrawData(ui);
     DrawUi(ui, view.viewProj, true);
@@ -332,7 +332,7 @@ struct GlRenderer::Impl {
     AddParticles(world, cam, worldMask, frustum);
     DrawListBuilder::SortTransparent(list);
     DrawBatches(cam.clearFlags == CameraClearFlags::Skybox, &cam);
-    DrawWorldTriangles(world, cam, worldMask);
+    DrawWorldTriangles(world, cam, worldMask, frustum);
 
     // Canvases this camera shows, then 3D things on the UI layer over them.
     canvases.clear();

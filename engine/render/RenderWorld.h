@@ -142,6 +142,8 @@ class RenderWorld : public RuntimeSystem {
   std::vector<uint32_t> freeBatches_;
   std::vector<uint32_t> idleBatches_;  // unused batches still in the index (kMaxIdleBatches at most)
   std::unordered_map<BatchKey, uint32_t, KeyHash> batchIndex_;
+  // Index entries of released batches, kept for the next new batch: a look
+  // that comes and goes (pooled objects shown again) costs no allocation.
   std::vector<ParticleSystem*> particles_;
   std::vector<TrailRenderer*> trails_;
   std::vector<TextMesh*> texts_;

@@ -20,6 +20,16 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
+void PlaceGlyphs(std::vector<UiVertex>& out, const std::vector<GlyphQuad>& quads, const Matrix4& m, Color32 color,
+                 float edge) {
+  for (const GlyphQuad& q : quads) {
+    out.push_back({Vector3(m * Vector4(q.min.x, q.min.y, 0, 1)), {q.uv.x, q.uv.y}, color, edge});
+    out.push_back({Vector3(m * Vector4(q.max.x, q.min.y, 0, 1)), {q.uv.z, q.uv.y}, color, edge});
+    out.push_back({Vector3(m * Vector4(q.max.x, q.max.y, 0, 1)), {q.uv.z, q.uv.w}, color, edge});
+    out.push_back({Vector3(m * Vector4(q.min.x, q.max.y, 0, 1)), {q.uv.x, q.uv.w}, color, edge});
+  }
+}
+
 void AppendGlyphs(UiDrawData& out, const std::vector<GlyphQuad>& quads, const Matrix4& m, Color32 color, float edge) {
   for (const GlyphQuad& q : quads) {
     const Vector3 corners[4] = {

@@ -51,6 +51,10 @@ TextLayoutResult LayoutText(const Font& font, std::string_view utf8, const TextS
 void AppendGlyphs(UiDrawData& out, const std::vector<GlyphQuad>& quads, const Matrix4& toWorld, Color32 color,
                   float edge);
 
+// The same quads as world-space vertices, four per glyph (for a label that keeps them).
+void PlaceGlyphs(std::vector<UiVertex>& out, const std::vector<GlyphQuad>& quads, const Matrix4& toWorld, Color32 color,
+                 float edge);
+
 // The next code point of `s` from `i` (advancing `i`); bad bytes read as U+FFFD.
 uint32_t NextCodepoint(std::string_view s, size_t& i);
 

@@ -24,16 +24,19 @@ void TextMesh::SetText(std::string text) {
 }
 
 void TextMesh::SetFontSize(float size) {
+  if (size == fontSize_) return;
   fontSize_ = size;
   dirty_ = true;
 }
 
 void TextMesh::SetAnchor(TextAnchor a) {
+  if (a == anchor_) return;
   anchor_ = a;
   dirty_ = true;
 }
 
 void TextMesh::SetFont(std::shared_ptr<Font> font) {
+  if (font == font_) return;
   font_ = std::move(font);
   dirty_ = true;
 }
@@ -46,6 +49,7 @@ void TextMesh::OnDisable() {
 void TextMesh::Relayout() const {
   quads_.clear();
   dirty_ = false;
+  placed_.valid = false;
   laidOutFont_ = font_ ? font_ : Font::Default();
   if (!laidOutFont_) return;
   TextSettings st;
@@ -72,7 +76,26 @@ Bounds TextMesh::bounds() const {
   return local.Transformed(transform()->localToWorldMatrix());
 }
 
-void TextMesh::BuildGeometry(UiDrawData& out) {
+void TextMesh::Place(Color32 fill, Color32 outline) {
+  Placed& p = placed_;
+  p.vertices.clear();  // capacity kept: a label that changes its number allocates nothing
+  const Matrix4& m = transform()->localToWorldMatrix();
+  if (outlineWidth > 0.f) PlaceGlyphs(p.vertices, quads_, m, outline, std::max(0.05f, 0.5f - outlineWidth));
+  PlaceGlyphs(p.vertices, quads_, m, fill, 0.5f);
+  p.changeCount = transform()->changeCount();
+  p.fill = fill;
+  p.outline = outline;
+  p.outlineWidth = outlineWidth;
+  p.valid = true;
+  if (p.vertices.empty()) return;
+  p.lo = p.hi = p.vertices.front().position;
+  for (const UiVertex& v : p.vertices) {
+    p.lo = glm::min(p.lo, v.position);
+    p.hi = glm::max(p.hi, v.position);
+  }
+}
+
+void TextMesh::BuildGeometry(UiDrawData& out, const Frustum* view) {
   if (text_.empty()) return;
   if (dirty_) Relayout();
   if (!laidOutFont_) return;
@@ -81,12 +104,16 @@ void TextMesh::BuildGeometry(UiDrawData& out) {
     baked_ = true;
     Relayout();
   }
-  out.UseTexture(laidOutFont_->atlas().get());
-  const Matrix4& m = transform()->localToWorldMatrix();
   const Color tint = sharedMaterial() ? sharedMaterial()->color() : Color{1, 1, 1, 1};
   auto tinted = [&](Color c) { return Color32::From({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}); };
-  if (outlineWidth > 0.f) AppendGlyphs(out, quads_, m, tinted(outlineColor), std::max(0.05f, 0.5f - outlineWidth));
-  AppendGlyphs(out, quads_, m, tinted(color), 0.5f);
+  const Color32 fill = tinted(color), outline = tinted(outlineColor);
+  const Placed& p = placed_;
+  if (!p.valid || p.changeCount != transform()->changeCount() || p.fill != fill || p.outline != outline ||
+      p.outlineWidth != outlineWidth)
+    Place(fill, outline);
+  if (p.vertices.empty() || (view && !view->Intersects(p.lo, p.hi))) return;
+  out.UseTexture(laidOutFont_->atlas().get());
+  out.AddQuads(p.vertices.data(), p.vertices.size() / 4);
 }
 
 }  // namespace zv

@@ -2,12 +2,15 @@
 // TextMesh: a text label standing in the world (prices on signs, the progress
 // of a monument), in the object's x-y plane, readable from a camera looking
 // along +z. Sizes are world units; the label is laid out again only when its
-// text or settings change.
+// text or settings change, and its world-space quads are made again only when
+// it moved or its colours changed: a label that stands still costs a copy of
+// its vertices when in view and a box test when not.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/CanvasSource.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 
@@ -37,8 +40,9 @@ class TextMesh : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Appends the label's triangles in world space.
-  void BuildGeometry(UiDrawData& out);
+  // Appends the label's triangles in world space; nothing when `view` is given
+  // and the label lies outside it.
+  void BuildGeometry(UiDrawData& out, const Frustum* view = nullptr);
 
  private:
   void Relayout() const;
@@ -51,6 +55,18 @@ class TextMesh : public Renderer {
   mutable std::vector<GlyphQuad> quads_;
   mutable bool dirty_ = true;
   bool baked_ = false;  // laid out after the atlas was baked
+  // World-space vertices (outline quads, then glyph quads) and their box, with
+  // what they were made from.
+  struct Placed {
+    std::vector<UiVertex> vertices;
+    Vector3 lo{0, 0, 0}, hi{0, 0, 0};
+    uint32_t changeCount = 0;
+    Color32 fill{}, outline{};
+    float outlineWidth = 0;
+    bool valid = false;
+  };
+  void Place(Color32 fill, Color32 outline);
+  mutable Placed placed_;  // made invalid by a new layout
 };
 
 }  // namespace zv

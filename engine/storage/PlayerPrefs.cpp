@@ -1,6 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/storage/FrameEndCommit.h"
 
 namespace zv {
 namespace {
@@ -15,7 +16,10 @@ PrefsState& S() {
 }
 }  // namespace
 
-void PlayerPrefs::Use(std::shared_ptr<PreferenceStore> store) { S().inUse = std::move(store); }
+void PlayerPrefs::Use(std::shared_ptr<PreferenceStore> store) {
+  WriteChanged();  // what the old store was told to save lands there, not in the new one
+  S().inUse = std::move(store);
+}
 
 PreferenceStore& PlayerPrefs::Store() {
   PrefsState& s = S();
@@ -41,5 +45,23 @@ bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { retu
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 bool PlayerPrefs::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
 bool PlayerPrefs::DeleteAll() { return Store().DeleteAll(); }
+
+void PlayerPrefs::SaveAtFrameEnd(std::string_view key, SavedDocument& doc) {
+  PreferenceStore& store = Store();
+  store.MarkChanged(key, doc);
+  Runtime* runtime = Runtime::Current();
+  if (!runtime || runtime->quitNoticeSent()) {
+    store.WriteChanged();
+    return;
+  }
+  if (!runtime->GetSystem<FrameEndCommit>()) runtime->AddSystem<FrameEndCommit>();
+}
+
+bool PlayerPrefs::WriteChanged() {
+  PrefsState& s = S();
+  if (s.inUse) return s.inUse->WriteChanged();
+  if (s.standIn && s.standInGeneration == Runtime::Generation()) return s.standIn->WriteChanged();
+  return true;
+}
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 // PlayerPrefs: the preference store as game code sees it, a static API over the
 // store the program opened at start-up (PreferenceStore::OpenDirectory, then Use).
 // Every set is committed before it returns, unless a SaveTogether groups it with others.
+// A SavedDocument's changes are committed once, at the end of the frame's steps
+// (FrameEndCommit): a killed process keeps every change of every finished frame.
 //
 // When no store was put in use, a store in memory stands in, and it starts over
 // with every new Runtime: a test that makes its own runtime gets an empty store
@@ -35,6 +37,13 @@ class PlayerPrefs {
   static bool DeleteKey(std::string_view key);
   // Removes every entry.
   static bool DeleteAll();
+
+  // Files a change of `doc` under `key` with the store in use, to be written
+  // when the current runtime's frame ends (at once when no runtime runs, or
+  // once it has sent its quit notice).
+  static void SaveAtFrameEnd(std::string_view key, SavedDocument& doc);
+  // Writes the filed changes of the store in use, when there is one.
+  static bool WriteChanged();
 
   // For its lifetime, the sets made on the store in use commit together when it
   // ends (coins and what they bought, in two documents), so that a stop in

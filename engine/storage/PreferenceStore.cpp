@@ -154,6 +154,8 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 PreferenceStore::~PreferenceStore() {
+  WriteChanged();
+  for (FiledDocument& d : documents_) d.doc->store_ = nullptr;
   checkpointer_.reset();  // before the connection: closing it checkpoints the rest itself
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
   sqlite3_close(db_);
@@ -352,6 +354,7 @@ bool PreferenceStore::RetryUnsaved() {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
+  WriteChangedKey(key);
   sqlite3_stmt* stmt = Bind(kHas, key);
   const bool found = sqlite3_step(stmt) == SQLITE_ROW;
   sqlite3_clear_bindings(stmt);
@@ -360,6 +363,7 @@ bool PreferenceStore::HasKey(std::string_view key) {
 }
 
 std::optional<int> PreferenceStore::GetInt(std::string_view key) {
+  WriteChangedKey(key);
   sqlite3_stmt* stmt = Bind(kGet, key);
   std::optional<int> value;
   if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
@@ -372,6 +376,7 @@ std::optional<int> PreferenceStore::GetInt(std::string_view key) {
 }
 
 std::optional<std::string> PreferenceStore::GetString(std::string_view key) {
+  WriteChangedKey(key);
   sqlite3_stmt* stmt = Bind(kGet, key);
   std::optional<std::string> value;
   if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -384,6 +389,7 @@ std::optional<std::string> PreferenceStore::GetString(std::string_view key) {
 }
 
 std::optional<std::string> PreferenceStore::GetAnyAsText(std::string_view key) {
+  WriteChangedKey(key);
   sqlite3_stmt* stmt = Bind(kGet, key);
   std::optional<std::string> value;
   if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -396,6 +402,7 @@ std::optional<std::string> PreferenceStore::GetAnyAsText(std::string_view key) {
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() {
+  WriteChanged();
   sqlite3_stmt* stmt = statements_[kKeys];
   sqlite3_reset(stmt);
   std::vector<Entry> entries;
@@ -416,6 +423,7 @@ std::vector<std::string> PreferenceStore::Keys() {
 }
 
 bool PreferenceStore::ReplaceAll(const std::vector<Entry>& entries) {
+  DropAllChanged();
   if (Exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
     Debug::LogError("PreferenceStore: could not start replacing the entries of ", path_, ": ", sqlite3_errmsg(db_));
     return false;
@@ -448,6 +456,7 @@ bool PreferenceStore::ReplaceAll(const std::vector<Entry>& entries) {
 }
 
 bool PreferenceStore::SetInt(std::string_view key, int value) {
+  DropChanged(key);
   sqlite3_stmt* stmt = Bind(kSet, key);
   sqlite3_bind_int(stmt, 2, value);
   const bool saved = Finish(stmt, StepChange(stmt), "save", key);
@@ -461,6 +470,7 @@ bool PreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  DropChanged(key);
   sqlite3_stmt* stmt = Bind(kSet, key);
   sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   const bool saved = Finish(stmt, StepChange(stmt), "save", key);
@@ -474,6 +484,7 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
+  DropChanged(key);
   sqlite3_stmt* stmt = Bind(kDelete, key);
   const bool saved = Finish(stmt, StepChange(stmt), "delete", key);
   NoteUnsaved(key, saved, nullptr);
@@ -481,6 +492,7 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::DeleteAll() {
+  DropAllChanged();
   sqlite3_stmt* stmt = statements_[kDeleteAll];
   sqlite3_reset(stmt);
   const bool saved = Finish(stmt, StepChange(stmt), "delete", "every entry");
@@ -502,11 +514,112 @@ bool PreferenceStore::EndGroup() {
   if (groupDepth_ == 0) return false;
   if (--groupDepth_ > 0) return true;
   if (sqlite3_get_autocommit(db_)) return false;  // the group never began
+  // Documents changed inside the group belong to it: a stop keeps them with the rest or not at all.
+  ++groupDepth_;
+  WriteChanged();
+  --groupDepth_;
   const int rc = Exec(db_, "COMMIT");
   if (rc == SQLITE_OK) return true;
   Debug::LogError("PreferenceStore: could not commit a grouped change in ", path_, ": ", sqlite3_errstr(rc));
   Exec(db_, "ROLLBACK");
   return false;
+}
+
+// --- documents written once a frame ----------------------------------------------------
+
+void PreferenceStore::MarkChanged(std::string_view key, SavedDocument& doc) {
+  if (doc.store_ && doc.store_ != this) doc.store_->ForgetDocument(doc, true);
+  doc.store_ = this;
+  anyChanged_ = true;
+  for (FiledDocument& d : documents_)
+    if (d.doc == &doc) {
+      if (d.key != key) d.key.assign(key);
+      d.changed = true;
+      return;
+    }
+  documents_.push_back({std::string(key), &doc, true});
+}
+
+bool PreferenceStore::WriteDocument(FiledDocument& d) {
+  d.changed = false;
+  d.doc->WriteDocument(documentText_);
+  // The direct set below must not drop the document's own change: it is that change.
+  sqlite3_stmt* stmt = Bind(kSet, d.key);
+  sqlite3_bind_text(stmt, 2, documentText_.data(), static_cast<int>(documentText_.size()), SQLITE_STATIC);
+  const bool saved = Finish(stmt, StepChange(stmt), "save", d.key);
+  if (saved) {
+    NoteUnsaved(d.key, true, nullptr);
+  } else {
+    const Entry e{d.key, std::nullopt, documentText_};
+    NoteUnsaved(d.key, false, &e);
+  }
+  return saved;
+}
+
+bool PreferenceStore::WriteChanged() {
+  if (!anyChanged_) return true;
+  anyChanged_ = false;
+  size_t changed = 0;
+  for (const FiledDocument& d : documents_) changed += d.changed ? 1 : 0;
+  // Several documents go in one commit; while saving fails each goes on its own,
+  // so that the store's retry keeps what each could not write.
+  const bool together = changed > 1 && groupDepth_ == 0 && !failing_;
+  if (together && Exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) {
+    anyChanged_ = true;  // filed still: the next frame tries again
+    documentsFailed_ = true;
+    return false;
+  }
+  bool ok = true;
+  for (FiledDocument& d : documents_)
+    if (d.changed) ok = WriteDocument(d) && ok;
+  if (together) {
+    const int rc = ok ? Exec(db_, "COMMIT") : SQLITE_ERROR;
+    if (rc != SQLITE_OK) {
+      Debug::LogError("PreferenceStore: could not commit the saved documents in ", path_, ": ", sqlite3_errstr(rc),
+                      "; the game keeps trying");
+      Exec(db_, "ROLLBACK");
+      for (FiledDocument& d : documents_) d.changed = true;
+      anyChanged_ = true;
+      documentsFailed_ = true;
+      return false;
+    }
+  }
+  documentsFailed_ = false;
+  return ok;
+}
+
+void PreferenceStore::WriteChangedKey(std::string_view key) {
+  if (!anyChanged_) return;
+  for (FiledDocument& d : documents_)
+    if (d.changed && d.key == key) WriteDocument(d);
+  anyChanged_ = false;
+  for (const FiledDocument& d : documents_) anyChanged_ = anyChanged_ || d.changed;
+}
+
+void PreferenceStore::DropChanged(std::string_view key) {
+  if (!anyChanged_) return;
+  anyChanged_ = false;
+  for (FiledDocument& d : documents_) {
+    if (d.key == key) d.changed = false;
+    anyChanged_ = anyChanged_ || d.changed;
+  }
+}
+
+void PreferenceStore::DropAllChanged() {
+  for (FiledDocument& d : documents_) d.changed = false;
+  anyChanged_ = false;
+}
+
+void PreferenceStore::ForgetDocument(SavedDocument& doc, bool write) {
+  for (size_t i = 0; i < documents_.size(); ++i) {
+    if (documents_[i].doc != &doc) continue;
+    if (write && documents_[i].changed) WriteDocument(documents_[i]);
+    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  doc.store_ = nullptr;
+  anyChanged_ = false;
+  for (const FiledDocument& d : documents_) anyChanged_ = anyChanged_ || d.changed;
 }
 
 }  // namespace zv

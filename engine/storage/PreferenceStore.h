@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/SavedDocument.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -94,12 +96,21 @@ class PreferenceStore {
   // A change that could not be written is kept here and written again by
   // RetryUnsaved() and by every later change; the game goes on with its record
   // in memory and tells the player that saving has stopped.
-  bool savingStopped() const { return !unsaved_.empty(); }
+  bool savingStopped() const { return !unsaved_.empty() || documentsFailed_; }
   // Writes the kept changes again; true when none is left.
   bool RetryUnsaved();
   // Called when a change finds the disk full, before it is tried once more:
   // the owner drops what is worth less than the saved game (analytics).
   void SetDiskFullHandler(std::function<void()> handler) { diskFullHandler_ = std::move(handler); }
+  // --- documents written once a frame (SavedDocument) ------------------------------
+  // Files a change of `doc`, kept under `key`; WriteChanged writes it.
+  void MarkChanged(std::string_view key, SavedDocument& doc);
+  // Writes every filed change, all in one commit (one per document while saving
+  // fails, so that each is retried on its own); true when every one was written.
+  bool WriteChanged();
+  // True while a filed change waits for WriteChanged.
+  bool hasChanged() const { return anyChanged_; }
+
   // The database file, or ":memory:".
   const std::string& path() const { return path_; }
   bool inMemory() const { return path_ == ":memory:"; }
@@ -107,7 +118,22 @@ class PreferenceStore {
  private:
   enum Statement { kHas, kGet, kSet, kDelete, kDeleteAll, kKeys, kStatementCount };
 
+  friend class SavedDocument;
+  struct FiledDocument {
+    std::string key;
+    SavedDocument* doc;
+    bool changed;
+  };
+
   PreferenceStore(sqlite3* db, std::string path);
+  // Takes `doc` off the store, writing its filed change first when `write`.
+  void ForgetDocument(SavedDocument& doc, bool write);
+  // A read of `key` sees the latest change: a filed document under it is written first.
+  void WriteChangedKey(std::string_view key);
+  // A direct change of `key` (or of every key) replaces what a filed document would write.
+  void DropChanged(std::string_view key);
+  void DropAllChanged();
+  bool WriteDocument(FiledDocument& d);
   static std::unique_ptr<PreferenceStore> OpenFile(const std::string& file, Durability durability, std::string& error,
                                                    bool& unreadable);
   bool Prepare();
@@ -127,6 +153,10 @@ class PreferenceStore {
   bool failing_ = false;     // saving has stopped and was told once: told again only after it works
   std::map<std::string, std::optional<Entry>, std::less<>> unsaved_;
   std::function<void()> diskFullHandler_;  // none: a delete that failed
+  std::vector<FiledDocument> documents_;   // few: the game keeps two
+  std::string documentText_;               // the text being written, its capacity reused
+  bool anyChanged_ = false;
+  bool documentsFailed_ = false;  // the last commit of the filed documents failed (they stay filed)
 };
 
 }  // namespace zv

@@ -5,7 +5,7 @@
 
 namespace zv {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1.f;           // multiplies the branch's colours
   bool interactable = true;    // false: buttons in the branch do nothing

@@ -13,7 +13,7 @@
 
 namespace zv {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 

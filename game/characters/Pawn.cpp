@@ -168,6 +168,13 @@ void Pawn::ElevatorTrigger(Elevator& elevator, bool enter, bool top) {
   }
 }
 
+void Pawn::BoardElevator(Elevator& elevator, bool top) {
+  isEnterTop_ = top;
+  elevator_ = Ref<Elevator>(&elevator);
+  elevatorState = ElevatorState::Enter;
+  EnterElevator();
+}
+
 void Pawn::EnterElevator() {
   if (IsPlayer()) SoundManager::Play("elevator");
   enableMove = false;
@@ -341,11 +348,11 @@ void Pawn::ClearBasket() {
   mineDict.clear();
 }
 
-void Pawn::StartSell(int land_idx, int rate, Transform& drop_pos) {
+void Pawn::StartSell(int land_idx, int rate, Transform& drop_pos, double PlayCounters::*income) {
   isSelling = true;
   SetFull(false);
   mineMoveParent_ = Ref<Transform>(&drop_pos);
-  sellData_ = SellData(land_idx, rate);
+  sellData_ = SellData(land_idx, rate, income);
   mineMovePos_ = drop_pos.position();
   if (IsPlayer()) GameVibrate::LowVibrate();
   sellSequence_.Play();
@@ -356,6 +363,7 @@ void Pawn::StartBuild(int land_idx, BuildStatus& status) {
   buildStatus_ = Ref<BuildStatus>(&status);
   sellData_ = SellData(land_idx, 0);
   mineMoveParent_ = status.mineGroup;
+  isBuilding_ = true;
   buildSequence_.Play();
 }
 
@@ -372,6 +380,7 @@ void Pawn::StopSell() {
 
 void Pawn::StopBuild() {
   buildSequence_.Pause();
+  isBuilding_ = false;
   HideBasketIfEmpty();
   onStopSell();
 }
@@ -387,7 +396,11 @@ void Pawn::SellTick() {
   PlayCounters& counters = PlayCounters::Current();
   ++counters.minesSold;
   counters.coinsEarned += paid;
-  if (IsPlayer()) SoundManager::Play("coin");
+  counters.*(IsPlayer() ? sellData_.income : &PlayCounters::workerCoinsEarned) += paid;
+  if (IsPlayer())
+    SoundManager::Play("coin");
+  else
+    ++counters.workerMinesSold;
   PlayCoinEffect(static_cast<int>(paid));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "game/characters/ElevatorState.h"
+#include "game/core/PlayCounters.h"
 #include "game/world/WorldPawn.h"
 
 namespace zv {
@@ -37,8 +38,12 @@ class Pawn : public WorldPawn {
   struct SellData {
     int landIdx = 0;  // the land whose mines are taken
     int rate = 0;     // coins per mine; 0 when building
+    // Where the player's coins are counted (the site that buys); workers' sales
+    // always count as the workers' income.
+    double PlayCounters::*income = &PlayCounters::counterCoinsEarned;
     SellData() = default;
-    SellData(int land_idx, int r) : landIdx(land_idx), rate(r) {}
+    SellData(int land_idx, int r, double PlayCounters::*source = &PlayCounters::counterCoinsEarned)
+        : landIdx(land_idx), rate(r), income(source) {}
   };
 
   // --- the basket -----------------------------------------------------------
@@ -92,7 +97,8 @@ class Pawn : public WorldPawn {
   void ClimbTrigger(ClimbState climb, const Vector3& pos) override;
   void CollectMine(Mine& mine) override;
   // Starts unloading land `land_idx`'s mines at `rate` coins each towards `drop_pos`.
-  void StartSell(int land_idx, int rate, Transform& drop_pos);
+  void StartSell(int land_idx, int rate, Transform& drop_pos,
+                 double PlayCounters::*income = &PlayCounters::counterCoinsEarned);
   void StopSell();
   // Starts unloading land `land_idx`'s mines into `status`.
   void StartBuild(int land_idx, BuildStatus& status);
@@ -109,6 +115,8 @@ class Pawn : public WorldPawn {
   bool isPassenger() const { return isPassenger_; }
   GameObject* ridePlatform() const { return platform_.get(); }
   const SellData& sellData() const { return sellData_; }
+  // Between StartBuild and StopBuild.
+  bool isBuilding() const { return isBuilding_; }
 
   void Awake() override;
   void Start() override;
@@ -119,6 +127,11 @@ class Pawn : public WorldPawn {
  protected:
   // Boards the elevator (elevatorState must be Enter).
   void EnterElevator();
+  // Boards at stage `top` of `elevator` without a new contact with it (a
+  // worker that never left the stage it last arrived at).
+  void BoardElevator(Elevator& elevator, bool top);
+  // The ride is over: the pawn no longer holds the elevator.
+  void ForgetElevator() { elevator_ = nullptr; }
   // The platform has arrived.
   void OutElevator();
   // Called every frame in state Leave.
@@ -160,6 +173,7 @@ class Pawn : public WorldPawn {
   bool isEnterTop_ = false;
   bool isPassenger_ = false;
   bool prepareToMove_ = false;
+  bool isBuilding_ = false;
   Ref<GameObject> platform_;
 };
 

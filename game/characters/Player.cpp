@@ -193,8 +193,18 @@ void Player::Walk(float heading) {
   const Vector3 e = t->localEulerAngles();
   t->SetLocalEulerAngles({e.x, heading, e.z});
   Vector3 d = t->forward() * (GetSpeed() * Time::deltaTime());
-  if ((collideState_[kWallPlusZ] && d.z > 0.f) || (collideState_[kWallMinusZ] && d.z < 0.f)) d.z = 0.f;
-  if ((collideState_[kWallMinusX] && d.x < 0.f) || (collideState_[kWallPlusX] && d.x > 0.f)) d.x = 0.f;
+  // Each wall held takes away only the part of the step that goes into it, so
+  // a drag along a wall slides and a wall's end or a corner, met at a slant,
+  // turns the step round it instead of holding the player.
+  for (size_t slot = 0; slot < 4; ++slot) {
+    if (!collideState_[slot]) continue;
+    const Vector3& n = wallNormal_[slot];
+    const float into = d.x * n.x + d.z * n.z;
+    if (into < 0.f) {
+      d.x -= into * n.x;
+      d.z -= into * n.z;
+    }
+  }
   t->SetLocalPosition(t->localPosition() + d);
 }
 
@@ -204,9 +214,15 @@ void Player::OnCollisionEnter(Collision& c) {
   if (!c.gameObject || !c.gameObject->CompareTag("Wall") || c.contacts.empty()) return;
   const Vector3 n = c.contacts.front().normal;  // from the wall towards the character
   const uint64_t id = c.gameObject->creationSerial();
+  // The wall's side facing the character, flat: a slanted normal (a wall's
+  // end, met at its edge) blocks only the way into that edge.
+  const float flat = std::hypot(n.x, n.z);
+  if (flat < kNormalSide) return;  // under the feet or overhead
+  const Vector3 side{n.x / flat, 0.f, n.z / flat};
   auto hold = [&](int slot) {
     collideState_[static_cast<size_t>(slot)] = true;
     collideObject_[static_cast<size_t>(slot)] = id;
+    wallNormal_[static_cast<size_t>(slot)] = side;
   };
   if (n.z > kNormalSide) hold(kWallMinusZ);
   if (n.z < -kNormalSide) hold(kWallPlusZ);
@@ -322,7 +338,17 @@ void Player::OnBoost(GameEvent e, Component* /*sender*/, const std::any& /*param
     case GameEvent::OnMotorActive:
       rideMotor_ = true;
       SetShown(motor, true);
-      SetRideLooks(true);
+      if (isInCave_) {
+        // Paid for while below the surface: the ride waits for the way out,
+        // where the motorcycle grows back (OutCave); the boost's time runs.
+        if (motor) {
+          Tweens::Kill(motor->transform());
+          motor->transform()->SetLocalScale(vec3::zero);
+        }
+        SetRideLooks(false);
+      } else {
+        SetRideLooks(true);
+      }
       break;
     case GameEvent::OnMotorInactive:
       rideMotor_ = false;

@@ -113,6 +113,7 @@ class Player : public Pawn {
   std::vector<Ref<GameObject>> coinPops_;  // coin pop-ups, shown or waiting in the pool
   std::array<bool, 4> collideState_{};
   std::array<uint64_t, 4> collideObject_{};     // creation serial of the wall in each slot; 0 = none
+  std::array<Vector3, 4> wallNormal_{};         // the held wall's side facing the character, in the xz plane
   std::vector<EventSubscription> boostEvents_;  // the boosts starting and ending
 };
 

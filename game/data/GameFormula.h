@@ -16,18 +16,28 @@ class GameFormula {
 
   static constexpr int kLandCount = 8;
 
+  // --- tuning tables ------------------------------------------------------------
+  // The prices, chances and boost times a balance run may change at start-up
+  // (zorvalune --tuning FILE); the game only reads them.
   // Chance per tile, when a layer is filled, that it gets mines, a gem or gold.
-  static constexpr float mineGenerateRate = 0.6f;
+  static inline float mineGenerateRate = 0.6f;
+  // Seconds a boost runs: SpeedUp, Capacity, Magnet, Motor.
+  static inline std::array<float, 4> adCircleTime = {30, 30, 30, 90};
+  static inline float diamondPlaneGenerateRate = 0.05f;  // a new layer is a gem layer
+  static inline float goldPlaneGenerateRate = 0.05f;     // a streak of two gold layers starts
+  static inline float magnetGenerateRate = 0.06f;        // a new layer gets a magnet
+  static inline float speedupGenerateRate = 0.05f;       // a depth change shows the speed-up offer
+  // Coins of the unlock pads per land (GetUnlockCost) and gems of an egg (GetPetPrice).
+  static inline std::array<int, kLandCount> momentUnlock = {250, 300, 400, 600, 1000, 1500, 2500, 3000};
+  static inline std::array<int, kLandCount> workShopUnlock = {25, 100, 200, 400, 800, 1000, 1500, 2000};
+  static inline std::array<int, kLandCount> petShopUnlock = {100, 150, 250, 450, 850, 1200, 2000, 2500};
+  static inline std::array<int, kLandCount> landUnlock = {300, 850, 1700, 3100, 5800, 10000, 20000, 40000};
+  static inline std::array<int, kLandCount> petPrice = {10, 25, 50, 75, 100, 150, 200, 250};
+
   // Depth a land must reach before unlock site type 0..3 takes coins (the monument waits for 50).
   static constexpr std::array<int, 4> unlockDepth = {0, 0, 50, 0};
   // Depth marks: gem mining opens at 10, the elevator at 100, the tunnel at 1000.
   static constexpr std::array<int, 3> depthMarkList = {10, 100, 1000};
-  // Seconds a boost runs: SpeedUp, Capacity, Magnet, Motor.
-  static constexpr std::array<float, 4> adCircleTime = {30, 30, 30, 90};
-  static constexpr float diamondPlaneGenerateRate = 0.05f;         // a new layer is a gem layer
-  static constexpr float goldPlaneGenerateRate = 0.05f;            // a streak of two gold layers starts
-  static constexpr float magnetGenerateRate = 0.06f;               // a new layer gets a magnet
-  static constexpr float speedupGenerateRate = 0.05f;              // a depth change shows the speed-up offer
   static constexpr float capacityGenerateRate = 0.05f;             // declared; nothing reads it
   static constexpr float blackMarketGuidanceRate = 1.0f;           // a full load points to the black market
   static constexpr int blackMarketGuidanceLevel = 10;              // lowest player level for that guidance
@@ -55,13 +65,8 @@ class GameFormula {
   static int GetPetPrice(int land_idx);
 
  private:
-  static constexpr std::array<int, kLandCount> momentUnlock = {250, 300, 400, 600, 1000, 1500, 2500, 3000};
-  static constexpr std::array<int, kLandCount> workShopUnlock = {25, 100, 200, 400, 800, 1000, 1500, 2000};
-  static constexpr std::array<int, kLandCount> petShopUnlock = {100, 150, 250, 450, 850, 1200, 2000, 2500};
-  static constexpr std::array<int, kLandCount> landUnlock = {300, 850, 1700, 3100, 5800, 10000, 20000, 40000};
   // Declared per land; nothing reads it.
   static constexpr std::array<int, kLandCount> momentTotal = {4264, 4541, 4777, 4739, 4910, 4872, 4968, 4857};
-  static constexpr std::array<int, kLandCount> petPrice = {10, 25, 50, 75, 100, 150, 200, 250};
 
   static bool ValidLand(int land_idx);
 };

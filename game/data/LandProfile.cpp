@@ -29,10 +29,14 @@ void LandProfile::Awake() {
   data = std::move(*loaded);
 }
 
-void LandProfile::SaveData() {
-  LandDataJson::Write(data, saveText_);
-  PlayerPrefs::SetString(SAVE_NAME, saveText_);  // a failure is logged by the store
+void LandProfile::OnDestroy() {
+  LeaveStore();  // a change of the last frame is written while the records still exist
+  Singleton<LandProfile>::OnDestroy();
 }
+
+void LandProfile::WriteDocument(std::string& text) const { LandDataJson::Write(data, text); }
+
+void LandProfile::SaveData() { SaveAtFrameEnd(SAVE_NAME); }  // a failure is logged by the store
 
 void LandProfile::SaveIfRunning() {
   if (LandProfile* profile = Instance()) profile->SaveData();

@@ -1,18 +1,20 @@
 #pragma once
 // LandProfile: the saved state of every land (LandDataList), loaded from the
 // preference entry "landdatas.dat" when the instance is made and written back
-// whole after every change. A land's record is made the first time anything
+// whole after every change (once a frame however many changes it had:
+// SavedDocument). A land's record is made the first time anything
 // asks for it, with its four workers copied from the worker catalogue.
 #include <memory>
 #include <vector>
 
+#include "engine/storage/SavedDocument.h"
 #include "game/core/Singleton.h"
 #include "game/data/LandDataList.h"
 #include "game/data/WorkerDataAsset.h"
 
 namespace zv {
 
-class LandProfile : public Singleton<LandProfile> {
+class LandProfile : public Singleton<LandProfile>, public SavedDocument {
  public:
   static constexpr const char* SAVE_NAME = "landdatas.dat";
   // Where an unreadable "landdatas.dat" is kept before the first save replaces it.
@@ -23,6 +25,8 @@ class LandProfile : public Singleton<LandProfile> {
   std::shared_ptr<WorkerDataAsset> workerDataAsset;  // never null after Awake
 
   void Awake() override;
+  void OnDestroy() override;
+  void WriteDocument(std::string& text) const override;
 
   // The record of `landIdx` (0..7); made, appended and saved when there is none.
   LandData& FindOrAddLandData(int landIdx);
@@ -33,8 +37,8 @@ class LandProfile : public Singleton<LandProfile> {
   int GetMonumentRemain(int landIdx);
   void SetMonumentRemain(int landIdx, int value);
   std::vector<WorkerData>& GetWorkerDatas(int landIdx);
-  // Writes the whole document to the store (a failure is logged there, and the
-  // records in memory stay authoritative).
+  // Files the whole document with the store, written at the end of the frame
+  // (a failure is logged there, and the records in memory stay authoritative).
   void SaveData();
 
   // SaveData on the running instance; nothing once the game is shutting down.
@@ -42,9 +46,6 @@ class LandProfile : public Singleton<LandProfile> {
   // Deletes "landdatas.dat" in the data folder and every entry of the
   // preference store. A maintenance operation: no part of the game calls it.
   static void ClearLandDatas();
-
- private:
-  std::string saveText_;  // the document text, its capacity reused from save to save
 };
 
 }  // namespace zv

@@ -35,10 +35,16 @@ void Profile::Awake() {
   data = std::move(*loaded);
 }
 
+void Profile::OnDestroy() {
+  LeaveStore();  // a change of the last frame is written while the record still exists
+  Singleton<Profile>::OnDestroy();
+}
+
+void Profile::WriteDocument(std::string& text) const { UserDataJson::Write(data, text); }
+
 void Profile::Save() {
   if (data.gotDaily) data.lastLogin = LocalNowSeconds();
-  UserDataJson::Write(data, saveText_);
-  PlayerPrefs::SetString(SAVE_NAME, saveText_);  // a failure is logged by the store
+  SaveAtFrameEnd(SAVE_NAME);  // a failure is logged by the store
 }
 
 void Profile::SetLevel(int value) {
@@ -69,6 +75,15 @@ void Profile::SetGem(int value) {
   if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnGemChange, this);
 }
 
+bool Profile::BuyPet(int gemPrice, const PetNewData& pet) {
+  if (gemPrice < 0 || data.gem < gemPrice) return false;
+  data.gem -= gemPrice;
+  PetInInventory()->AddPet(&pet);  // saves the whole record, the gems with it
+  if (gemPrice > 0)
+    if (EventManager* bus = EventManager::Instance()) bus->PostNotification(GameEvent::OnGemChange, this);
+  return true;
+}
+
 void Profile::SetFirstTimeBuy(bool value) {
   data.firstTimeBuy = value;
   Save();
@@ -76,7 +91,9 @@ void Profile::SetFirstTimeBuy(bool value) {
 
 void Profile::SetLastLogin(int64_t value) {
   if (!data.gotDaily) return;
-  Save();
+  // The saved text keeps the time of the save; the record in memory keeps `value`.
+  data.lastLogin = LocalNowSeconds();
+  SaveNow(SAVE_NAME);
   data.lastLogin = value;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // Profile: the player's record (UserData), loaded from the preference entry
 // "user.dat" when the instance is made and written back whole after every
-// change. Coin and gem changes are announced on the event bus.
+// change (once a frame however many changes it had: SavedDocument). Coin and
+// gem changes are announced on the event bus.
 #include <cstdint>
 #include <string>
 
+#include "engine/storage/SavedDocument.h"
 #include "game/core/Singleton.h"
 #include "game/data/UserData.h"
 
 namespace zv {
 
-class Profile : public Singleton<Profile> {
+class Profile : public Singleton<Profile>, public SavedDocument {
  public:
   static constexpr const char* SAVE_NAME = "user.dat";
   // Where an unreadable "user.dat" is kept before the first save replaces it.
@@ -20,6 +22,8 @@ class Profile : public Singleton<Profile> {
   UserData data;  // the record in use, owned for the run
 
   void Awake() override;
+  void OnDestroy() override;
+  void WriteDocument(std::string& text) const override;
 
   int Level() const { return data.level; }
   void SetLevel(int value);
@@ -47,6 +51,11 @@ class Profile : public Singleton<Profile> {
 
   // The pet inventory; made (and saved) on first access when the record has none.
   PetInventoryData* PetInInventory();
+  // An egg hatched: `gemPrice` gems spent (0 for an egg paid by an
+  // advertisement) and `pet` added, in one save, so that a game stopped at any
+  // moment keeps both or neither. False, changing nothing, when the gems do not
+  // suffice. Posts OnGemChange after the save when gems were spent.
+  bool BuyPet(int gemPrice, const PetNewData& pet);
   // Saves the profile after a change of the pet inventory.
   void SavePetPetInventoryData() { Save(); }
 
@@ -59,7 +68,6 @@ class Profile : public Singleton<Profile> {
 
  private:
   void Save();
-  std::string saveText_;  // the document text, its capacity reused from save to save
 };
 
 }  // namespace zv

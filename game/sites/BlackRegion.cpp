@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/Player.h"
 #include "game/core/EventSubscription.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/GameFormula.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackEnterRegion.h"
@@ -55,7 +56,7 @@ void BlackRegion::OnTriggerExit(Collider& other) {
 
 void BlackRegion::SellTo(Player& player) {
   player.sellBlack = true;
-  player.StartSell(landIdx, mineRate, dropPos ? *dropPos : *transform());
+  player.StartSell(landIdx, mineRate, dropPos ? *dropPos : *transform(), &PlayCounters::blackMarketCoinsEarned);
 }
 
 }  // namespace zv

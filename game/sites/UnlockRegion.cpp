@@ -123,11 +123,15 @@ void UnlockRegion::DoCost(int cost) {
 void UnlockRegion::Pay(int coins) {
   if (coins <= 0) return;
   paid_ += coins;
+  // The price was taken from the coins held on entry; spent elsewhere since
+  // (the hiring menu is a few steps away), the pad takes no more than is left.
+  Profile* profile = Profile::Instance();
+  coins = std::min(coins, static_cast<int>(profile->Coin()));
+  if (coins <= 0) return;
   remainCoin -= coins;
   {
     // The coins leave the player and reach the pad in one save.
     PlayerPrefs::SaveTogether together;
-    Profile* profile = Profile::Instance();
     profile->SetCoin(profile->Coin() - static_cast<float>(coins));
     LandProfile::Instance()->SetUnlockRemain(landIdx, unlockType, remainCoin);
   }

@@ -5,6 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
@@ -55,19 +56,20 @@ void FoundTreasure::sellToLib() {
   BaseAdsManager* ads = BaseAdsManager::INSTANCE();
   if (!ads || !ads->RewardedAdsIsReady()) return;  // nothing without an advertisement ready now
   ads->ShowRewardAds(BaseAdsManager::RewardType::Treasue, [self = Ref<FoundTreasure>(this)] {
-    if (self) self->Sell(self->priceToLib);
+    if (self) self->Sell(self->priceToLib, &PlayCounters::adCoinsEarned);
   });
 }
 
-void FoundTreasure::sellToPawn() { Sell(priceToPawn); }
+void FoundTreasure::sellToPawn() { Sell(priceToPawn, &PlayCounters::treasureCoinsEarned); }
 
-void FoundTreasure::Sell(int coins) {
+void FoundTreasure::Sell(int coins, double PlayCounters::*income) {
   // An advertisement paid after the popup already ended sells nothing twice.
   if (!gameObject()->activeSelf()) return;
   {
     PlayerPrefs::SaveTogether together;  // the coins and the end of the wait, in one save
     Profile* profile = Profile::Instance();
     profile->SetCoin(profile->Coin() + static_cast<float>(coins));
+    PlayCounters::Current().*income += coins;
     if (landIdx >= 0 && landIdx < GameFormula::kLandCount) {
       LandProfile* lands = LandProfile::Instance();
       lands->FindOrAddLandData(landIdx).foundTreasureIdx = -1;

@@ -8,6 +8,7 @@
 // coins and the end of the wait are saved together.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/core/PlayCounters.h"
 
 namespace zv {
 
@@ -46,7 +47,8 @@ class FoundTreasure : public Component {
   void OnDisable() override;
 
  private:
-  void Sell(int coins);
+  // Pays `coins`, counted as the income `income`, and closes the popup.
+  void Sell(int coins, double PlayCounters::*income);
 };
 
 }  // namespace zv

@@ -25,6 +25,7 @@
 #include "game/data/UserSettings.h"
 #include "game/fx/SoundManager.h"
 #include "game/services/BaseAdsManager.h"
+#include "game/ui/EmpolyMenu.h"
 #include "game/ui/FoundTreasure.h"
 #include "game/ui/MonumentPop.h"
 #include "game/ui/PopupPlayer.h"
@@ -208,11 +209,14 @@ void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
   PlayCounters::Current().popups.unlock += 1;
 }
 
-void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any&) {
-  // The hiring menu sets itself up for the land when it opens. Without one the
-  // player keeps moving.
+void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any& param) {
+  // Without a menu the player keeps moving.
   if (!employMenu) return;
+  auto* menu = employMenu->GetComponent<EmpolyMenu>();
+  // The land is set first: the menu sets its advertisement button for it as it opens.
+  if (menu) menu->setLandID(EventLandIndex(param));
   OpenPopup(employMenu);
+  if (menu) menu->freshView();
   PopupPlayer::Hold();
 }
 
@@ -259,6 +263,9 @@ void MainScene::OnMonumentFinish(GameEvent, Component*, const std::any& param) {
     const size_t workers = std::min<size_t>(record.workerDatas.size(), 4);
     for (size_t i = 0; i < workers; ++i) record.workerDatas[i].SetIsBuildStone(false);
   }
+  // An open hiring menu shows its stone switches locked again.
+  if (employMenu && employMenu->activeSelf())
+    if (auto* menu = employMenu->GetComponent<EmpolyMenu>()) menu->freshView();
 }
 
 // --- where pickups fly ----------------------------------------------------------------
@@ -291,7 +298,8 @@ Vector2 MainScene::CanvasScale() {
 }
 
 Rect MainScene::ScreenRectOf(const RectTransform& element) const {
-  if (Canvas* canvas = canvasTran ? canvasTran->gameObject()->GetComponent<Canvas>() : nullptr) canvas->UpdateLayout();
+  // The element's own canvas (the HUD's, or another drawn by the same camera, like the pet screens').
+  if (Canvas* canvas = element.gameObject()->GetComponentInParent<Canvas>()) canvas->UpdateLayout();
   Vector3 corners[4];
   element.GetWorldCorners(corners);
   const Vector2 a = RectTransformUtility::WorldToScreenPoint(cameraUI.get(), corners[0]);

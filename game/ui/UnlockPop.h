@@ -5,15 +5,15 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/sites/DepthNews.h"
 
 namespace zv {
 
 class Image;
 class Text;
 
-class UnlockPop : public Component {
+class UnlockPop : public DepthNews {
  public:
   // --- authored links --------------------------------------------------------------
   Ref<Text> depthTxt, landTxt, infoTxt, itemTxt;
@@ -24,7 +24,7 @@ class UnlockPop : public Component {
   std::array<std::string, 3> itemList = {"GEMS UNLOCKED", "ELEVATOR UNLOCKED", "portal unlocked"};
 
   // Fills the popup for land `land_idx` (0..7) reaching `depth` (one of the marks).
-  void SetState(int land_idx, int depth);
+  void SetState(int land_idx, int depth) override;
   // Bound to the close button.
   void ClosePop();
 

@@ -200,4 +200,12 @@ void DigTile::TriggerDig(Collider& person) {
   gameObject()->SetActive(false);
 }
 
+Transform* DigTile::DigTriggerTransform() const {
+  if (!digTrigger_) {
+    const auto* trigger = gameObject()->GetComponentInChildren<DigTrigger>(true);
+    digTrigger_ = Ref<Transform>(trigger ? trigger->transform() : transform());
+  }
+  return digTrigger_.get();
+}
+
 }  // namespace zv

@@ -44,6 +44,9 @@ class DigTile : public Component {
   bool HasTreasureItems() const { return !diamondList.empty() || !goldList.empty(); }
   // The tile's layer is its land's current layer.
   bool IsCurrentDepth() const;
+  // The trigger a character walks into to dig the tile (the workers' target);
+  // the tile itself when it has none.
+  Transform* DigTriggerTransform() const;
   // Digs the tile: releases its items, records the dig, tells the character.
   void TriggerDig(Collider& person);
 
@@ -61,7 +64,8 @@ class DigTile : public Component {
   void ReleaseMagnet(Transform* layer);
   static void ClearHidden(std::vector<Ref<GameObject>>& items);
 
-  Ref<Magnet> magnet;  // the hidden magnet, or null
+  Ref<Magnet> magnet;                  // the hidden magnet, or null
+  mutable Ref<Transform> digTrigger_;  // found once
 };
 
 }  // namespace zv

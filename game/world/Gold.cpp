@@ -1,11 +1,15 @@
 #include "game/world/Gold.h"
 
+#include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 
 namespace zv {
 
 void Gold::Pay() {
-  if (Profile* p = Profile::Instance()) p->SetCoin(p->Coin() + kCoinsPerPiece);
+  Profile* p = Profile::Instance();
+  if (!p) return;
+  p->SetCoin(p->Coin() + kCoinsPerPiece);
+  PlayCounters::Current().goldCoinsEarned += kCoinsPerPiece;
 }
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include "game/data/GameFormula.h"
 #include "game/data/LandData.h"
 #include "game/data/LandProfile.h"
+#include "game/data/WorkerData.h"
 #include "game/world/DepthShow.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
@@ -20,7 +21,9 @@
 #include "game/world/Elevator.h"
 #include "game/world/ElevatorBottom.h"
 #include "game/world/LadderEntry.h"
+#include "game/world/LandWorker.h"
 #include "game/world/Mine.h"
+#include "game/world/Pickup.h"
 #include "game/world/WorldPawn.h"
 
 namespace zv {
@@ -51,7 +54,10 @@ void Land::Awake() {
   if (ladderBottom) ladderBottomPos = ladderBottom->localPosition();
   if (depthInfo) depthInfo->SetLand(landIdx);
   if (LandSite* sell = sellRegion.get()) sell->SetLand(landIdx, lightMineMat);
+  CreateWorkers();
   if (LandSite* black = blackRegion.get()) black->SetLand(landIdx, lightMineMat);
+  if (GameObject* site = monumentRegion.get())
+    if (auto* monument = site->GetComponent<LandSite>()) monument->SetLand(landIdx, lightMineMat);
   ShowBlack(false);
   if (Elevator* e = elevator.get()) {
     e->gameObject()->SetActive(false);
@@ -91,11 +97,20 @@ void Land::Start() {
   createDigMesh(digDepth);
   updateCurrentPlane(false);
   if (digDepth > 0) ActivateBlock(digDepth);
+  // The layer being dug when the game stopped was given its items then, and
+  // they went with that run: its tiles not dug yet get new ones, as a fresh
+  // layer would (the surface layer has none).
+  if (DigPlane* current = digDepth > 0 ? CurrentPlane() : nullptr) createMines(*current, digDepth);
   ActivateBlock(digDepth + 1);
   if (innerCollide) innerCollide->SetActive(digDepth > 0);
   ShowLadder(digDepth > 0);
   MoveDown(dynamicCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth));
   if (digDepth > 3) MoveDown(dynamicInnerCollide.get(), LAYER_HEIGHT * static_cast<float>(digDepth - 3));
+  // Hired workers start one after another, half a second apart.
+  for (size_t i = 0; i < landWorkers_.size(); ++i) {
+    const WorkerData* record = landWorkers_[i]->Record();
+    if (record && record->Hired()) landWorkers_[i]->Work(0.5f * static_cast<float>(i));
+  }
   const GameObject* tree = PlantTrees();
   for (const Ref<LandPad>& pad : unlockRegionList)
     if (pad) pad->SetInit(landIdx, surfaceBlockMat, tree);
@@ -243,11 +258,27 @@ void Land::RetireLayersAbove() {
   // must not keep thousands of layers' objects alive.
   const int retired = digDepth - kKeptDugLayers - 1;
   if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) {
+    KeepLooseItems(*old->transform());
     Destroy(old->gameObject());
     digPlaneList[static_cast<size_t>(retired - 1)] = nullptr;
   }
   for (; firstShownLabel_ < depthLabels_.size() && depthLabels_[firstShownLabel_].layer <= retired; ++firstShownLabel_)
     if (GameObject* label = depthLabels_[firstShownLabel_].label.get()) Destroy(label);
+}
+
+// Released mines, gems, gold and magnets lie under the layer they came from.
+// Left lying there (a worker's basket was full), they would be switched off
+// with it: a magnet so hidden keeps the land's magnet state Normal, and the
+// land would never get another. They move to the layer group, where they stay
+// live until taken or timed out.
+void Land::KeepLooseItems(Transform& layer) {
+  if (!digGroup) return;
+  for (int i = layer.childCount() - 1; i >= 0; --i) {
+    Transform* child = layer.GetChild(i);
+    const GameObject* go = child->gameObject();
+    if (go->GetComponent<Mine>() || go->GetComponent<Pickup>() || go->GetComponent<Magnet>())
+      child->SetParent(digGroup.get(), true);
+  }
 }
 
 bool Land::IsTileDigged(int planeIdx, int tileId) const {
@@ -263,6 +294,42 @@ void Land::FindDigTiles(std::vector<zv::DigTile*>& out) const {
 }
 
 void Land::AddWorker(WorldPawn& worker) { workers.emplace_back(&worker); }
+
+void Land::CreateWorkers() {
+  if (!baseWorker) return;
+  landWorkers_.reserve(landData->workerDatas.size());
+  for (WorkerData& data : landData->workerDatas) {
+    GameObject* go = Instantiate(baseWorker.get(), transform());
+    auto* pawn = go->GetComponent<WorldPawn>();
+    auto* worker = dynamic_cast<LandWorker*>(pawn);
+    if (!worker) {
+      Destroy(go);
+      continue;
+    }
+    worker->Init(data, *this);
+    if (workerBornPos) go->transform()->SetPosition(workerBornPos->position());
+    go->SetActive(false);
+    landWorkers_.push_back(worker);
+    AddWorker(*pawn);
+  }
+}
+
+void Land::OnEnable() { hireWorker_ = EventSubscription(GameEvent::OnHireWorker, this, &Land::OnHireWorker); }
+
+void Land::OnDisable() { hireWorker_.Reset(); }
+
+// The payload is the hired worker's name; every land looks among its own workers.
+void Land::OnHireWorker(GameEvent, Component*, const std::any& param) {
+  const auto* name = std::any_cast<std::string>(&param);
+  if (!name) return;
+  for (LandWorker* w : landWorkers_) {
+    const WorkerData* record = w->Record();
+    if (record && record->Hired() && record->name == *name) {
+      w->Work(0);
+      return;
+    }
+  }
+}
 
 void Land::FindActivePawns(std::vector<WorldPawn*>& out) const {
   out.clear();
@@ -321,11 +388,18 @@ void Land::createItems() {
       return;
     }
   }
-  layer->GenerateMine(*digMine, darkMineMat, lightMineMat, blinkMineMat);
-  if (digDepth > kGemDepth) {
+  createMines(*layer, p);
+}
+
+// Layer `p`'s mines, and below the gem depth its scattered gems and a magnet,
+// in the tiles not dug yet.
+void Land::createMines(DigPlane& layer, int p) {
+  if (!digMine) return;
+  layer.GenerateMine(*digMine, darkMineMat, lightMineMat, blinkMineMat);
+  if (p - 1 > kGemDepth) {
     SetTemplateLook(diamondStone, darkMineMat);
-    if (diamondStone) layer->GenerateDiamond(*diamondStone, false);
-    if (magnet) layer->GenerateMagnet(*magnet);
+    if (diamondStone) layer.GenerateDiamond(*diamondStone, false);
+    if (magnet) layer.GenerateMagnet(*magnet);
   }
 }
 

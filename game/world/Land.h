@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomStream.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/EventSubscription.h"
 #include "game/world/DepthDisplay.h"
 #include "game/world/LandPad.h"
 #include "game/world/LandSite.h"
@@ -30,6 +31,7 @@ class DigTile;
 class Elevator;
 class LadderEntry;
 class LandData;
+class LandWorker;
 class Material;
 class Mine;
 class WorldPawn;
@@ -50,7 +52,7 @@ class Land : public Component {
   Ref<GameObject> innerCollide;                              // colliders active once the land is dug at all
   Ref<LandSite> sellRegion;                                  // the land's shop counter
   Ref<LandSite> blackRegion;                                 // the black market (shown at times)
-  Ref<GameObject> monumentRegion;                            // the monument site (scenery)
+  Ref<GameObject> monumentRegion;                            // the monument site (its LandSite builds the statue)
   Ref<Transform> digGroup;                                   // parent of layers, depth labels, treasure
   Ref<Transform> dynamicCollide, dynamicInnerCollide;        // move down with the depth
   Ref<Transform> meshGroup;                                  // the hole's wall pieces
@@ -102,6 +104,8 @@ class Land : public Component {
   void FindActivePawns(std::vector<WorldPawn*>& out) const;
   // Adds a worker character to this land's pawns.
   void AddWorker(WorldPawn& worker);
+  // The land's worker characters that run its records (in worker order).
+  const std::vector<LandWorker*>& Workers() const { return landWorkers_; }
   void RecordMine(Mine& m);
   void RemoveMine(Mine& m);
   // The free mines of the land (into a caller's buffer, a copy safe to walk while mines leave).
@@ -138,12 +142,20 @@ class Land : public Component {
   void setElevator();
   void ActivateBlock(int p);
   void createItems();
+  void createMines(DigPlane& layer, int p);
   void treasureStep();
   // Destroys finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
+  // Moves the items lying loose in a finished layer out of it, before it is destroyed.
+  void KeepLooseItems(Transform& layer);
   // Plants the land's trees; returns the tree template (null when there is none).
   const GameObject* PlantTrees();
   void ShowLadder(bool shown);
+  // One hidden worker character per worker record, at the birth point.
+  void CreateWorkers();
+  void OnHireWorker(GameEvent e, Component* sender, const std::any& param);
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Depth labels in layer order, with their layer index; labels far above the
   // current layer are switched off with their layers.
@@ -154,6 +166,8 @@ class Land : public Component {
   std::vector<DepthLabel> depthLabels_;
   size_t firstShownLabel_ = 0;
   std::vector<Ref<Mine>> mines;
+  std::vector<LandWorker*> landWorkers_;  // the workers made from the template (children of the land)
+  EventSubscription hireWorker_;
   Magnet::MagnetState magnetState = Magnet::MagnetState::None;
 };
 

@@ -42,6 +42,12 @@ nlohmann::json RunAndReport(const fs::path& dataDir, const fs::path& report, std
   return nlohmann::json::parse(in);
 }
 
+// Coins the bot paid for the pet slots it opened (500 and 5000 coins).
+double SlotCoins(const nlohmann::json& report) {
+  const auto& unLocks = report["profile"]["petInventoryData"]["unLocks"];
+  return (unLocks[1].get<bool>() ? 500.0 : 0.0) + (unLocks[2].get<bool>() ? 5000.0 : 0.0);
+}
+
 }  // namespace
 
 TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromTheSave) {
@@ -54,8 +60,11 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
   EXPECT_GT(first["counters"]["minesSold"].get<int>(), 0);
   const double earned = first["counters"]["coinsEarned"].get<double>();
   EXPECT_GT(earned, 0.0);
-  // The player has what sales paid and gold brought, less what the pads took.
-  EXPECT_GE(first["profile"]["coin"].get<double>() + first["counters"]["coinsSpent"].get<double>(), earned);
+  // The player has what sales paid and gold brought, less what the pads and the pet slots took.
+  EXPECT_GE(
+      first["profile"]["coin"].get<double>() + first["counters"]["coinsSpent"].get<double>() + SlotCoins(first) + 0.05,
+      earned);
+  EXPECT_GT(first["counters"]["eggsHatched"].get<int>(), 0) << "the bot buys eggs with the gems it digs";
   const int depth = first["lands"][0]["depth"].get<int>();
   EXPECT_GE(depth, 2) << "the bot went down the ladder and came back up to sell";
 
@@ -65,7 +74,8 @@ TEST(Autoplay, TenMinutesFromNothingReachLevelTwoOnSalesAndASecondRunGoesOnFromT
       RunAndReport(data, root / "second.json", {"--seconds", "300", "--ads", "fill=1,delay=0.5"});
   EXPECT_GE(second["profile"]["level"].get<int>(), first["profile"]["level"].get<int>());
   EXPECT_GE(second["lands"][0]["depth"].get<int>(), depth);
-  EXPECT_GE(second["profile"]["coin"].get<double>() + second["counters"]["coinsSpent"].get<double>(),
+  EXPECT_GE(second["profile"]["coin"].get<double>() + second["counters"]["coinsSpent"].get<double>() +
+                SlotCoins(second) - SlotCoins(first) + 0.05,
             first["profile"]["coin"].get<double>() + second["counters"]["coinsEarned"].get<double>());
   EXPECT_GT(second["counters"]["adsPaid"].get<int>(), 0);
   EXPECT_GT(second["counters"]["minesSold"].get<int>(), 0);
@@ -118,6 +128,42 @@ TEST(Autoplay, FromDepthAHundredTheBotRidesTheElevatorBothWaysAndKeepsSelling) {
   const zv::PlayCounters& counters = zv::PlayCounters::Current();
   EXPECT_GE(counters.minesSold, 90u) << "three basketfuls sold";
   EXPECT_GT(zv::GameManager::Instance()->GetLand(0)->digDepth, 120);
+}
+
+// From depth 1000 the portal stands open: a full basket goes into it when it
+// is nearer than the way out, and the report counts those sales apart.
+TEST(Autoplay, FromDepthAThousandTheBotSellsInThePortal) {
+  zv::test::ScopedMemoryPrefs prefs;
+  zv::test::SaveLand0Depth(1000);
+  {
+    zv::Runtime before;  // the bridge out of reach, so that the bot stays in land 1
+    zv::LandProfile::Instance()->SetUnlockRemain(0, 3, 1000000000);
+  }
+  zv::Runtime rt;
+  zv::test::LoadGameScene(rt);
+  zv::Land& land = *zv::GameManager::Instance()->GetLand(0);
+  zv::Player& player = *zv::GameManager::Instance()->Player();
+  // A full basket on the floor of the hole, the portal a step away.
+  player.transform()->SetPosition(
+      land.digGroup->TransformPoint({0.f, (1.f - float(land.digDepth)) * zv::Land::LAYER_HEIGHT + 0.3f, -0.5f}));
+  player.AddMine(player.GetMineMax());
+  Autoplay bot;
+  zv::Input::Current().SetScript(std::ref(bot));
+  const zv::PlayCounters& counters = zv::PlayCounters::Current();
+  bool inPortal = false;
+  for (int frame = 0; frame < 5 * 60 && counters.tunnelMinesSold == 0; ++frame) {
+    rt.RunFrame(1 / 60.f);
+    inPortal = inPortal || bot.goal() == Autoplay::Goal::SellTunnel;
+  }
+  EXPECT_TRUE(inPortal);
+  EXPECT_EQ(counters.tunnelMinesSold, static_cast<uint64_t>(player.GetMineMax())) << "the full basket at once";
+
+  // Three minutes on: it digs on and keeps selling there.
+  rt.RunSeconds(180.f);
+  EXPECT_GE(counters.tunnelMinesSold, 60u);
+  EXPECT_EQ(counters.minesSold, counters.tunnelMinesSold) << "no climb out to the counter";
+  EXPECT_GT(counters.tunnelCoinsEarned, 0.0);
+  EXPECT_GT(land.digDepth, 1000);
 }
 
 // A new game: the bot pays the worker shop, then the bridge, crosses to land 2,

@@ -21,6 +21,7 @@
 #include "game/services/PerfOverlay.h"
 #include "game/ui/DebugMenu.h"
 #include "tests/support/GameRig.h"
+#include "tests/support/Pixels.h"
 
 namespace zv {
 namespace {
@@ -113,14 +114,7 @@ TEST_F(DebugPanelScenario, WithoutThePanelTheCheatsPayNothing) {
 
 // Fraction of the pixels of the rectangle (pixels, origin top-left) near `c`.
 double ShareNear(const std::vector<uint8_t>& rgba, int w, int x0, int y0, int x1, int y1, Color c) {
-  int near = 0, all = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++all) {
-      const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-      const float d = std::abs(p[0] / 255.f - c.r) + std::abs(p[1] / 255.f - c.g) + std::abs(p[2] / 255.f - c.b);
-      near += d < 0.25f;
-    }
-  return all ? double(near) / all : 0;
+  return test::ShareNear(rgba, w, 960, {x0, y0, x1, y1}, c);
 }
 
 TEST_F(DebugPanelScenario, PicturesOfThePanelAndTheOverlay) {

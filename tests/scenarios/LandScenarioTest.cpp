@@ -189,6 +189,29 @@ TEST_F(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow
   EXPECT_EQ(land.digDepthTxt->text(), "Depth 12");
 }
 
+TEST_F(LandScenario, ARestartHalfwayThroughALayerKeepsOreInItsTilesStillToDig) {
+  Random::InitState(25);
+  Boot();
+  Land& first = LandAt(0);
+  while (first.digDepth < 2) FinishLayerDirect(first);
+  test::TestDigger* digger = test::MakeDigger("Player", TileFloor(first, 2, 12) + Vector3{0, 3, 0}, true);
+  Frames(2);
+  for (int id = 0; id < 15; ++id) StepOnto(*digger, first, id);
+  ASSERT_EQ(first.landData->_tileIds.size(), 15u);
+
+  Boot();  // the game restarts on the saved game
+  Land& land = LandAt(0);
+  ASSERT_EQ(land.digDepth, 2);
+  digger = test::MakeDigger("Player", TileFloor(land, 2, 12) + Vector3{0, 3, 0}, true);
+  Frames(2);
+  for (int id = 15; id < 25; ++id) StepOnto(*digger, land, id);
+  EXPECT_EQ(land.digDepth, 3);
+  Seconds(1.5f);  // released mines join their land a second after the dig
+  std::vector<Ref<Mine>> mines;
+  land.FindMines(mines);
+  EXPECT_GT(mines.size(), 4u) << "ten tiles dug after the restart, each with a 60% chance of one to three mines";
+}
+
 TEST_F(LandScenario, ItemsOfTheNextLayerFollowTheSeededGenerator) {
   auto placement = [this](uint64_t seed) {
     NewSave();

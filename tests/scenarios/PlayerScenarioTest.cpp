@@ -496,8 +496,12 @@ TEST_F(PlayerScenario, WalkingOverTheLayerDigsItAndTheReleasedMinesFlyIntoTheBas
   for (const Ref<Mine>& m : lying)
     if (m && m->CanCollect()) Place(m->transform()->position() + Vector3{0.3f, 0, 0});
   Frames(40);  // the last one's flight into the basket ends
-  EXPECT_EQ(P().mineList.size(), before + lying.size());
-  for (const Ref<Mine>& m : lying) EXPECT_EQ(m->mineState, Mine::MineState::Bag);
+  // Up to a full basket (the layer restored at the start holds ore as well).
+  const size_t taken = std::min(lying.size(), static_cast<size_t>(P().GetMineMax()) - before);
+  EXPECT_EQ(P().mineList.size(), before + taken);
+  EXPECT_EQ(static_cast<size_t>(std::count_if(lying.begin(), lying.end(),
+                                              [](const Ref<Mine>& m) { return m->mineState == Mine::MineState::Bag; })),
+            taken);
   ASSERT_GT(P().mineList.size(), 0u);
   EXPECT_TRUE(P().basket->activeSelf());
   EXPECT_EQ(P().mineDict[0].size(), P().mineList.size());
@@ -577,6 +581,7 @@ TEST_F(PlayerScenario, BoostsArriveAsEventsAndChangeLoadSpeedAndLooks) {
   Frames(6);
   bus.PostNotification(GameEvent::OnMotorInactive, nullptr);
   Frames(60);
+  p.OutCave();  // on the surface again (a ride started in a cave waits for it)
   bus.PostNotification(GameEvent::OnMotorActive, nullptr);
   EXPECT_FLOAT_EQ(p.motor->transform()->localScale().x, 1.f);
 }

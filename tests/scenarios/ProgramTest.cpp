@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/Program.h"
 #include "engine/render/Png.h"
@@ -46,7 +48,8 @@ TEST(Program, HeadlessRunWritesTheReport) {
     EXPECT_GE(perf[spread]["mean"].get<double>(), 0.0) << spread;
     EXPECT_GE(perf[spread]["max"].get<double>(), perf[spread]["mean"].get<double>()) << spread;
   }
-  EXPECT_GE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["mean"].get<double>());
+  // (The 99th percentile may lie below the mean: one slow frame on a busy machine lifts the mean alone.)
+  EXPECT_GT(perf["frameMs"]["p99"].get<double>(), 0.0);
   EXPECT_LE(perf["frameMs"]["p99"].get<double>(), perf["frameMs"]["max"].get<double>());
   EXPECT_GE(perf["framesOver05ms"].get<int>(), perf["framesOver1ms"].get<int>());
   EXPECT_GE(perf["framesOver1ms"].get<int>(), 0);
@@ -127,10 +130,10 @@ TEST(Program, HeadlessScreenshotIsTheLastFrameAndChangesNothingElse) {
   // Drawing is an observer: the run itself is the same with or without a picture.
   std::ifstream a(plain), b(pictured);
   auto ra = nlohmann::json::parse(a), rb = nlohmann::json::parse(b);
-  for (auto* r : {&ra, &rb}) {  // how long things took, and when, is not part of the run
+  for (auto* r : {&ra, &rb}) {  // how long things took, and the wall-clock second each began, are not part of the run
     r->erase("wallSeconds");
     r->erase("perf");
-    (*r)["profile"].erase("lastLogin");  // the visit's wall-clock stamp
+    (*r)["profile"].erase("lastLogin");
   }
   EXPECT_EQ(ra, rb);
   EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "1", "--data-dir", (dir / "c").string(), "--screenshot",
@@ -211,4 +214,24 @@ TEST(Program, ADamagedTamperedForeignOrHostileSaveIsRefusedAndChangesNothing) {
   EXPECT_EQ(SavedGame(data), before);
   for (const auto& e : fs::directory_iterator(data))
     EXPECT_NE(e.path().filename().string().rfind("prefs.before-import-", 0), 0u) << "nothing was replaced";
+}
+
+TEST(Program, HelpLinesUpItsOptionsAndTellsTheControlsAndWhereTheSaveIs) {
+  std::ostringstream out;
+  std::streambuf* was = std::cout.rdbuf(out.rdbuf());
+  const int code = RunZorvalune({"--help"});
+  std::cout.rdbuf(was);
+  EXPECT_EQ(code, 0);
+  const std::string help = out.str();
+  std::istringstream lines(help);
+  int options = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  -", 0) != 0) continue;
+    ++options;
+    // The option and its argument, then the description in its own column.
+    EXPECT_EQ(line.find_first_not_of(' ', line.find("  ", 2)), 30u) << line;
+  }
+  EXPECT_GT(options, 15);
+  EXPECT_NE(help.find("Controls:"), std::string::npos);
+  EXPECT_NE(help.find("~/.local/share/zorvalune"), std::string::npos);
 }

@@ -44,5 +44,43 @@ TEST(SaleAllocation, SellingAtTheCounterAllocatesNothingPerFrame) {
 #endif
 }
 
+// In land 1's open portal a basket sells at once and its show (a hundred
+// flying mines, the rising text) comes from the portal's pools: once they are
+// warm, a sale and its show allocate nothing.
+TEST(SaleAllocation, SellingInThePortalAllocatesNothingOnceItsPoolsAreWarm) {
+#if !ZV_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocation counting is off under sanitizers";
+#else
+  test::ScopedMemoryPrefs prefs;
+  test::SaveLand0Depth(1000);
+  Runtime rt;
+  test::LoadGameScene(rt);
+  Land& land = *GameManager::Instance()->GetLand(0);
+  Player& player = *GameManager::Instance()->Player();
+  const float floor = (1.f - float(land.digDepth)) * Land::LAYER_HEIGHT;
+  const Vector3 aside = land.digGroup->TransformPoint({-1.f, floor + 0.05f, -1.f});
+  const Vector3 portal = land.digGroup->TransformPoint({2.f, floor + 0.05f, -0.5f});
+  auto sell = [&](bool counted) {
+    player.transform()->SetPosition(aside);
+    rt.RunFrames(3, 1 / 60.f);
+    player.AddMine(90);
+    test::g_counting = counted;
+    player.transform()->SetPosition(portal);
+    for (int i = 0; i < 160; ++i) rt.RunFrame(1 / 60.f);  // the sale and its whole show
+    test::g_counting = false;
+  };
+  player.transform()->SetPosition(aside);
+  rt.RunSeconds(1.f);
+  sell(false);  // warms the pools and the tween records
+  sell(false);
+  const float coins = Profile::Instance()->Coin();
+  test::g_allocations = 0;
+  sell(true);
+  EXPECT_FLOAT_EQ(Profile::Instance()->Coin() - coins, 90.f);
+  EXPECT_TRUE(player.mineList.empty());
+  EXPECT_EQ(test::g_allocations.load(), 0) << "allocations in a sale in the portal";
+#endif
+}
+
 }  // namespace
 }  // namespace zv

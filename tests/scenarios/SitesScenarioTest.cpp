@@ -26,42 +26,18 @@
 #include "game/world/Mine.h"
 #include "tests/support/GameRig.h"
 #include "tests/support/TestDigger.h"
+#include "tests/support/TestSeller.h"
 
 using namespace zv;
 using test::Format;
 using RewardType = BaseAdsManager::RewardType;
+using test::MakeSeller;
+using test::TestSeller;
 
 namespace {
 
-// A character that is not the player: what a worker is to the sites.
-class TestSeller : public Pawn {
- public:
-  int coinPops = 0;  // PlayCoinEffect calls
-  int lastPop = 0;   // their last coin value
-
-  int GetMineMax() const override { return 100; }
-  bool IsPlayer() const override { return false; }
-  void PlayCoinEffect(int rate) override {
-    ++coinPops;
-    lastPop = rate;
-  }
-  // Puts `count` mines picked up in land `land` into the basket.
-  void Give(int land, int count) {
-    const GameObject* templ = Resources::Load<GameObject>(content::kMinePath);
-    const int here = landIdx;
-    landIdx = land;
-    for (int i = 0; i < count; ++i) {
-      GameObject* go = Instantiate(templ, transform());
-      go->GetComponent<Mine>()->SetEnabled(false);
-      AddToBasket(*go);
-    }
-    landIdx = here;
-  }
-};
-
-TestSeller* MakeSeller(const Vector3& feet) {
-  return test::MakeCharacterBody("Seller", feet)->AddComponent<TestSeller>();
-}
+using test::MakeSeller;
+using test::TestSeller;
 
 class SitesScenario : public ::testing::Test, public test::GameRig {
  protected:

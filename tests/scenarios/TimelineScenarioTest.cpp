@@ -14,6 +14,7 @@
 
 #include "app/Program.h"
 #include "app/Timeline.h"
+#include "game/core/PlayCounters.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,19 @@ TEST(Timeline, AutoplayRunWritesAMinuteByMinuteTimelineThatAgreesWithTheReport) 
   EXPECT_DOUBLE_EQ(num(last, "coinsEarned"), r["counters"]["coinsEarned"].get<double>());
   EXPECT_DOUBLE_EQ(num(last, "coinsSpent"), r["counters"]["coinsSpent"].get<double>());
   EXPECT_EQ(num(last, "adsPaid"), r["counters"]["adsPaid"].get<double>());
+  // The income by source closes the books: every coin the player holds came
+  // from one of them, and mine sales are the counter's, the black market's
+  // and the workers'.
+  double income = 0;
+  for (const zv::IncomeSource& source : zv::kIncomeSources) {
+    const std::string name(source.name);
+    EXPECT_DOUBLE_EQ(num(last, name.c_str()), r["counters"][name].get<double>()) << name;
+    income += num(last, name.c_str());
+  }
+  EXPECT_GT(num(last, "counterCoinsEarned"), 0);
+  EXPECT_NEAR(num(last, "counterCoinsEarned") + num(last, "blackMarketCoinsEarned") + num(last, "workerCoinsEarned"),
+              num(last, "coinsEarned"), 1e-6);
+  EXPECT_NEAR(income - num(last, "coinsSpent"), num(last, "coins"), 0.01 * income + 1);
   for (const auto& land : r["lands"]) {
     const std::string idx = std::to_string(land["landIdx"].get<int>());
     EXPECT_EQ(num(last, ("land" + idx + "Depth").c_str()), land["depth"].get<double>()) << "land " << idx;

@@ -74,3 +74,12 @@ public class SDLActivity extends android.app.Activity { protected String[] getLi
 J
 javac -Xlint:all -Werror -d "$work/classes" $(find "$stubs" -name '*.java') $(find android/app/src/main/java -name '*.java')
 echo "android: the Java side compiles against stand-ins of android.* and SDLActivity"
+
+# The native files that only a phone builds, checked for syntax against the
+# JDK's jni.h and the host's SDL headers with the phone's macro set.
+jdk=$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")
+for f in engine/net/HttpHeadRequestAndroid.cpp engine/net/HttpHeadRequest.cpp $(find platform/android -name '*.cpp'); do
+  c++ -std=c++20 -fsyntax-only -Wall -Wextra -Werror -D__ANDROID__ -I. -I"$jdk/include" -I"$jdk/include/linux" \
+    $(sdl2-config --cflags) "$f" || { echo "android: $f does not compile for a phone"; exit 1; }
+done
+echo "android: the phone-only native files compile (syntax, against jni.h and SDL's headers)"

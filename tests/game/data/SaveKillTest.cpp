@@ -1,6 +1,7 @@
-// A child process keeps changing coins and tiles, reporting each change once it
-// returned; the parent kills it at random moments and checks that the store
-// opens, both documents read, and the last reported change is in them.
+// A child process plays frames that change coins and tiles one to four times
+// each, reporting every frame once it ended; the parent kills it at random
+// moments and checks that the store opens, both documents read, and they hold
+// exactly the last reported frame or the one after it (never a frame's half).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,7 +25,8 @@ namespace {
 // What the store holds, and which change comes next (not stored).
 struct KillState {
   int32_t coin = 0, depth = 0, tiles = 0;
-  int32_t next = 0;  // 0 a coin, 1 a dug tile (or, on a full layer, the next layer)
+  int32_t next = 0;   // 0 a coin, 1 a dug tile (or, on a full layer, the next layer)
+  int32_t frame = 0;  // frames ended in this child
   bool SameStore(const KillState& o) const { return coin == o.coin && depth == o.depth && tiles == o.tiles; }
 };
 
@@ -49,6 +51,16 @@ KillState Next(KillState s, Profile* profile = nullptr, LandData* land = nullptr
       }
       break;
   }
+  return s;
+}
+
+// How many changes frame `frame` makes.
+int ChangesInFrame(int32_t frame) { return 1 + frame % 4; }
+
+// The state once frame `s.frame` has made its changes.
+KillState NextFrame(KillState s, Profile* profile = nullptr, LandData* land = nullptr) {
+  for (int i = ChangesInFrame(s.frame); i > 0; --i) s = Next(s, profile, land);
+  s.frame += 1;
   return s;
 }
 
@@ -80,7 +92,7 @@ KillState ReadSaved(const std::string& dir) {
   return s;
 }
 
-// The child: change, report, change, report... until killed.
+// The child: a frame of changes, report, a frame, report... until killed.
 [[noreturn]] void RunChild(const std::string& dir, int reportFd) {
   PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
   if (!opened.store) _exit(3);
@@ -93,13 +105,14 @@ KillState ReadSaved(const std::string& dir) {
   s.depth = land->_depth;
   s.tiles = static_cast<int32_t>(land->_tileIds.size());
   for (int i = 0; i < 1000000; ++i) {
-    s = Next(s, profile, land);
+    s = NextFrame(s, profile, land);
+    runtime.RunFrame(1 / 60.f);
     if (write(reportFd, &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(4);
   }
   _exit(0);
 }
 
-TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
+TEST(SaveKill, EveryEndedFrameSurvivesAKill) {
   test::TempDir dir;
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> delayMicros(0, 25000);
@@ -138,15 +151,15 @@ TEST(SaveKill, EveryReportedChangeSurvivesAKill) {
       ++reportsSeen;
     }
     close(fds[0]);
-    if (!reported) last.next = 0;  // the child starts every run with a coin
+    if (!reported) last.next = last.frame = 0;  // the child starts every run with a coin, at frame 0
 
     const KillState saved = ReadSaved(dir.path());
-    const KillState after = Next(last);  // done, but killed before it could report
+    const KillState after = NextFrame(last);  // ended, but killed before it could report
     EXPECT_TRUE(saved.SameStore(last) || saved.SameStore(after))
         << "round " << round << ": saved coin " << saved.coin << " depth " << saved.depth << " tiles " << saved.tiles
         << ", last reported coin " << last.coin << " depth " << last.depth << " tiles " << last.tiles;
     verified = saved;
-    verified.next = 0;
+    verified.next = verified.frame = 0;
   }
   EXPECT_GE(reportsSeen, 40);  // every kill landed in the middle of play
   EXPECT_GT(verified.depth, 0);
