@@ -189,9 +189,6 @@ class Autoplay {
   size_t ownedAtLastLook_ = 0;                       // pets owned when the inventory was last opened
   bool petDoorNext_ = false;                         // on the way into the pet shop: past the spot before its door
   double adEggAt_ = -1e9;                            // game seconds when an egg was last fetched for an advertisement
-  std::optional<Vector2> passedCorner_;              // the last corner of the hole reached on the surface
-  int settingsStep_ = 0;                             // taps of the settings visit made so far (all of them: done)
-  bool settingsTapNext_ = false;                     // the tap found is the settings visit's next
   std::array<Ref<TeleportationTunnel>, 8> tunnels_;  // each land's portal, once looked up
   Ref<MotorRideTrigger> ride_;                       // the ride point, once it is open
   double rideAskedAt_ = -1e9;                        // game seconds when a ride was last asked for

@@ -2,10 +2,12 @@
 // the dimmed game, "WELCOME BACK!", 505 coins and 105 gems, the COINS and GEMS
 // buttons and, with no advertisement loaded, "AD LOADING..." in place of the
 // offer of both.
-#include "engine/core/WallClock.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "examples/ExampleRunner.h"
 #include "examples/GameSceneExample.h"
 #include "game/data/Profile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserDataJson.h"
 
 using namespace zv;
 
@@ -15,8 +17,11 @@ class Setup : public Component {};
 
 void Build() {
   examples::StartGameSceneWith<Setup>([] {
-    Profile::Instance()->SetGotDaily(true);  // a visit stamped now...
-    WallClock::SetOffsetSeconds(630);        // ...and the game comes back 630 s later
+    // The saved record of a visit that ended 630 s ago.
+    UserData visit;
+    visit.lastLogin = Profile::LocalNowSeconds() - 630;
+    visit.gotDaily = true;
+    PlayerPrefs::SetString(Profile::SAVE_NAME, UserDataJson::Write(visit));
   });
 }
 
