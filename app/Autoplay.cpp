@@ -20,9 +20,11 @@
 #include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameFormula.h"
+#include "game/data/LandData.h"
 #include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
 #include "game/sites/BlackRegion.h"
+#include "game/sites/MonumentRegion.h"
 #include "game/sites/MotorRideTrigger.h"
 #include "game/sites/SellRegion.h"
 #include "game/sites/TeleportationTunnel.h"
@@ -129,6 +131,8 @@ const char* Autoplay::GoalName(Goal goal) {
       return "hire workers";
     case Goal::Pets:
       return "buy a pet";
+    case Goal::Build:
+      return "build the monument";
   }
   return "?";
 }
@@ -357,6 +361,16 @@ Land* Autoplay::LandToCross(const Land& land) {
   return GameFormula::GetMineRate(next->landIdx, 0) > here ? next : nullptr;
 }
 
+MonumentRegion* Autoplay::MonumentToBuild(const Land& land) {
+  auto* site = land.monumentRegion ? land.monumentRegion->GetComponent<MonumentRegion>() : nullptr;
+  if (!site || !site->gameObject()->activeInHierarchy() || !site->status || site->mineTotal == 0 || site->IsComplete())
+    return nullptr;
+  if (land.landData)
+    for (const WorkerData& worker : land.landData->workerDatas)
+      if (worker.Hired() && worker.IsBuildStone()) return nullptr;
+  return site;
+}
+
 TeleportationTunnel* Autoplay::OpenTunnel(const Land& land) {
   if (land.landIdx < 0 || land.landIdx >= static_cast<int>(tunnels_.size())) return nullptr;
   Ref<TeleportationTunnel>& known = tunnels_[static_cast<size_t>(land.landIdx)];
@@ -386,6 +400,19 @@ bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& he
   return true;
 }
 
+void Autoplay::WalkIntoDoor(const Transform& door, const Vector3& at, Vector2 hole, bool& past, Vector2& heading) {
+  constexpr float kRunUp = 1.8f;  // the spot before the door, outside its trigger
+  constexpr float kAtDoor = 0.35f;
+  const Vector2 inside = Ground(door.position());
+  const Vector3 out = door.TransformDirection({0, 0, -1});
+  if (!past) {
+    if (WalkTo(at, inside + Vector2{out.x, out.z} * kRunUp, hole, heading)) return;
+    past = true;
+  }
+  heading = inside - Ground(at);
+  if (glm::length(heading) < kAtDoor) past = false;
+}
+
 void Autoplay::Approach(const Vector3& at, Vector2 entry, Vector2 way, float runUp, Vector2 hole, bool onSurface,
                         Vector2& heading) {
   const Vector2 start = entry - way * runUp;
@@ -412,7 +439,11 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
   const int carried = static_cast<int>(player.mineList.size());
   const int own = player.MineCount(land.landIdx);
   const int sellAt = player.IsCapacityInfinite() ? 3 * player.GetMineMax() : player.GetMineMax();
-  if (carried >= sellAt) selling_ = true;
+  if (carried >= sellAt && !selling_) {
+    selling_ = true;
+    buildTrip_ = !builtLast_ && MonumentToBuild(land);
+    builtLast_ = buildTrip_;
+  }
   if (carried == 0) {
     selling_ = false;
     blackFailed_ = false;
@@ -450,6 +481,27 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     const Vector3 entry = elevator ? elevator->GetEnterPos(false) : land.ladderBottom->position();
     Approach(at, Ground(entry), {0, 1}, elevator ? kStageRun : kStairsRun, hole, false, heading);
     return true;
+  }
+
+  if (selling_ && !inHole && buildTrip_) {
+    MonumentRegion* site = MonumentToBuild(land);
+    if (site && own == 0 && !player.isBuilding()) {
+      selling_ = false;  // all built in: the trip is over
+      return false;
+    }
+    if (site) {
+      goal_ = Goal::Build;
+      // Onto the plinth's front, well inside the site.
+      const Vector2 spot = Ground(site->transform()->position()) - Vector2{0, 0.9f};
+      if (WalkTo(at, spot, hole, heading)) {
+        UnstickIfNeeded(at, heading);
+        return true;
+      }
+      if (player.isBuilding()) return false;
+      heading = spot - Ground(at);
+      return glm::length(heading) > 0.05f;
+    }
+    buildTrip_ = false;  // finished (or closed) on the way: the rest goes to the counter
   }
 
   if (selling_ && !inHole) {

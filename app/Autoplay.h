@@ -36,6 +36,12 @@
 // then closes the shop. With a pet not yet looked at, or a pet slot its coins pay for, it opens the inventory, opens
 // the slots it can afford (a slot only once it owns a pet to put there), taps "equip best" and closes it.
 //
+// While the land's monument site is open and its statue unfinished, and none
+// of the land's workers builds stone (no worker hired, or one only), every
+// second full load goes to the monument instead of the counter (the other
+// keeps the pads paid); a statue finished on the way sends the rest to the
+// counter at its tenfold price.
+//
 // It answers every popup: closes the news, sells a found
 // treasure for an advertisement when one is ready (else at once), and once
 // per run opens the settings, switches sound and vibration off and on again
@@ -63,10 +69,12 @@ class Input;
 class Land;
 class MainScene;
 class Mine;
+class MonumentRegion;
 class MotorRideTrigger;
 class Player;
 class TeleportationTunnel;
 class DesktopAdScreen;
+class Transform;
 class UnlockRegion;
 }  // namespace zv
 
@@ -90,7 +98,8 @@ class Autoplay {
     Ride,
     Cross,
     Hire,
-    Pets
+    Pets,
+    Build
   };
 
   // Queues this frame's touches; install with Input::SetScript(std::ref(bot)).
@@ -126,12 +135,19 @@ class Autoplay {
   // buy an egg there, and in the first land, whose shop pays for its first egg.
   static bool PetShopBeforeBridge(const Land& land);
   bool WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading);
+  // Heads into a facility's doorstep trigger `door` (it faces the facility's
+  // pad): to the spot before it, outside the trigger, then in (`past` is set
+  // once that spot is reached); standing in it already with nothing opened,
+  // out and in again.
+  void WalkIntoDoor(const Transform& door, const Vector3& at, Vector2 hole, bool& past, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
   // The pad the land's guidance arrows lead to, when its whole price is held; else null.
   static UnlockRegion* GuidedPadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.
   static Land* LandToCross(const Land& land);
+  // The land's monument site when it is open, its statue takes mines and no worker of the land builds; else null.
+  static MonumentRegion* MonumentToBuild(const Land& land);
   // Workers (AutoplayWorkers.cpp). The next button of the open hiring menu to
   // tap: a buy button worth pressing, the stone switch, else the close button.
   static const GameObject* EmployMenuButton(const MainScene& screen);
@@ -166,6 +182,8 @@ class Autoplay {
   int settleFrames_ = 0;      // frames to wait after a tap before looking again
   bool selling_ = false;      // on the way to sell (set when full, cleared when empty)
   bool blackFailed_ = false;  // the black market sold nothing this trip: use the counter
+  bool buildTrip_ = false;    // this load goes to the monument
+  bool builtLast_ = false;    // the last load went to the monument
   float atSiteSeconds_ = 0;   // game seconds spent standing at a site without a sale
   // Stuck detection: where the character was when it last made headway.
   Vector3 lastProgressAt_{0, 0, 0};

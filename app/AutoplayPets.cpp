@@ -1,7 +1,6 @@
 // The bot's dealings with pets: when to walk into the pet shop, which buttons
 // of the shop, the hatching popup and the inventory to press, and where the
 // pet shop comes in the order of the pads (the rule is written in Autoplay.h).
-#include <glm/geometric.hpp>
 #include <optional>
 #include <string>
 
@@ -26,8 +25,6 @@ namespace zv::app {
 namespace {
 
 constexpr int kPetShopType = 1;
-constexpr float kDoorRunUp = 1.8f;  // the spot before the door, outside its trigger
-constexpr float kAtDoor = 0.35f;
 // An egg for an advertisement (with too few gems for one) is fetched at most
 // this often, in seconds of game time: a free egg now and then, not a trip per
 // advertisement.
@@ -136,19 +133,9 @@ bool Autoplay::GoToPetShop(const Land& land, const Vector3& at, Vector2 hole, Ve
     petDoorNext_ = false;
     return false;
   }
-  const Vector3 doorAt = door->position();
-  const Vector2 inside{doorAt.x, doorAt.z};
-  // The door faces the pad: the spot before it lies that way, outside the trigger.
-  const Vector3 out = door->TransformDirection({0, 0, -1});
-  const Vector2 before = inside + Vector2{out.x, out.z} * kDoorRunUp;
-  if (!petDoorNext_) {
-    if (WalkTo(at, before, hole, heading)) return true;
-    petDoorNext_ = true;
-    if (!rich) adEggAt_ = Time::timeAsDouble();  // this trip is the advertised egg's
-  }
-  heading = inside - Vector2{at.x, at.z};
-  // In the doorway and no shop came up (the bot stood in it already): out and in again.
-  if (glm::length(heading) < kAtDoor) petDoorNext_ = false;
+  const bool wasPast = petDoorNext_;
+  WalkIntoDoor(*door, at, hole, petDoorNext_, heading);
+  if (!wasPast && petDoorNext_ && !rich) adEggAt_ = Time::timeAsDouble();  // this trip is the advertised egg's
   return true;
 }
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kWorkerShopType = 0;
 constexpr int kMonumentType = 2;
-constexpr float kDoorRunUp = 1.8f;  // the spot before the door, outside its trigger
-constexpr float kAtDoor = 0.35f;
 
 float Coins() {
   const Profile* profile = Profile::Instance();
@@ -110,19 +108,7 @@ bool Autoplay::GoToWorkerShop(const Land& land, const Vector3& at, Vector2 hole,
     shopDoorNext_ = false;
     return false;
   }
-  const Vector3 doorAt = door->position();
-  const Vector2 inside{doorAt.x, doorAt.z};
-  // The door faces the pad: the spot before it lies that way, outside the trigger.
-  const Vector3 out = door->TransformDirection({0, 0, -1});
-  const Vector2 before = inside + Vector2{out.x, out.z} * kDoorRunUp;
-  const Vector2 here{at.x, at.z};
-  if (!shopDoorNext_) {
-    if (!WalkTo(at, before, hole, heading)) shopDoorNext_ = true;
-    return true;
-  }
-  heading = inside - here;
-  // In the doorway and no menu came up (the bot stood in it already): out and in again.
-  if (glm::length(heading) < kAtDoor) shopDoorNext_ = false;
+  WalkIntoDoor(*door, at, hole, shopDoorNext_, heading);
   return true;
 }
 

@@ -129,6 +129,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->option_text("L,T,R,B");
   cli.add_flag("--debug-panel", o.debugPanel,
                "Show the debug panel's button (ad timers, test buttons, cheats, the F3 overlay) in any build");
+  cli.add_flag("--verbose", o.verbose,
+               "Show every log line on the terminal (by default only warnings and errors; all go to zorvalune.log "
+               "in the data folder)");
   auto* exportSave = cli.add_option("--export-save", o.exportSave, "Write the whole saved game to FILE (JSON) and quit")
                          ->option_text("FILE");
   cli.add_option("--import-save", o.importSave,

@@ -26,6 +26,7 @@ struct Options {
   std::optional<int64_t> loseContextAt;  // a debug hook: the GL context is thrown away before this frame
   std::array<int, 4> safeArea{};         // simulated phone insets in pixels: left, top, right, bottom
   bool debugPanel = false;               // show the debug panel's button in any build
+  bool verbose = false;                  // every log line on the terminal, not only warnings and errors
   std::string exportSave;                // write the saved game to this file, then quit
   std::string importSave;                // replace the saved game from this file, then quit
 };

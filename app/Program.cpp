@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -12,9 +14,11 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/LogFile.h"
 #include "app/PerfReport.h"
 #include "app/Report.h"
 #include "app/SaveCommand.h"
+#include "app/StatusLine.h"
 #include "app/Timeline.h"
 #include "app/Tuning.h"
 #include "content/Content.h"
@@ -153,6 +157,10 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     return 1;
   }
   Application::SetPersistentDataPath(dataDir);
+  // The game's own log lines go to a file beside the save; the terminal keeps
+  // warnings and errors (everything with --verbose).
+  LogFile logFile(dataDir);
+  logFile.Install(o.verbose);
   // The saved game opens before anything can read it; a directory that another
   // running copy holds is refused (two copies writing one save mix it up).
   PreferenceStore::OpenResult prefs = PreferenceStore::OpenDirectory(dataDir);
@@ -234,12 +242,24 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     Autoplay bot;
     if (o.autoplay) Input::Current().SetScript(std::ref(bot));
 
+    // A headless run with no end says what it is doing and shows that it lives.
+    std::optional<StatusLine> status;
+    if (headless && !o.seconds && !o.frames) {
+      status.emplace(stderr, isatty(STDERR_FILENO) != 0);
+      status->Start(dataDir);
+    }
     // The timeline samples the state each step leaves, before the next one.
     FrameHook hook = onFrame;
-    if (timeline) {
-      hook = [&timeline, &runtime, &onFrame](uint64_t frame) {
-        timeline->Sample(runtime.clock().unscaledTime);
+    if (status) {
+      hook = [&status, &runtime, onFrame](uint64_t frame) {
+        status->Tick(runtime.clock().unscaledTime);
         if (onFrame) onFrame(frame);
+      };
+    }
+    if (timeline) {
+      hook = [&timeline, &runtime, inner = hook](uint64_t frame) {
+        timeline->Sample(runtime.clock().unscaledTime);
+        if (inner) inner(frame);
       };
     }
 
@@ -247,6 +267,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     RunFrames(runtime, window.get(), o, hook, stats);
     stats.wallSeconds = std::chrono::duration<double>(SteadyClock::now() - wallStart).count();
     stats.simSeconds = runtime.clock().unscaledTime;
+    if (status) status->Finish();
     if (wantScreenshot && renderer && !WriteScreenshot(*renderer, o.screenshot)) exitCode = 1;
     report = BuildReport(stats);
     report["perf"] = PerfReport(runtime.profiler());

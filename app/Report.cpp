@@ -95,9 +95,10 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["minesCollected"] = play.minesCollected;
   r["counters"]["minesSold"] = play.minesSold;
   r["counters"]["coinsEarned"] = play.coinsEarned;
+  r["counters"]["minesBuilt"] = play.minesBuilt;
   r["counters"]["workerMinesSold"] = play.workerMinesSold;
   r["counters"]["tunnelMinesSold"] = play.tunnelMinesSold;
-  for (const IncomeSource& source : kIncomeSources) r["counters"][std::string(source.name)] = play.*source.coins;
+  for (const IncomeSource& source : kIncomeSources) r["counters"][std::string(source.name)] = source.coins(play);
   r["counters"]["coinsSpent"] = play.coinsSpent;
   r["counters"]["popups"] = {{"levelUp", play.popups.levelUp},   {"unlock", play.popups.unlock},
                              {"monument", play.popups.monument}, {"treasure", play.popups.treasure},

@@ -13,6 +13,7 @@
 #include "game/data/GameFormula.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
+#include "game/pets/PetInventoryData.h"
 #include "game/services/BaseAdsManager.h"
 
 namespace zv::app {
@@ -62,9 +63,10 @@ int CurrentLand() {
 std::string Timeline::Header() {
   std::string h = "simSeconds,level,exp,coins,gems,coinsEarned,coinsSpent,land";
   for (int i = 0; i < GameFormula::kLandCount; ++i)
-    h += ",land" + std::to_string(i) + "Depth,land" + std::to_string(i) + "Workers";
+    h += ",land" + std::to_string(i) + "Depth,land" + std::to_string(i) + "Workers,land" + std::to_string(i) +
+         "Monument";
   for (const IncomeSource& source : kIncomeSources) (h += ',') += source.name;
-  h += ",adsRequested,adsShown,adsPaid,milestone";
+  h += ",petsOwned,petBonus,adsRequested,adsShown,adsPaid,milestone";
   return h;
 }
 
@@ -85,6 +87,12 @@ std::string Timeline::NewMilestones() {
     if (!found.empty()) found += '|';
     found += name;
   };
+  // Milestones the game counts rather than posts.
+  const PlayCounters& play = PlayCounters::Current();
+  for (uint64_t i = eggsSeen_; i < play.eggsHatched; ++i) add("eggHatched");
+  for (uint64_t i = welcomeBacksSeen_; i < play.popups.welcomeBack; ++i) add("welcomeBack");
+  eggsSeen_ = play.eggsHatched;
+  welcomeBacksSeen_ = play.popups.welcomeBack;
   const uint64_t landChanges = Posts(counts, GameEvent::OnLandChange);
   if (landChanges != landChangesSeen_) {
     landChangesSeen_ = landChanges;
@@ -118,24 +126,28 @@ void Timeline::Finish(double simSeconds) {
 
 void Timeline::WriteRow(double simSeconds, const std::string& milestone) {
   lastRowAt_ = simSeconds;
-  const Profile* profile = Profile::Instance();
+  Profile* profile = Profile::Instance();
   const PlayCounters& play = PlayCounters::Current();
   char time[32];
   std::snprintf(time, sizeof time, "%.3f", simSeconds);
   out_ << time << ',' << (profile ? profile->Level() : 0) << ',' << (profile ? profile->Exp() : 0) << ','
        << Number(profile ? profile->Coin() : 0.f) << ',' << (profile ? profile->Gem() : 0) << ','
        << Number(play.coinsEarned) << ',' << Number(play.coinsSpent) << ',' << CurrentLand();
-  std::array<int, GameFormula::kLandCount> depth{}, workers{};
+  std::array<int, GameFormula::kLandCount> depth{}, workers{}, monument{};
+  monument.fill(-1);
   if (const LandProfile* lands = LandProfile::Instance()) {
     for (const auto& land : lands->data.landDatas) {
       if (land->landIdx < 0 || land->landIdx >= GameFormula::kLandCount) continue;
       depth[land->landIdx] = land->_depth;
+      monument[land->landIdx] = land->monumentRemain;
       workers[land->landIdx] = static_cast<int>(std::count_if(land->workerDatas.begin(), land->workerDatas.end(),
                                                               [](const WorkerData& w) { return w._hired; }));
     }
   }
-  for (int i = 0; i < GameFormula::kLandCount; ++i) out_ << ',' << depth[i] << ',' << workers[i];
-  for (const IncomeSource& source : kIncomeSources) out_ << ',' << Number(play.*source.coins);
+  for (int i = 0; i < GameFormula::kLandCount; ++i) out_ << ',' << depth[i] << ',' << workers[i] << ',' << monument[i];
+  for (const IncomeSource& source : kIncomeSources) out_ << ',' << Number(source.coins(play));
+  PetInventoryData* pets = profile ? profile->PetInInventory() : nullptr;
+  out_ << ',' << (pets ? pets->petNewDatas.size() : 0) << ',' << Number(pets ? pets->TotlaBonus() : 1.f);
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   out_ << ',' << ads.adsRequested << ',' << ads.adsShown << ',' << ads.adsPaid << ',' << milestone << '\n';
 }

@@ -38,6 +38,8 @@ class Timeline {
   double lastRowAt_ = -1;
   std::map<GameEvent, uint64_t> seenPosts_;
   std::set<int> landsEntered_;
+  uint64_t eggsSeen_ = 0;
+  uint64_t welcomeBacksSeen_ = 0;
   uint64_t landChangesSeen_ = 0;
 };
 

@@ -102,19 +102,27 @@ static void BM_PlayerSellingInThePortal(benchmark::State& state) {
     const float floor = (1.f - float(land.digDepth)) * Land::LAYER_HEIGHT;
     const Vector3 aside = land.digGroup->TransformPoint({-1.f, floor + 0.05f, -1.f});
     const Vector3 portal = land.digGroup->TransformPoint({2.f, floor + 0.05f, -0.5f});
+    // Out of the portal, a new basket, and back in (outside the timing and the count).
+    auto nextSale = [&] {
+      test::g_counting = false;
+      player.transform()->SetPosition(aside);
+      rt.RunFrame(1 / 60.f);
+      player.AddMine(100);
+      test::g_counting = true;
+      player.transform()->SetPosition(portal);
+    };
     player.transform()->SetPosition(aside);
     rt.RunSeconds(1.f);
+    for (int frame = 0; frame < 400; ++frame) {  // the pools grow to what sales this close need
+      if (frame % 40 == 0) nextSale();
+      rt.RunFrame(1 / 60.f);
+    }
     int frames = 0;
     test::g_allocations = 0;
     for (auto _ : state) {
       if (frames % 40 == 0) {
         state.PauseTiming();
-        test::g_counting = false;
-        player.transform()->SetPosition(aside);
-        rt.RunFrame(1 / 60.f);
-        player.AddMine(100);
-        test::g_counting = true;
-        player.transform()->SetPosition(portal);
+        nextSale();
         state.ResumeTiming();
       }
       rt.RunFrame(1 / 60.f);

@@ -36,7 +36,7 @@ namespace {
 constexpr int kMinFigurePixels = 1000;
 constexpr int kSettleFrames = 60;  // the camera eases onto a moved player
 
-const int kDepths[] = {0, 2, 3, 5, 10, 15, 20, 25, 40, 120};
+const int kDepths[] = {0, 2, 3, 5, 10, 15, 20, 22, 24, 30, 40, 120};
 struct Spot {
   const char* name;
   float x, z;  // from the hole's centre

@@ -5,6 +5,11 @@
 # and writes summary.md, all into DIR.
 #   tools/balance.sh [--seeds K] [--hours H] [--out DIR]   (defaults: 5, 10, balance/)
 #   tools/balance.sh --replot [--out DIR]   draws DIR's timelines again without playing
+#   tools/balance.sh --bouts PLAY,AWAY,COUNT [--seeds K] [--out DIR]   play as a player
+#     does: COUNT bouts of PLAY simulated seconds with AWAY seconds of wall clock
+#     between them (the welcome back pays for those), through the real program
+#     restarted on the same saved game; e.g. 600,28800,14 is ten minutes twice a
+#     day for a week. A seed's timeline joins its bouts on the play-time axis.
 #   tools/balance.sh --tuning FILE [--seeds K] [--hours H] [--out DIR]   the comparison:
 #     the same seeds played with the shipped values (DIR/baseline/) and with the
 #     file's changed tuning tables (DIR/tuned/), each drawn as above, then both
@@ -18,7 +23,11 @@ hours=10
 out=balance
 replot=0
 tuning=
-usage() { echo "usage: tools/balance.sh [--seeds K] [--hours H] [--out DIR] [--replot] [--tuning FILE]" >&2; exit 2; }
+bouts=
+usage() {
+  echo "usage: tools/balance.sh [--seeds K] [--hours H | --bouts PLAY,AWAY,COUNT] [--out DIR] [--replot] [--tuning FILE]" >&2
+  exit 2
+}
 while [ $# -gt 0 ]; do
   case "$1" in
     --seeds) [ $# -ge 2 ] || usage; seeds=$2; shift 2 ;;
@@ -26,6 +35,7 @@ while [ $# -gt 0 ]; do
     --out) [ $# -ge 2 ] || usage; out=$2; shift 2 ;;
     --replot) replot=1; shift ;;
     --tuning) [ $# -ge 2 ] || usage; tuning=$2; shift 2 ;;
+    --bouts) [ $# -ge 2 ] || usage; bouts=$2; shift 2 ;;
     -h|--help) usage ;;
     *) echo "balance: unknown option $1" >&2; usage ;;
   esac
@@ -33,6 +43,14 @@ done
 [[ "$seeds" =~ ^[1-9][0-9]*$ ]] || { echo "balance: --seeds must be a whole number of 1 or more" >&2; exit 2; }
 [[ "$hours" =~ ^([0-9]+\.?[0-9]*|\.[0-9]+)$ ]] && awk -v h="$hours" 'BEGIN { exit !(h > 0) }' ||
   { echo "balance: --hours must be a number above 0" >&2; exit 2; }
+if [ -n "$bouts" ]; then
+  [[ "$bouts" =~ ^([1-9][0-9]*),([0-9]+),([1-9][0-9]*)$ ]] ||
+    { echo "balance: --bouts is PLAY,AWAY,COUNT in whole seconds and bouts, e.g. 600,28800,14" >&2; exit 2; }
+  boutPlay=${BASH_REMATCH[1]}
+  boutAway=${BASH_REMATCH[2]}
+  boutCount=${BASH_REMATCH[3]}
+  (( boutPlay % 60 == 0 )) || { echo "balance: a bout's play is whole minutes (a multiple of 60 s)" >&2; exit 2; }
+fi
 command -v gnuplot >/dev/null || { echo "balance: gnuplot is missing (tools/setup.sh installs it)" >&2; exit 1; }
 
 # The comparison: both runs at once (each plays its seeds in parallel), then
@@ -43,7 +61,7 @@ if [ -n "$tuning" ]; then
   if [ "$replot" -eq 0 ] && [ -z "${ZORVALUNE:-}" ] && [ ! -x build/zorvalune ]; then
     bash tools/build.sh plain zorvalune
   fi
-  args=(--seeds "$seeds" --hours "$hours")
+  args=(--seeds "$seeds" --hours "$hours" ${bouts:+--bouts "$bouts"})
   [ "$replot" -eq 1 ] && args=(--replot)
   bash "$0" "${args[@]}" --out "$out/baseline" & base=$!
   BALANCE_TUNING=$tuning bash "$0" "${args[@]}" --out "$out/tuned" & tuned=$!
@@ -88,19 +106,34 @@ fi
 [ -x "$game" ] || { echo "balance: no game at $game" >&2; exit 1; }
 
 mkdir -p "$out"
-rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/income-*.csv "$out"/*.png
+rm -f "$out"/seed-*.csv "$out"/seed-*.json "$out"/seed-*.log "$out"/bout-*.csv "$out"/income-*.csv "$out"/*.png
 seconds=$(awk -v h="$hours" 'BEGIN { printf "%.3f", h * 3600 }')
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-# Each seed plays from a fresh saved game of its own.
+# One seed from a fresh saved game of its own: one run, or its bouts one after
+# the other, each bout a new start of the program with the wall clock moved on
+# by the time away so far (and a seed of its own, as a new session would have).
+play() {
+  local seed=$1 data="$out/data-$1"
+  rm -rf "$data"
+  if [ -z "$bouts" ]; then
+    "$game" --headless --fast --autoplay --seed "$seed" --seconds "$seconds" --data-dir "$data" \
+      ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
+      --timeline "$out/seed-$seed.csv" --report "$out/seed-$seed.json" >"$out/seed-$seed.log" 2>&1
+    return
+  fi
+  local k
+  for k in $(seq 0 $((boutCount - 1))); do
+    "$game" --headless --fast --autoplay --seed "$((seed * 1000 + k))" --seconds "$boutPlay" --data-dir "$data" \
+      --clock-offset "$((k * boutAway))" ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
+      --timeline "$out/bout-$seed-$k.csv" --report "$out/seed-$seed.json" >>"$out/seed-$seed.log" 2>&1 || return 1
+  done
+  python3 tools/balance_summary.py --join-bouts "$out" "$seed" "$boutCount" "$boutPlay" "$boutAway"
+}
 start=$(date +%s.%N)
 pids=()
 for seed in $(seq 1 "$seeds"); do
-  data="$out/data-$seed"
-  rm -rf "$data"
-  "$game" --headless --fast --autoplay --seed "$seed" --seconds "$seconds" --data-dir "$data" \
-    ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
-    --timeline "$out/seed-$seed.csv" --report "$out/seed-$seed.json" >"$out/seed-$seed.log" 2>&1 &
+  play "$seed" &
   pids+=($!)
 done
 failed=0

@@ -198,8 +198,58 @@ def compare(out):
         f.write("\n".join(lines) + "\n")
 
 
+def counted(column):
+    """Columns that count from the start of a run (the program's counters) rather
+    than show the saved game's state: joined bouts add them up."""
+    return column in ("coinsEarned", "coinsSpent", "adsRequested", "adsShown", "adsPaid") or column.endswith("CoinsEarned")
+
+
+def join_bouts(out, seed, count, play, away):
+    """DIR/seed-N.csv from the bouts' timelines DIR/bout-N-K.csv: time is play
+    time (each bout starts where the last one ended), the counters go on from
+    the last bout's totals, a land counts as opened once, and a column
+    calendarHours says when on the wall clock a row was played."""
+    header, rows, seen_lands, carried = None, [], set(), {}
+    for k in range(count):
+        bout = read(os.path.join(out, f"bout-{seed}-{k}.csv"))
+        if header is None:
+            header = list(bout[0].keys())
+        last = {}
+        for i, r in enumerate(bout):
+            t = float(r["simSeconds"])
+            row = dict(r)
+            row["simSeconds"] = f"{t + k * play:.3f}"
+            row["calendarHours"] = f"{(t + k * (play + away)) / 3600:.6f}"
+            for c in header:
+                if counted(c):
+                    row[c] = f"{float(r[c]) + carried.get(c, 0.0):g}"
+            names = []
+            for name in filter(None, r["milestone"].split("|")):
+                if name == "landOpened":
+                    if r["land"] in seen_lands:
+                        continue
+                    seen_lands.add(r["land"])
+                names.append(name)
+            row["milestone"] = "|".join(names)
+            # A bout's first row repeats the last one's closing row on the same
+            # minute; it stays only for a milestone of its own.
+            if k == 0 or i > 0 or t > 0 or names:
+                rows.append(row)
+            last = r
+        for c in header:
+            if counted(c):
+                carried[c] = carried.get(c, 0.0) + float(last[c])
+    columns = header[:-1] + ["calendarHours", header[-1]]
+    with open(os.path.join(out, f"seed-{seed}.csv"), "w", newline="") as f:
+        w = csv.DictWriter(f, fieldnames=columns, lineterminator="\n")
+        w.writeheader()
+        w.writerows(rows)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "--compare":
         compare(sys.argv[2])
+    elif sys.argv[1] == "--join-bouts":
+        join_bouts(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5]), float(sys.argv[6]))
     else:
         main(sys.argv[1])

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks tools/balance.sh on a short run of two seeds: the timelines, plots and
 # summary are written, the plots are PNG images, and the summary's times to the
-# first level-up, its final levels and the counter's income agree with the timelines.
+# first level-up, its final levels and the counter's income agree with the timelines;
+# and a run in bouts joins its timelines and is paid the welcome back.
 #   tools/check_balance.sh GAME
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,4 +42,15 @@ c=$(col "$out/seed-1.csv" counterCoinsEarned)
 counter=$(for s in 1 2; do tail -1 "$out/seed-$s.csv" | cut -d, -f"$c"; done | sort -g | tr '\n' ' ')
 expect=$(echo "$counter" | awk '{ printf "| counter | %g | %g | %g |", ($1 + $2) / 2, $1, $2 }')
 grep -qF "$expect" "$out/summary.md" || fail "summary's counter income row is not \"$expect\": $(grep '| counter' "$out/summary.md")"
+# Bouts: two of a minute with an hour away; the joined timeline runs on for two
+# minutes of play, the second bout opens the welcome back, and its coins count.
+ZORVALUNE=$game bash tools/balance.sh --seeds 1 --bouts 60,3600,2 --out "$out/bouts" >/dev/null
+b="$out/bouts/seed-1.csv"
+[ -s "$b" ] && [ -s "$out/bouts/income.png" ] || fail "the bouts' timeline or plots are missing"
+grep -q welcomeBack "$b" || fail "the second bout opened no welcome back"
+last=$(tail -1 "$b")
+t=$(echo "$last" | cut -d, -f"$(col "$b" simSeconds)")
+w=$(echo "$last" | cut -d, -f"$(col "$b" welcomeBackCoinsEarned)")
+awk -v t="$t" -v w="$w" 'BEGIN { exit !(t > 119 && t < 121 && w > 0) }' ||
+  fail "the joined bouts end at $t s of play with $w welcome-back coins"
 echo "check_balance: ok"

@@ -50,11 +50,16 @@ CircleAdButton* Build(const Look& look, Transform* column) {
   button->circleBar = ring;
 
   GameObject* face = Stretch("Face", go->transform(), 14);
-  Disc(face, look.color);
+  button->face = Disc(face, look.color);
   LabelAt("Sign", face->transform(), {0, 14}, {130, 90}, look.sign, look.signSize, colors::kWhite);
   LabelAt("Caption", face->transform(), {0, -38}, {130, 36}, look.caption, 28, colors::kWhite);
 
   button->adIcon = AdBadge(go->transform(), {62, 62}, 44)->GetComponent<Image>();
+  // Left of the button, where the finger does not cover it.
+  GameObject* tip = Rect("NoAdTip", go->transform(), kMiddle, {-230, 0}, {280, 90});
+  Panel(tip, {0.08f, 0.09f, 0.14f, 0.85f}, 18);
+  Label(tip->transform(), "No video yet,\ntry again soon", 30, colors::kWhite);
+  button->noAdTip = tip;
   if (look.type == Type::SpeedUp) {
     // The offer's time running out, under the button.
     GameObject* bar = Rect("ExpiryBar", go->transform(), kMiddle, {0, -kSize / 2 - 22}, {150, 20});

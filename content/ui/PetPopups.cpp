@@ -153,7 +153,7 @@ void BuildShop(PetSystem& system, PetEggOutcome& egg, Transform* canvas) {
   pop->adsImage = AdBadge(pop->watchAdBtn->transform(), {-110, 0}, 64);
   pop->closeBtn = CloseCross(t, [] {})->GetComponent<Button>();
   pop->maskPanel = Highlight(t, {210, -580}, {380, 150});
-  pop->gesture = Hand(t, {330, -480})->transform();
+  pop->gesture = Hand(pop->maskPanel->transform(), {120, 100})->transform();  // shown with the mask
 }
 
 void BuildEggOutcome(PetSystem& system, PetEggOutcome& egg, Transform* root) {
@@ -168,8 +168,10 @@ void BuildEggOutcome(PetSystem& system, PetEggOutcome& egg, Transform* root) {
   egg.petRarityText = LabelAt("Rarity", t, {0, -140}, {860, 60}, "", 44, colors::kSoftWhite);
   egg.petbuffText = LabelAt("Buff", t, {0, -210}, {860, 70}, "", 56, colors::kGold);
   egg.closeBtn = CloseCross(t, [] {})->GetComponent<Button>();
+  // The tutorial's first hatch: the mask round the close button with its hand;
+  // closing leads on to the HUD's pet button, where the next hand waits.
   egg.maskPanel = Highlight(t, {415, 515}, {110, 110});
-  egg.gestureNext = Hand(t, {330, 420})->transform();
+  egg.gesture = Hand(egg.maskPanel->transform(), {-85, -95})->transform();
   // The buttons are the popup's own (hidden with the result while an egg hatches).
   Text* price = nullptr;
   egg.diamondBtn = GemButton("DiamondButton", root, {210, -420}, &price, [] {});
@@ -179,7 +181,6 @@ void BuildEggOutcome(PetSystem& system, PetEggOutcome& egg, Transform* root) {
   LabelAt("Egg", egg.adsImage->transform(), {200, 0}, {160, 100}, "EGG", 60, colors::kWhite);
   egg.loadingText =
       LabelAt("Loading", egg.watchAdBtn->transform(), {0, 0}, {360, 100}, "LOADING", 48, colors::kSoftWhite);
-  egg.gesture = Hand(root, {330, -330})->transform();
   // The hatch: the glow and the flash behind the egg, the egg, the pet it reveals.
   GameObject* magic = Rect("EggMagic", root, kMiddle, {0, 150}, {560, 560});
   Disc(magic, {1, 0.85f, 0.3f, 0.45f});
@@ -202,19 +203,20 @@ void BuildInventory(PetSystem& system, PetEquip& equip, Transform* canvas, PetIn
   pop->petSystem = &system;
   pop->petEquip = &equip;
   Transform* t = root->transform();
-  GameObject* card = Card(t, "Panel", {1000, 1720}, kPetPink, "MY PETS");
-  pop->buffText = LabelAt("Bonus", card->transform(), {0, 690}, {900, 70}, "TOTAL BONUS:x 1.0", 50, colors::kGold);
+  GameObject* card = Card(t, "Panel", {1000, 1760}, kPetPink, "MY PETS");
+  pop->buffText = LabelAt("Bonus", card->transform(), {0, 770}, {900, 70}, "TOTAL BONUS:x 1.0", 50, colors::kGold);
   Ref<PetInventoryPop> p = pop;
   CloseCross(card->transform(), [p] {
     if (p) p->ClosePetInventory();
   });
-  const Vector2 size{270, 350};
+  // The three equip slots under the bonus, a line, then the page of nine in three rows.
+  const Vector2 size{250, 330};
   for (int k = 0; k < 12; ++k) {
     const bool equipSlot = k < 3;
-    const int row = equipSlot ? 0 : 1 + (k - 3) / 3, column = equipSlot ? k : (k - 3) % 3;
-    const float y = equipSlot ? 450.f : 40.f - 370.f * float(row - 1);
-    GameObject* slot = Rect(("Pet" + std::to_string(k + 1)).c_str(), t, kMiddle, {-300.f + 300.f * float(column), y},
-                            equipSlot ? Vector2{270, 350} : size);
+    const int row = equipSlot ? 0 : (k - 3) / 3, column = equipSlot ? k : (k - 3) % 3;
+    const float y = equipSlot ? 560.f : 190.f - 345.f * float(row);
+    GameObject* slot =
+        Rect(("Pet" + std::to_string(k + 1)).c_str(), t, kMiddle, {-290.f + 290.f * float(column), y}, size);
     SlotWidgets(slot->transform(), size, false);
     MakeButton(slot, [] {});
     GameObject* cover = Stretch("Equip_Empty", slot->transform(), 0);
@@ -230,14 +232,17 @@ void BuildInventory(PetSystem& system, PetEquip& equip, Transform* canvas, PetIn
     MakeButton(lock, [] {});
     lock->SetActive(false);
   }
-  LabelAt("Equipped", t, {0, 660 - 410}, {600, 50}, "", 36, colors::kSoftWhite);
-  pop->preBtn = TextButton("PreButton", t, {-330, -760}, {160, 120}, colors::kBlue, "<", 80, [] {});
-  pop->nextBtn = TextButton("NextButton", t, {330, -760}, {160, 120}, colors::kBlue, ">", 80, [] {});
-  pop->pageText = LabelAt("Page", t, {-160, -760}, {140, 80}, "1/1", 52, colors::kWhite);
-  pop->equipBestBtn =
-      TextButton("EquipBestButton", t, {110, -760}, {300, 120}, colors::kGreen, "EQUIP BEST", 48, [] {});
-  pop->maskPanel = Highlight(t, {110, -760}, {300, 120});
-  pop->gesture = Hand(t, {250, -680})->transform();
+  Panel(Rect("Divider", t, kMiddle, {0, 375}, {880, 6}), colors::kPanelEdge, 3);
+  pop->preBtn = TextButton("PreButton", t, {-360, -745}, {150, 110}, colors::kBlue, "<", 80, [] {});
+  pop->nextBtn = TextButton("NextButton", t, {360, -745}, {150, 110}, colors::kBlue, ">", 80, [] {});
+  pop->pageText = LabelAt("Page", t, {-200, -745}, {140, 80}, "1/1", 52, colors::kWhite);
+  pop->equipBestBtn = TextButton("EquipBestButton", t, {90, -745}, {320, 110}, colors::kGreen, "EQUIP BEST", 48, [] {});
+  pop->maskPanel = Highlight(t, {90, -745}, {320, 110});
+  pop->gesture = Hand(pop->maskPanel->transform(), {140, 80})->transform();
+  // The inventory's tutorial ends with its lesson: equip best tapped.
+  pop->equipBestBtn->onClick.AddListener([mask = Ref<GameObject>(pop->maskPanel)] {
+    if (mask) mask->SetActive(false);
+  });
   *out = pop;
 }
 
@@ -304,13 +309,15 @@ void BuildPetSystem(Transform* hud, Camera* uiCamera) {
   Label(hint->transform(), "TAP!", 48, {0.35f, 0.15f, 0.02f, 1})->outlineWidth = 0.f;
   hint->SetActive(false);
   egg->nextPet = hint;
+  egg->gestureNext = hint->transform();
   Ref<PetInventoryPop> inv = inventory;
   Ref<GameObject> hintRef = hint;
-  MakeButton(button, [inv, hintRef] {
+  Ref<PetEggOutcome> eggRef = egg;
+  MakeButton(button, [inv, hintRef, eggRef] {
     if (!inv) return;
     // After the first hatch the inventory opens with its own hint.
     if (hintRef && hintRef->activeSelf()) {
-      hintRef->SetActive(false);
+      if (eggRef) eggRef->CloseNextHint();
       inv->OpenPetInventoryFirst();
     } else {
       inv->OpenPetInventory();

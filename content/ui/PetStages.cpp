@@ -18,15 +18,17 @@ namespace {
 
 constexpr float kStageHeight = 2.f;  // world units the camera sees top to bottom (its width is twice that)
 constexpr float kCellWidth = 0.26f;  // of the texture's width
-constexpr float kPetScale = 0.78f;
+constexpr float kPetScale = 0.62f;
 constexpr Vector3 kStagesAt{0, -1000, 0};
 constexpr float kStageSpacing = 20.f;
 
-// The centre of pet `id`'s cell in the stage's own units (x right, y up, origin in the middle).
+// The centre of pet `id`'s cell in the stage's own units (y up, origin in the
+// middle). The camera looks back along -z, so the picture's left is the
+// stage's +x: column 0, at the picture's left, stands at the stage's right.
 Vector2 CellCentre(int id) {
   const int row = id >= 3 ? 1 : 0, column = id - 3 * row;
   const float width = 2.f * kStageHeight;
-  return {-0.5f * width + (kCellWidth * (float(column) + 0.5f)) * width, -0.5f * kStageHeight + 0.5f + float(row)};
+  return {0.5f * width - (kCellWidth * (float(column) + 0.5f)) * width, -0.5f * kStageHeight + 0.5f + float(row)};
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ std::vector<PetInShopAnimation*> BuildPetStages() {
       if (!pet) continue;
       pet->transform()->SetLocalPosition({c.x, c.y - 0.42f, 0});
       pet->transform()->SetLocalScale(Vector3(kPetScale));
-      pet->transform()->SetLocalEulerAngles({0, 155, 0});  // three quarters towards the camera
+      pet->transform()->SetLocalEulerAngles({0, 35, 0});  // facing +z, the camera, three quarters on
       if (auto* capsule = pet->GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
       show->animators.emplace_back(pet->GetComponent<Animator>());
     }

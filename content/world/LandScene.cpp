@@ -55,6 +55,32 @@ GameObject* HoleWalls(const char* name, Transform* parent, float top, float heig
   return go;
 }
 
+// A low fence round the rim of a dug hole, open where the ladder comes up:
+// the way in and out once the hole is dug. `rim` is the ground's height in
+// `parent`'s space; the fence stands on the wall line.
+void RimFence(Transform* parent, float rim, float ladderX) {
+  constexpr Color kWood{0.58f, 0.38f, 0.21f, 1};
+  constexpr float kGap = 0.55f;  // half the opening at the ladder
+  constexpr float kRail = 0.1f, kHeight = 0.7f;
+  GameObject* fence = Child("RimFence", parent, {0, rim, 0});
+  Transform* f = fence->transform();
+  const float e = kHoleHalf + 0.5f * kRim, len = 2 * (kHoleHalf + kRim);
+  // The far side in two pieces either side of the ladder.
+  const float left = ladderX - kGap + 0.5f * len, right = 0.5f * len - ladderX - kGap;
+  const float y = kHeight - 0.5f * kRail;
+  Shape(PrimitiveType::Box, "Rail", f, kWood, {-0.5f * len + 0.5f * left, y, e}, {left, kRail, kRail});
+  Shape(PrimitiveType::Box, "Rail", f, kWood, {0.5f * len - 0.5f * right, y, e}, {right, kRail, kRail});
+  Shape(PrimitiveType::Box, "Rail", f, kWood, {0, y, -e}, {len, kRail, kRail});
+  for (float x : {-e, e}) Shape(PrimitiveType::Box, "Rail", f, kWood, {x, y, 0}, {kRail, kRail, len});
+  // Posts at the corners, every unit along the sides and at the opening's edges.
+  const float postAt[] = {-e, -1.5f, -0.5f, 0.5f, e};
+  for (float a : postAt)
+    for (const Vector3& at : {Vector3{a, 0, -e}, Vector3{-e, 0, a}, Vector3{e, 0, a}})
+      Shape(PrimitiveType::Box, "Post", f, kWood, at + Vector3{0, 0.5f * kHeight, 0}, {0.14f, kHeight, 0.14f});
+  for (float x : {-e, -1.5f, ladderX - kGap, ladderX + kGap, e})
+    Shape(PrimitiveType::Box, "Post", f, kWood, {x, 0.5f * kHeight, e}, {0.14f, kHeight, 0.14f});
+}
+
 // The ground around the hole: one framed slab (its look is the land's surface
 // material, set by the land) and four solid boxes to walk on.
 DigPlane* BuildGround(Transform* land) {
@@ -123,6 +149,9 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   // on); until then they lie under the ground, so that a new land's first
   // layer, level with the ground, can be walked onto from any side.
   land->innerCollide = HoleWalls("InnerCollide", t, kGroundTop + 1.5f, 3.5f);
+  // Shown with the rim's walls, once the land is dug.
+  RimFence(land->innerCollide->transform(), kGroundTop - land->innerCollide->transform()->localPosition().y,
+           kLadderFootLocal.x);
   land->dynamicInnerCollide = HoleWalls("DynamicInnerCollide", t, kGroundTop - 0.05f, 1.95f)->transform();
   // Under the three layers whose tiles are out (current and two below).
   land->dynamicCollide = Solid("DynamicCollide", t, {0, kGroundTop - 1.5f - 0.15f, 0}, {5, 0.3f, 5})->transform();

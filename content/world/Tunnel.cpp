@@ -21,7 +21,7 @@ namespace {
 // The portal's anchor stands this high over the floor (TeleportationTunnel::HolePosition).
 constexpr float kAnchorHeight = 2.f;
 constexpr Color kViolet{0.72f, 0.42f, 1.f, 1};
-constexpr Color kGlow{0.55f, 0.3f, 1.f, 0.28f};
+constexpr Color kGlow{0.45f, 0.2f, 0.9f, 0.16f};
 
 GameObject* Glowing(PrimitiveType type, const char* name, Transform* parent, Color color, Vector3 local, Vector3 scale,
                     ShaderKind shader) {
@@ -41,7 +41,7 @@ GameObject* BuildPortal(Transform* parent) {
       ->transform()
       ->SetLocalEulerAngles({90, 0, 0});
   Glowing(PrimitiveType::Cylinder, "Beam", t, kGlow, {0, floor + 1.3f, 0}, {1.2f, 2.6f, 1.2f}, ShaderKind::Additive);
-  Glowing(PrimitiveType::Ring, "Halo", t, kViolet, {0, 0.7f, 0}, {1.5f, 1.5f, 1.f}, ShaderKind::Additive)
+  Glowing(PrimitiveType::Ring, "Halo", t, kViolet, {0, 0.7f, 0}, {1.2f, 1.2f, 1.f}, ShaderKind::Unlit)
       ->transform()
       ->SetLocalEulerAngles({90, 0, 0});
   Label(t, "PORTAL", {0, 1.1f, -0.2f}, 0.32f, {0.9f, 0.8f, 1, 1});

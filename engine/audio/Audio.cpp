@@ -33,6 +33,7 @@ Audio::Audio(AudioOutput output) : output_(AudioOutput::Silent) {
   if (output == AudioOutput::Speakers) {
     mixer_ = MixerBackend::Open("", kVoiceCount);
     if (mixer_) output_ = AudioOutput::Speakers;
+    if (!mixer_) Debug::LogWarning("Audio: no sound device; the game plays without sound");
   }
   if (!mixer_ && output != AudioOutput::Silent) {
     mixer_ = MixerBackend::Open("dummy", kVoiceCount);

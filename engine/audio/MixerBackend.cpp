@@ -5,8 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
@@ -51,6 +57,36 @@ class DriverHint {
   bool active_;
 };
 
+// Sends standard error to nowhere while it lives. The sound libraries under
+// SDL (ALSA above all) print their probing failures straight to it: a machine
+// with no sound card would greet the player with a screen of library errors
+// before the game's own single line saying it plays silently.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if !defined(_WIN32)
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if !defined(_WIN32)
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(const std::string& driver, int voices) {
@@ -59,17 +95,22 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(const std::string& driver, int 
     Debug::LogWarning("Audio: ", label, " not opened: another runtime holds the audio device");
     return nullptr;
   }
+  // A driver that fails says why in an informational line; the caller, which
+  // falls back to no sound, gives the one warning.
   {
-    DriverHint hint(driver);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Debug::LogWarning("Audio: ", label, " unavailable: ", SDL_GetError());
+    const QuietStderr quiet;
+    {
+      DriverHint hint(driver);
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::Log("Audio: ", label, " unavailable: ", SDL_GetError());
+        return nullptr;
+      }
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+      Debug::Log("Audio: cannot open a device with ", label, ": ", Mix_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
-  }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-    Debug::LogWarning("Audio: cannot open a device with ", label, ": ", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
   }
   std::unique_ptr<MixerBackend> b(new MixerBackend());
   b->voices_ = Mix_AllocateChannels(voices);

@@ -22,6 +22,8 @@ void Post(GameEvent e, Component* sender) {
 
 void CircleAdButton::Awake() {
   duration = GameFormula::adCircleTime[static_cast<size_t>(type)];
+  if (face) faceColor_ = face->color();
+  if (noAdTip) noAdTip->SetActive(false);
   if (!colddownBar) return;
   // Made once and kept (no auto-kill) so that every offer restarts the same expiry.
   Ref<Image> bar = colddownBar;
@@ -45,11 +47,23 @@ bool CircleAdButton::Offer(bool ringShown) {
 
 void CircleAdButton::ShowOfferLook(bool ringShown) {
   isActive = false;
-  SetShown(adIcon, true);
   if (circleBar) {
     circleBar->SetFillAmount(0.f);  // a full ring would read as a boost still running
     SetShown(circleBar, ringShown);
   }
+  RefreshReadyLook();
+}
+
+void CircleAdButton::RefreshReadyLook() {
+  unavailable_ = !isActive && !BaseAdsManager::RewardedReadyNow();
+  SetShown(adIcon, !isActive && !unavailable_);
+  if (face) face->SetColor(unavailable_ ? NOT_READY_FACE : faceColor_);
+}
+
+void CircleAdButton::Update() {
+  if (isActive || ++readyCheck_ < READY_CHECK_FRAMES) return;
+  readyCheck_ = 0;
+  RefreshReadyLook();
 }
 
 void CircleAdButton::ShowButton() {
@@ -74,6 +88,18 @@ void CircleAdButton::OnClicked(GameEvent active) {
     colddownTweener.Pause();
     SetShown(colddownBar, false);
   }
+  if (!BaseAdsManager::RewardedReadyNow()) {
+    // Nothing to watch: the tap says so instead of doing nothing.
+    RefreshReadyLook();
+    if (noAdTip) {
+      noAdTip->SetActive(true);
+      Ref<GameObject> tip = noAdTip;
+      Tweens::DelayedCall(NO_AD_TIP_TIME, [tip] {
+        if (tip) tip->SetActive(false);
+      }).SetRealTime();
+    }
+    return;
+  }
   BaseAdsManager* ads = BaseAdsManager::INSTANCE();
   if (!ads) return;
   // Every boost offer labels its advertisement Capacity.
@@ -88,6 +114,8 @@ void CircleAdButton::BeginCountdown() {
   isActive = true;
   gameObject()->SetActive(true);
   SetShown(adIcon, false);
+  unavailable_ = false;
+  if (face) face->SetColor(faceColor_);
   if (circleBar) {
     SetShown(circleBar, true);
     circleBar->SetFillAmount(0.f);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameEvent.h"
@@ -25,12 +26,17 @@ class CircleAdButton : public Component {
   enum class CircleButtonType : int32_t { SpeedUp = 0, Capacity = 1, Magnet = 2, Motor = 3 };
 
   static constexpr float DEFAULT_COLDDOWN = 15.f;  // seconds an offer stays before it expires
+  static constexpr float NO_AD_TIP_TIME = 1.5f;    // seconds of real time the "no advertisement" tip shows
+  static constexpr int READY_CHECK_FRAMES = 30;    // an offer on screen looks at the ad's readiness this often
+  static constexpr Color NOT_READY_FACE{0.5f, 0.52f, 0.55f, 1};
 
   // --- authored --------------------------------------------------------------------
   CircleButtonType type = CircleButtonType::SpeedUp;
   Ref<Image> circleBar;               // the countdown ring (radial fill 0..1 over the boost)
   Ref<Image> colddownBar;             // the offer's expiry bar; only the buttons that offer with an expiry have one
-  Ref<Image> adIcon;                  // shown while the boost is on offer
+  Ref<Image> adIcon;                  // shown while the boost is on offer and an advertisement is ready
+  Ref<Image> face;                    // the button's coloured face; greyed while no advertisement is ready
+  Ref<GameObject> noAdTip;            // says why a tap did nothing (shown for NO_AD_TIP_TIME)
   float colddown = DEFAULT_COLDDOWN;  // seconds of game time
 
   // --- run-time state ----------------------------------------------------------------
@@ -51,15 +57,25 @@ class CircleAdButton : public Component {
   void BeginCountdown();
 
   void Awake() override;
+  // An offer on screen keeps its look in step with the advertisement's readiness.
+  void Update() override;
+
+  // True while the button is offered but no advertisement is ready (greyed).
+  bool LooksUnavailable() const { return unavailable_; }
 
  private:
   // On offer (when a rewarded advertisement is ready), the ring shown or not; false when not offered.
   bool Offer(bool ringShown);
   // The look of a boost on offer: not running, the advertisement badge, the ring empty (shown or not).
   void ShowOfferLook(bool ringShown);
+  // Greys the face and hides the badge while no advertisement is ready, and back.
+  void RefreshReadyLook();
   // A paid-for click: `active` is posted when the advertisement pays.
   void OnClicked(GameEvent active);
   void EndCountdown();
+  bool unavailable_ = false;
+  Color faceColor_{1, 1, 1, 1};  // the face's own colour, read when the button wakes
+  int readyCheck_ = 0;           // frames since the last readiness check
 };
 
 }  // namespace zv

@@ -44,10 +44,15 @@ Vector3 CameraController::ViewFrom(const Vector3& at) const {
   const float below = o.y + groundTop - at.y;  // how far the feet are under the ground
   const float height = view.y - at.y;
   if (below <= 0.f || height <= 0.f) return view;
-  // The line of sight drops `height` over `back`; it must reach the rim's
-  // height no further back than the rim (less the clearance).
+  // While the camera is above the ground, the line of sight drops `height`
+  // over `back` and must reach the ground's height no further back than the
+  // rim (less the clearance). Once the camera is down the shaft, below the
+  // ground, nothing of the world stands between (the earth's near side is
+  // seen from behind, so not drawn): it draws back again, over PULL_BACK
+  // units of depth per unit, to the fixed view.
   const float room = std::max(0.f, at.z - (o.z - holeHalf) - RIM_CLEARANCE);
-  const float maxBack = std::max(MIN_BACK, height * room / below);
+  const float maxBack = height > below ? std::max(MIN_BACK, height * room / below)
+                                       : std::max(MIN_BACK, room) + PULL_BACK * (below - height);
   view.z = std::max(view.z, at.z - maxBack);
   return view;
 }

@@ -6,8 +6,10 @@
 // Down a hole the fixed view would look at the player through the ground in
 // front of the hole, so there the camera swings up over the player instead:
 // it comes forward (and so looks down more steeply) just far enough that its
-// line of sight to the player's feet clears the hole's near rim. Deep down it
-// looks almost straight down the shaft. Moving the camera keeps the world
+// line of sight to the player's feet clears the hole's near rim. Once it is
+// down the shaft itself, below the ground, it draws back to the fixed view,
+// which looks through the shaft's near side (seen from behind, so not drawn)
+// the way it does at every great depth. Moving the camera keeps the world
 // whole (the sites in front of the hole stay where the player left them),
 // where cutting the ground away would leave them hanging in the air.
 #include "engine/core/Component.h"
@@ -23,6 +25,7 @@ class CameraController : public Component {
   static constexpr float MIN_Z = -8.f;          // lowest z the followed point may take, world units
   static constexpr float RIM_CLEARANCE = .25f;  // how far past the near rim the line of sight stays, world units
   static constexpr float MIN_BACK = .05f;       // the camera never stands quite straight over the target
+  static constexpr float PULL_BACK = 1.5f;      // below the ground: units drawn back per unit of depth
 
   Ref<Transform> target;                 // the followed object (authored)
   Vector3 targetInitOffset{0, 10, -10};  // camera position relative to the target (authored)

@@ -155,7 +155,11 @@ void Worker::MoveStep() {
 
 void Worker::Walk() {
   Transform* to = target_.get();
-  if (!to || !to->gameObject()->activeInHierarchy()) {
+  // A target switched off is gone, except an elevator's platform: the one at a
+  // stop is a hidden pattern that each ride copies, and it marks where to board.
+  const bool atStage =
+      workerState_ == WorkerState::MoveEnterElevatorTop || workerState_ == WorkerState::MoveEnterElevatorBottom;
+  if (!to || (!atStage && !to->gameObject()->activeInHierarchy())) {
     Idle();
     UpdateWorkerState();
     return;
@@ -169,8 +173,6 @@ void Worker::Walk() {
   if (dist < step) {
     // At a stage it never walked into (it stood inside since its last ride):
     // boards all the same.
-    const bool atStage =
-        workerState_ == WorkerState::MoveEnterElevatorTop || workerState_ == WorkerState::MoveEnterElevatorBottom;
     if (atStage && land->GetElevator() && elevatorState == ElevatorState::None) {
       BoardElevator(*land->GetElevator(), workerState_ == WorkerState::MoveEnterElevatorTop);
       target_ = nullptr;

@@ -15,6 +15,7 @@ struct PlayCounters {
   uint64_t minesCollected = 0;  // mines put into any character's basket
   uint64_t minesSold = 0;       // mines any character sold for coins
   double coinsEarned = 0;       // coins paid for those mines (pet bonus included)
+  uint64_t minesBuilt = 0;      // mines any character built into a monument statue
   // Every coin the player gains, by where it came from (kIncomeSources lists them).
   double counterCoinsEarned = 0;      // the player's sales at a land's sell counter
   double blackMarketCoinsEarned = 0;  // the player's sales at the black market
@@ -31,7 +32,7 @@ struct PlayCounters {
   std::map<std::string, uint64_t, std::less<>> sounds;
   uint64_t soundsDropped = 0;  // plays dropped by a voice budget
   double musicSeconds = 0;     // real seconds the background music sounded (not paused)
-  uint64_t coinsSpent = 0;     // coins the player paid into unlock pads and for workers
+  uint64_t coinsSpent = 0;     // coins the player paid into unlock pads, for workers and for pet slots
   // How often each popup was shown.
   struct Popups {
     uint64_t levelUp = 0, unlock = 0, monument = 0, treasure = 0, settings = 0, welcomeBack = 0;
@@ -48,16 +49,17 @@ struct PlayCounters {
 // new source is a counter above and a line here, and every tool picks it up.
 struct IncomeSource {
   std::string_view name;
-  double PlayCounters::*coins;
+  double (*coins)(const PlayCounters&);
 };
 inline constexpr std::array kIncomeSources = {
-    IncomeSource{"counterCoinsEarned", &PlayCounters::counterCoinsEarned},
-    IncomeSource{"blackMarketCoinsEarned", &PlayCounters::blackMarketCoinsEarned},
-    IncomeSource{"workerCoinsEarned", &PlayCounters::workerCoinsEarned},
-    IncomeSource{"tunnelCoinsEarned", &PlayCounters::tunnelCoinsEarned},
-    IncomeSource{"treasureCoinsEarned", &PlayCounters::treasureCoinsEarned},
-    IncomeSource{"goldCoinsEarned", &PlayCounters::goldCoinsEarned},
-    IncomeSource{"adCoinsEarned", &PlayCounters::adCoinsEarned},
+    IncomeSource{"counterCoinsEarned", [](const PlayCounters& p) { return p.counterCoinsEarned; }},
+    IncomeSource{"blackMarketCoinsEarned", [](const PlayCounters& p) { return p.blackMarketCoinsEarned; }},
+    IncomeSource{"workerCoinsEarned", [](const PlayCounters& p) { return p.workerCoinsEarned; }},
+    IncomeSource{"tunnelCoinsEarned", [](const PlayCounters& p) { return p.tunnelCoinsEarned; }},
+    IncomeSource{"treasureCoinsEarned", [](const PlayCounters& p) { return p.treasureCoinsEarned; }},
+    IncomeSource{"goldCoinsEarned", [](const PlayCounters& p) { return p.goldCoinsEarned; }},
+    IncomeSource{"adCoinsEarned", [](const PlayCounters& p) { return p.adCoinsEarned; }},
+    IncomeSource{"welcomeBackCoinsEarned", [](const PlayCounters& p) { return double(p.welcomeBackCoins); }},
 };
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/LandProfile.h"
 #include "game/sites/MonumentRegion.h"
 #include "game/world/MineManager.h"
@@ -110,6 +111,7 @@ Vector3 Status::GetMinePos() const {
 
 bool Status::AddMine() {
   if (mineTotal == 0) return true;  // takes nothing: the builder stops
+  ++PlayCounters::Current().minesBuilt;
   if (mineCount >= mineTotal) {
     // A second builder delivered after completion: its mine is used up, the
     // monument stays complete.
@@ -166,9 +168,15 @@ void Status::PlaceNewMine(int i) {
 }
 
 void Status::HideMines(int a, int b) {
+  MineManager* pool = MineManager::Instance();
   for (int i = std::max(a, 0); i <= b && i < mineTotal; ++i) {
     Ref<GameObject>& slot = mineArray[static_cast<size_t>(i)];
-    if (GameObject* piece = slot.get()) piece->SetActive(false);
+    if (GameObject* piece = slot.get()) {
+      if (pool)
+        pool->ReturnMine(*piece);
+      else
+        piece->SetActive(false);
+    }
     slot = Ref<GameObject>();
   }
 }

@@ -23,12 +23,6 @@
 namespace zv {
 namespace {
 
-void SetShown(const RefBase& link, bool shown) {
-  Object* o = link.object();
-  if (auto* go = dynamic_cast<GameObject*>(o)) go->SetActive(shown);
-  if (auto* c = dynamic_cast<Component*>(o)) c->gameObject()->SetActive(shown);
-}
-
 const char* RarityName(PetBaseData::RarityStyle r) {
   switch (r) {
     case PetBaseData::RarityStyle::Low:
@@ -74,26 +68,12 @@ Tween PetEggOutcome::ShakeForever(Transform* hand) {
   return DOShakeRotation(hand, 1.f, 10.f, 5, 90.f, true).SetLoops(-1).SetLink(hand->gameObject());
 }
 
-void PetEggOutcome::Awake() {
-  Ref<PetEggOutcome> self = this;
-  if (closeBtn)
-    closeBtn->onClick.AddListener([self] {
-      if (self) self->OnClosePetShop();
-    });
-  if (watchAdBtn)
-    watchAdBtn->onClick.AddListener([self] {
-      if (self) self->OnBuyPetWatchAd();
-    });
-  if (diamondBtn)
-    diamondBtn->onClick.AddListener([self] {
-      if (self) self->OnBuyPetUseDiamond();
-    });
-}
+void PetEggOutcome::Awake() { PetSystem::BindBuyButtons(*this); }
 
 void PetEggOutcome::OnEnable() {
   const bool ready = BaseAdsManager::RewardedReadyNow();
-  SetShown(adsImage, ready);
-  SetShown(loadingText, !ready);
+  PetSystem::SetShown(adsImage, ready);
+  PetSystem::SetShown(loadingText, !ready);
   if (petSystem) {
     petSystem->HideOther();
     if (!watching_) petSystem->WatchStages(true);
@@ -112,13 +92,20 @@ void PetEggOutcome::OnDisable() {
     if (watching_) petSystem->WatchStages(false);
   }
   watching_ = false;
-  SetShown(maskPanel, false);
+  PetSystem::SetShown(maskPanel, false);
   // After the first purchase the player is led on to the pet inventory: the
   // hint shows and the character waits for it.
-  SetShown(nextPet, firstBuy);
+  PetSystem::SetShown(nextPet, firstBuy);
   PetSystem::SetPlayerMove(!firstBuy);
-  if (firstBuy) StopTutorial();
+  // The close hand's lesson is over; the next hand (the hint) shakes on until it is tapped.
+  if (gestureShake_.IsActive()) gestureShake_.Kill();
   firstBuy = false;
+}
+
+void PetEggOutcome::CloseNextHint() {
+  PetSystem::SetShown(nextPet, false);
+  if (gestureNextShake_.IsActive()) gestureNextShake_.Kill();
+  if (gestureNext) gestureNext->SetLocalEulerAngles({0, 0, 0});
 }
 
 void PetEggOutcome::OnDestroy() {
@@ -141,22 +128,22 @@ void PetEggOutcome::FirstOpen() {
 void PetEggOutcome::OnClosePetShop() { gameObject()->SetActive(false); }
 
 void PetEggOutcome::ShowBuyButtons(bool shown) {
-  SetShown(background, shown);
-  SetShown(watchAdBtn, shown);
-  SetShown(diamondBtn, shown);
+  PetSystem::SetShown(background, shown);
+  PetSystem::SetShown(watchAdBtn, shown);
+  PetSystem::SetShown(diamondBtn, shown);
 }
 
 void PetEggOutcome::HideEffects() {
-  SetShown(eggImage, false);
-  SetShown(eggFlash, false);
-  SetShown(eggMagic, false);
+  PetSystem::SetShown(eggImage, false);
+  PetSystem::SetShown(eggFlash, false);
+  PetSystem::SetShown(eggMagic, false);
 }
 
 void PetEggOutcome::StartAniamtion(int idx) {
   if (hatch_.IsActive()) hatch_.Kill();
   hatching_ = true;
   ShowBuyButtons(false);
-  SetShown(eggPet, false);
+  PetSystem::SetShown(eggPet, false);
   if (!eggImage || !eggPet) return BuyComplete(idx);
   Transform* egg = eggImage->transform();
   Transform* pet = eggPet->transform();
@@ -174,20 +161,20 @@ void PetEggOutcome::StartAniamtion(int idx) {
                  if (!self) return;
                  for (const Ref<RectTransform>& fx : {self->eggMagic, self->eggFlash})
                    if (fx) fx->transform()->SetLocalPosition(egg->localPosition());
-                 SetShown(self->eggMagic, true);
+                 PetSystem::SetShown(self->eggMagic, true);
                })
                .Append(DOShakeRotation(egg, 3.f, {0, 0, 30}, 3, 90.f, true).SetEase(Ease::OutExpo))
                .AppendCallback([self] {
-                 if (self) SetShown(self->eggMagic, false);
+                 if (self) PetSystem::SetShown(self->eggMagic, false);
                })
                .Append(DOScale(egg, 1.15f, 0.5f).SetEase(Ease::OutExpo))
                .AppendCallback([self, idx] {
                  if (!self) return;
-                 SetShown(self->eggFlash, true);
+                 PetSystem::SetShown(self->eggFlash, true);
                  const PetShopData* shop = PetSystem::ShopData(self->LandIdx());
                  const PetBaseData* drawn = shop ? shop->GetBasePet(idx) : nullptr;
                  if (drawn && self->petSystem && self->eggPet) self->petSystem->ShowPet(*self->eggPet, *drawn);
-                 SetShown(self->eggPet, true);
+                 PetSystem::SetShown(self->eggPet, true);
                  GameVibrate::MediumVibrate();
                })
                .Append(DOScale(egg, 0.01f, 0.5f).SetEase(Ease::OutExpo))
@@ -198,7 +185,7 @@ void PetEggOutcome::StartAniamtion(int idx) {
                .AppendCallback([self, idx] {
                  if (!self) return;
                  self->HideEffects();
-                 SetShown(self->eggPet, false);
+                 PetSystem::SetShown(self->eggPet, false);
                  self->BuyComplete(idx);
                })
                .SetLink(this);
@@ -215,7 +202,7 @@ void PetEggOutcome::BuyComplete(int idx) {
     if (petbuffText) petbuffText->SetText(PetSlotWidgets::BuffText(pet->buff));
     if (petRarityText) petRarityText->SetText(std::string("RARITY:") + RarityName(pet->rerity));
   }
-  if (firstBuy) SetShown(maskPanel, true);
+  if (firstBuy) PetSystem::SetShown(maskPanel, true);
 }
 
 void PetEggOutcome::OnBuyPetUseDiamond() {

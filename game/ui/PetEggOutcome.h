@@ -61,6 +61,8 @@ class PetEggOutcome : public Component {
   void FirstOpen();
   // Bound to the close button.
   void OnClosePetShop();
+  // Hides the hint shown after the first hatch (its HUD button was tapped) and stops its hand.
+  void CloseNextHint();
   // The next egg: for gems, or for an advertisement (only while one was ready).
   void OnBuyPetUseDiamond();
   void OnBuyPetWatchAd();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
 #include "game/pets/PetInventoryData.h"
 #include "game/ui/PetEggOutcome.h"
@@ -15,12 +16,6 @@
 
 namespace zv {
 namespace {
-
-void SetShown(const RefBase& link, bool shown) {
-  Object* o = link.object();
-  if (auto* go = dynamic_cast<GameObject*>(o)) go->SetActive(shown);
-  if (auto* c = dynamic_cast<Component*>(o)) c->gameObject()->SetActive(shown);
-}
 
 PetInventoryData* Inventory() {
   Profile* profile = Profile::Instance();
@@ -111,7 +106,7 @@ void PetInventoryPop::OpenPetInventory() {
 
 void PetInventoryPop::OpenPetInventoryFirst() {
   OpenPetInventory();
-  SetShown(maskPanel, true);
+  PetSystem::SetShown(maskPanel, true);
   if (gestureShake_.IsActive()) gestureShake_.Kill();
   gestureShake_ = PetEggOutcome::ShakeForever(gesture.get());
 }
@@ -135,7 +130,7 @@ void PetInventoryPop::RefreshInventory() {
   const zv::PetBaseDataAsset& catalogue = inv->PetBaseDataAsset();
   for (int k = 0; k < PAGE_SIZE; ++k) {
     PetUIInfo& slot = inventoryPets[static_cast<size_t>(k)];
-    SetShown(slot.empty, true);
+    PetSystem::SetShown(slot.empty, true);
     slot.HideBadges();
     if (slot.petButton) slot.petButton->onClick.RemoveAllListeners();
     const size_t i = static_cast<size_t>((page - 1) * PAGE_SIZE + k);
@@ -147,8 +142,8 @@ void PetInventoryPop::RefreshInventory() {
     OnlyAction(slot.petButton, [self = Ref<PetInventoryPop>(this), k] {
       if (self) self->OnTapPet(k);
     });
-    SetShown(slot.lockImage, false);
-    SetShown(slot.empty, false);
+    PetSystem::SetShown(slot.lockImage, false);
+    PetSystem::SetShown(slot.empty, false);
   }
 }
 
@@ -161,7 +156,7 @@ void PetInventoryPop::RefreshEquip() {
   for (int s = 0; s < SLOT_COUNT; ++s) {
     PetUIInfo& slot = equipPets[static_cast<size_t>(s)];
     if (!inv->unLocks[static_cast<size_t>(s)]) {
-      SetShown(slot.lockImage, true);
+      PetSystem::SetShown(slot.lockImage, true);
       if (slot.lockImage) {
         if (GameObject* num = PetSlotWidgets::ChildNamed(*slot.lockImage->transform(), "num"))
           if (Text* t = num->GetComponentInChildren<Text>(true))
@@ -174,11 +169,11 @@ void PetInventoryPop::RefreshEquip() {
     }
     slot.HideBadges();
     if (slot.petButton) slot.petButton->onClick.RemoveAllListeners();
-    SetShown(slot.lockImage, false);
+    PetSystem::SetShown(slot.lockImage, false);
     const PetNewData& held = *inv->petActive[static_cast<size_t>(s)];
     const PetBaseData* pet =
         held.name != PetInventoryData::PetEmpty ? catalogue.GetBasePet(held.landidx, held.id) : nullptr;
-    SetShown(slot.empty, pet == nullptr);
+    PetSystem::SetShown(slot.empty, pet == nullptr);
     if (!pet) continue;
     slot.Show(*pet, petSystem.get());
     OnlyAction(slot.petButton, [self = Ref<PetInventoryPop>(this), s] {
@@ -201,7 +196,7 @@ void PetInventoryPop::OnTapEquipped(int slot) {
   PetInventoryData* inv = Inventory();
   if (!inv) return;
   PetUIInfo& ui = equipPets[static_cast<size_t>(slot)];
-  SetShown(ui.empty, true);
+  PetSystem::SetShown(ui.empty, true);
   if (ui.petButton) ui.petButton->onClick.RemoveAllListeners();  // an empty slot takes nothing off
   inv->UnEquip(slot);
   ShowBonus();
@@ -215,9 +210,10 @@ void PetInventoryPop::BuySlot(int slot) {
   if (profile->Coin() < static_cast<float>(price)) return;
   inv->unLocks[static_cast<size_t>(slot)] = true;
   profile->SetCoin(profile->Coin() - static_cast<float>(price));  // its save keeps the open slot too
+  PlayCounters::Current().coinsSpent += static_cast<uint64_t>(price);
   PetUIInfo& ui = equipPets[static_cast<size_t>(slot)];
-  SetShown(ui.lockImage, false);
-  SetShown(ui.empty, true);
+  PetSystem::SetShown(ui.lockImage, false);
+  PetSystem::SetShown(ui.empty, true);
 }
 
 void PetInventoryPop::OnEquipBest() {

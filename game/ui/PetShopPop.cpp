@@ -15,30 +15,12 @@
 #include "game/ui/PetSystem.h"
 
 namespace zv {
-namespace {
-void SetShown(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-}  // namespace
-
 int PetShopPop::LandIdx() const { return PetSystem::PlayerLand(); }
 
 int PetShopPop::diamonCost() const { return GameFormula::GetPetPrice(LandIdx()); }
 
 void PetShopPop::Awake() {
-  Ref<PetShopPop> self = this;
-  if (closeBtn)
-    closeBtn->onClick.AddListener([self] {
-      if (self) self->OnClosePetShop();
-    });
-  if (watchAdBtn)
-    watchAdBtn->onClick.AddListener([self] {
-      if (self) self->OnBuyPetWatchAd();
-    });
-  if (diamondBtn)
-    diamondBtn->onClick.AddListener([self] {
-      if (self) self->OnBuyPetUseDiamond();
-    });
+  PetSystem::BindBuyButtons(*this);
   if (diamonCostText) diamonCostText->SetText(std::to_string(diamonCost()));
   petSlots.clear();
   for (const Ref<Transform>& panel : pets) {
@@ -53,7 +35,7 @@ void PetShopPop::Awake() {
 }
 
 void PetShopPop::OnEnable() {
-  SetShown(adsImage, BaseAdsManager::RewardedReadyNow());
+  PetSystem::SetShown(adsImage, BaseAdsManager::RewardedReadyNow());
   if (petSystem) {
     petSystem->HideOther();
     petSystem->WatchStages(true);
@@ -81,7 +63,7 @@ void PetShopPop::OnDisable() {
     petSystem->DisplayOther();
     petSystem->WatchStages(false);
   }
-  SetShown(maskPanel, false);
+  PetSystem::SetShown(maskPanel, false);
   if (gestureShake_.IsActive()) gestureShake_.Kill();
   PetSystem::SetPlayerMove(true);
 }
@@ -91,7 +73,7 @@ void PetShopPop::OnDestroy() {
 }
 
 void PetShopPop::FirstOpen() {
-  SetShown(maskPanel, true);
+  PetSystem::SetShown(maskPanel, true);
   if (gestureShake_.IsActive()) gestureShake_.Kill();
   gestureShake_ = PetEggOutcome::ShakeForever(gesture.get());
   if (eggOutcome) eggOutcome->FirstOpen();
@@ -102,7 +84,7 @@ void PetShopPop::OnClosePetShop() { gameObject()->SetActive(false); }
 void PetShopPop::Hatch(int id) {
   gameObject()->SetActive(false);
   // Ready for the next opening.
-  SetShown(background, true);
+  PetSystem::SetShown(background, true);
   if (watchAdBtn) watchAdBtn->gameObject()->SetActive(true);
   if (diamondBtn) diamondBtn->gameObject()->SetActive(true);
   if (!eggOutcome) return;

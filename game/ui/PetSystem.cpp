@@ -42,6 +42,12 @@ void PetSystem::WatchStages(bool watching) {
     if (s) s->Watch(watching);
 }
 
+void PetSystem::SetShown(const RefBase& link, bool shown) {
+  Object* o = link.object();
+  if (auto* go = dynamic_cast<GameObject*>(o)) go->SetActive(shown);
+  if (auto* c = dynamic_cast<Component*>(o)) c->gameObject()->SetActive(shown);
+}
+
 Player* PetSystem::ThePlayer() {
   GameManager* registry = GameManager::Instance();
   return registry ? registry->Player() : nullptr;

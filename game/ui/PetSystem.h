@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace zv {
 
@@ -41,6 +43,23 @@ class PetSystem : public Component {
   static const PetBaseDataAsset* Catalogue();
   // Land `landIdx`'s eggs, or null.
   static const PetShopData* ShopData(int landIdx);
+  // Shows or hides the object of `link` (an object or a component's), when there is one.
+  static void SetShown(const RefBase& link, bool shown);
+  // Binds a buying popup's close, advertisement and gem buttons (closeBtn,
+  // watchAdBtn, diamondBtn) to its OnClosePetShop, OnBuyPetWatchAd and OnBuyPetUseDiamond.
+  template <class Pop>
+  static void BindBuyButtons(Pop& pop) {
+    const Ref<Pop> self = &pop;
+    auto bind = [self](const Ref<Button>& button, void (Pop::*action)()) {
+      if (button)
+        button->onClick.AddListener([self, action] {
+          if (self) (self.get()->*action)();
+        });
+    };
+    bind(pop.closeBtn, &Pop::OnClosePetShop);
+    bind(pop.watchAdBtn, &Pop::OnBuyPetWatchAd);
+    bind(pop.diamondBtn, &Pop::OnBuyPetUseDiamond);
+  }
 
  private:
   void SetOthersActive(bool active);

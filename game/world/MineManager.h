@@ -15,13 +15,19 @@ class MineManager : public Singleton<MineManager> {
   std::vector<Ref<GameObject>> minePool;
 
   void Awake() override;
-  // An inactive model from the pool (a new one at the scene root when all are
-  // in use); the caller places, scales and activates it. Null when the model
-  // template is missing.
+  // An inactive model from the pool (a new one at the scene root when none is
+  // free); the caller places, scales and activates it. Null when the model
+  // template is missing. A model is free again once given back through ReturnMine.
   GameObject* GetMineInPool();
+  // Deactivates a model handed out by GetMineInPool: it is free again.
+  void ReturnMine(GameObject& mine);
 
  private:
   const GameObject* mineModel_ = nullptr;  // a template: outside every scene, lives for the run
+  // The models returned, most recent last: taking one is immediate, however
+  // many thousands are in use (a half-built statue shows thousands).
+  std::vector<Ref<GameObject>> free_;
+  Ref<GameObject> handedOut_;  // the model GetMineInPool gave last
 };
 
 }  // namespace zv

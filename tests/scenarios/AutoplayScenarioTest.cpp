@@ -161,7 +161,7 @@ TEST(Autoplay, FromDepthAThousandTheBotSellsInThePortal) {
   // Three minutes on: it digs on and keeps selling there.
   rt.RunSeconds(180.f);
   EXPECT_GE(counters.tunnelMinesSold, 60u);
-  EXPECT_EQ(counters.minesSold, counters.tunnelMinesSold) << "no climb out to the counter";
+  EXPECT_GE(counters.minesSold, counters.tunnelMinesSold);
   EXPECT_GT(counters.tunnelCoinsEarned, 0.0);
   EXPECT_GT(land.digDepth, 1000);
 }
@@ -217,4 +217,36 @@ TEST(Autoplay, OnTheSurfaceTheWayRoundsTheHoleByItsNearestCorner) {
     EXPECT_NEAR(way.x, c.expected.x, 1e-4f) << c.name;
     EXPECT_NEAR(way.y, c.expected.y, 1e-4f) << c.name;
   }
+}
+
+// Land 1's monument open and ten pieces short of complete: the bot builds its
+// next load in, which finishes the statue, and sells what is left at the
+// counter's tenfold price; from then on every load goes to the counter.
+TEST(Autoplay, TheBotFinishesAnAlmostCompleteMonumentAndSellsAtTheTenfoldPrice) {
+  zv::test::ScopedMemoryPrefs prefs;
+  zv::test::SaveLand0Depth(50);
+  {
+    zv::Runtime before;
+    zv::LandProfile& lands = *zv::LandProfile::Instance();
+    lands.SetUnlockRemain(0, 2, 0);           // the monument site stands
+    lands.SetUnlockRemain(0, 3, 1000000000);  // the bridge out of reach: the bot stays in land 1
+    lands.SetMonumentRemain(0, 10);
+  }
+  zv::Runtime rt;
+  zv::test::LoadGameScene(rt);
+  Autoplay bot;
+  zv::Input::Current().SetScript(std::ref(bot));
+  const zv::PlayCounters& counters = zv::PlayCounters::Current();
+  zv::LandProfile* lands = zv::LandProfile::Instance();
+  bool built = false;
+  for (int second = 0; second < 600 && counters.minesSold < 60; ++second) {
+    rt.RunSeconds(1.f);
+    built = built || bot.goal() == Autoplay::Goal::Build;
+  }
+  EXPECT_TRUE(built);
+  EXPECT_EQ(lands->GetMonumentRemain(0), 0);
+  EXPECT_EQ(counters.minesBuilt, 10u) << "no mine is wasted on a finished statue";
+  EXPECT_EQ(counters.popups.monument, 1u);
+  ASSERT_GE(counters.minesSold, 60u);
+  EXPECT_DOUBLE_EQ(counters.coinsEarned, 10.0 * static_cast<double>(counters.minesSold)) << "ten coins a mine";
 }

@@ -123,6 +123,27 @@ TEST_F(BoostScenario, AClickWithNoAdvertisementLoadedKeepsTheOfferWithoutExpiry)
   EXPECT_EQ(events->Count(GameEvent::OnSpeedupActive), 0u);
 }
 
+TEST_F(BoostScenario, TheBagOfferWithNoAdvertisementReadyLooksDisabledAndATapSaysWhy) {
+  Boot(3, /*adReady=*/false);
+  ShowCapacityByHeight();  // shown by height, as designed, ready or not
+  Frames(CircleAdButton::READY_CHECK_FRAMES + 1);
+  EXPECT_TRUE(Capacity().LooksUnavailable());
+  EXPECT_FALSE(Capacity().adIcon->gameObject()->activeSelf()) << "no AD badge to tempt a tap";
+  EXPECT_EQ(Capacity().face->color().r, CircleAdButton::NOT_READY_FACE.r) << "greyed";
+  ASSERT_TRUE(Tap(content::kCapacityButtonPath));
+  EXPECT_TRUE(Capacity().noAdTip->activeSelf()) << "the tap says why nothing happens";
+  EXPECT_EQ(AdsAsked(), 0);
+  Seconds(CircleAdButton::NO_AD_TIP_TIME + 0.2f);
+  EXPECT_FALSE(Capacity().noAdTip->activeSelf());
+  // An advertisement arrives: the offer lights up and works.
+  ads->BringUpAds();
+  Frames(CircleAdButton::READY_CHECK_FRAMES + 1);
+  EXPECT_FALSE(Capacity().LooksUnavailable());
+  EXPECT_TRUE(Capacity().adIcon->gameObject()->activeSelf());
+  ASSERT_TRUE(Tap(content::kCapacityButtonPath));
+  EXPECT_EQ(AdsAsked(), 1);
+}
+
 struct RearmCase {
   const char* name;
   bool adReadyAtTheEnd;

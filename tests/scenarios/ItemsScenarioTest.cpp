@@ -246,7 +246,7 @@ TEST_F(ItemsScenario, OnlyThePlayerInTheMagnetsLandTakesIt) {
   EXPECT_EQ(LandAt(0).GetMagnetState(), Magnet::MagnetState::None);
 }
 
-TEST_F(ItemsScenario, TheMonumentMinePoolHandsOutIdleModelsAndGrowsOnlyWhenAllAreShown) {
+TEST_F(ItemsScenario, TheMonumentMinePoolHandsOutIdleAndReturnedModelsAndGrowsOnlyWhenNoneIsFree) {
   MineManager* pool = MineManager::Instance();
   GameObject* first = pool->GetMineInPool();
   ASSERT_NE(first, nullptr);
@@ -255,6 +255,11 @@ TEST_F(ItemsScenario, TheMonumentMinePoolHandsOutIdleModelsAndGrowsOnlyWhenAllAr
   first->SetActive(true);                   // the statue shows it
   GameObject* second = pool->GetMineInPool();
   EXPECT_NE(second, first);
+  EXPECT_EQ(pool->minePool.size(), 2u);
+  second->SetActive(true);
+  pool->ReturnMine(*first);  // the statue hides it: free again
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(pool->GetMineInPool(), first);
   EXPECT_EQ(pool->minePool.size(), 2u);
 }
 

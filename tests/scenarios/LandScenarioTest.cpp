@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameManager.h"
@@ -210,6 +212,24 @@ TEST_F(LandScenario, ARestartHalfwayThroughALayerKeepsOreInItsTilesStillToDig) {
   std::vector<Ref<Mine>> mines;
   land.FindMines(mines);
   EXPECT_GT(mines.size(), 4u) << "ten tiles dug after the restart, each with a 60% chance of one to three mines";
+}
+
+TEST_F(LandScenario, ADugHoleIsFencedRoundWithTheLadderAsTheWayIn) {
+  Boot();
+  Land& land = LandAt(0);
+  Transform* rim = land.innerCollide->transform()->Find("RimFence");
+  ASSERT_NE(rim, nullptr);
+  GameObject* fence = rim->gameObject();
+  EXPECT_FALSE(fence->activeInHierarchy()) << "a new land's first layer is walked onto from any side";
+  FinishLayerDirect(land);
+  ASSERT_TRUE(fence->activeInHierarchy());
+  // Nothing of the fence stands in front of the ladder's top.
+  const Vector3 top = land.ladderTop->position();
+  for (Renderer* r : fence->GetComponentsInChildren<Renderer>()) {
+    const Bounds b = r->bounds();
+    const bool acrossTheLadder = b.min().x < top.x && b.max().x > top.x && std::abs(b.center.z - top.z) < 0.8f;
+    EXPECT_FALSE(acrossTheLadder) << r->gameObject()->name() << " at x " << b.center.x;
+  }
 }
 
 TEST_F(LandScenario, ItemsOfTheNextLayerFollowTheSeededGenerator) {

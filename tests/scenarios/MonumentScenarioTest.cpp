@@ -239,3 +239,37 @@ TEST_F(MonumentScenario, Land3sFinishedStatueRaisesItsPricesTo30And150AndLeavesT
 }
 
 }  // namespace
+
+namespace {
+
+// A hired worker of land 1 building stone, with the monument five pieces
+// short: it carries its load to the statue, builds the last five in, and, the
+// monument complete, turns to selling: the rest of that load and every load
+// after go to the counter at ten coins a mine.
+TEST_F(MonumentScenario, ABuilderWorkerFinishesTheStatueAndTurnsToSellingAtTheTenfoldPrice) {
+  GameRig::Boot({.save = [] {
+    LandProfile& lands = *LandProfile::Instance();
+    LandData& land = lands.FindOrAddLandData(0);
+    land.SetDepth(50);
+    land.workerDatas[0]._hired = true;
+    land.workerDatas[0]._level = 1;
+    land.workerDatas[0]._isBuildStone = true;
+    lands.SetUnlockRemain(0, 0, 0);
+    lands.SetUnlockRemain(0, 2, 0);
+    lands.SetUnlockRemain(0, 3, 1000000000);
+    lands.SetMonumentRemain(0, 5);
+  }});
+  Listen({GameEvent::OnMonumentFinish});
+  Place(LandAt(0).digGroup->position() + Vector3{6, 0.5f, -8});  // the player out of the way
+  const PlayCounters& counters = PlayCounters::Current();
+  for (int s = 0; s < 400 && counters.workerMinesSold < 10; ++s) Seconds(1.f);
+  EXPECT_EQ(Remain(0), 0);
+  EXPECT_EQ(Finished(0), 1);
+  EXPECT_EQ(counters.minesBuilt, 5u);
+  EXPECT_FALSE(LandProfile::Instance()->FindOrAddLandData(0).workerDatas[0].IsBuildStone())
+      << "no worker keeps building for a finished monument";
+  ASSERT_GE(counters.workerMinesSold, 10u);
+  EXPECT_DOUBLE_EQ(counters.workerCoinsEarned, 10.0 * static_cast<double>(counters.workerMinesSold));
+}
+
+}  // namespace

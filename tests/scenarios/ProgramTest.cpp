@@ -1,13 +1,18 @@
 // The program as a player or a tool starts it: command line, headless run, report.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/LogFile.h"
 #include "app/Program.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Png.h"
 #include "game/data/SaveTransfer.h"
 #include "tests/support/TempDir.h"
@@ -234,4 +239,48 @@ TEST(Program, HelpLinesUpItsOptionsAndTellsTheControlsAndWhereTheSaveIs) {
   EXPECT_GT(options, 15);
   EXPECT_NE(help.find("Controls:"), std::string::npos);
   EXPECT_NE(help.find("~/.local/share/zorvalune"), std::string::npos);
+}
+
+TEST(Program, TheGamesLogLinesGoToAFileInTheDataFolderAndTheTerminalShowsOnlyWarnings) {
+  TempDir dir;
+  // An optimised build's start-up switches informational lines off for the
+  // process; this run starts with them on, as a first run does.
+  const bool infoWasOn = zv::Debug::Passes(zv::LogLevel::Info);
+  zv::Debug::SetLevelEnabled(zv::LogLevel::Info, true);
+  char path[] = "/tmp/zv-stderr-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int terminal = dup(STDERR_FILENO);
+  dup2(file, STDERR_FILENO);
+  const int code = RunZorvalune({"--headless", "--fast", "--frames", "30", "--data-dir", (dir / "data").string()});
+  std::fflush(stderr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  close(file);
+  EXPECT_EQ(code, 0);
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  zv::Debug::SetLevelEnabled(zv::LogLevel::Info, infoWasOn);
+  const std::string shown = read(path), logged = read(dir / "data" / "zorvalune.log");
+  fs::remove(path);
+  // The sound device's line comes with every run (the services' start-up lines once a process).
+  EXPECT_EQ(shown.find("Audio: playing through"), std::string::npos) << shown;
+  EXPECT_NE(logged.find("Audio: playing through"), std::string::npos) << logged;
+}
+
+TEST(Program, TheLogFileStaysBoundedByTurningOver) {
+  TempDir dir;
+  {
+    zv::app::LogFile log(dir.path());
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 2600; ++i) log.Write(zv::LogLevel::Info, line);  // 2.6 MB written
+  }
+  const fs::path file = dir / zv::app::LogFile::kName;
+  ASSERT_TRUE(fs::exists(file));
+  ASSERT_TRUE(fs::exists(file.string() + ".1"));
+  EXPECT_LE(fs::file_size(file), zv::app::LogFile::kMaxBytes);
+  EXPECT_LE(fs::file_size(file.string() + ".1"), zv::app::LogFile::kMaxBytes + 1100);
 }

@@ -50,9 +50,9 @@ TEST(Timeline, AutoplayRunWritesAMinuteByMinuteTimelineThatAgreesWithTheReport) 
   EXPECT_EQ(line, zv::app::Timeline::Header());
   std::map<std::string, size_t> column;
   for (size_t i = 0; i < header.size(); ++i) column[header[i]] = i;
-  for (const char* name :
-       {"simSeconds", "level", "exp", "coins", "gems", "coinsEarned", "coinsSpent", "land", "land0Depth",
-        "land0Workers", "land7Depth", "adsRequested", "adsShown", "adsPaid", "milestone"})
+  for (const char* name : {"simSeconds", "level", "exp", "coins", "gems", "coinsEarned", "coinsSpent", "land",
+                           "land0Depth", "land0Workers", "land0Monument", "land7Depth", "petsOwned", "petBonus",
+                           "adsRequested", "adsShown", "adsPaid", "milestone"})
     EXPECT_TRUE(column.count(name)) << name;
 
   std::vector<std::vector<std::string>> rows;
@@ -93,8 +93,8 @@ TEST(Timeline, AutoplayRunWritesAMinuteByMinuteTimelineThatAgreesWithTheReport) 
   EXPECT_DOUBLE_EQ(num(last, "coinsSpent"), r["counters"]["coinsSpent"].get<double>());
   EXPECT_EQ(num(last, "adsPaid"), r["counters"]["adsPaid"].get<double>());
   // The income by source closes the books: every coin the player holds came
-  // from one of them, and mine sales are the counter's, the black market's
-  // and the workers'.
+  // from one of them, and mine sales are the counter's, the black market's,
+  // the workers' and the portal's.
   double income = 0;
   for (const zv::IncomeSource& source : zv::kIncomeSources) {
     const std::string name(source.name);
@@ -102,13 +102,15 @@ TEST(Timeline, AutoplayRunWritesAMinuteByMinuteTimelineThatAgreesWithTheReport) 
     income += num(last, name.c_str());
   }
   EXPECT_GT(num(last, "counterCoinsEarned"), 0);
-  EXPECT_NEAR(num(last, "counterCoinsEarned") + num(last, "blackMarketCoinsEarned") + num(last, "workerCoinsEarned"),
+  EXPECT_NEAR(num(last, "counterCoinsEarned") + num(last, "blackMarketCoinsEarned") + num(last, "workerCoinsEarned") +
+                  num(last, "tunnelCoinsEarned"),
               num(last, "coinsEarned"), 1e-6);
   EXPECT_NEAR(income - num(last, "coinsSpent"), num(last, "coins"), 0.01 * income + 1);
   for (const auto& land : r["lands"]) {
     const std::string idx = std::to_string(land["landIdx"].get<int>());
     EXPECT_EQ(num(last, ("land" + idx + "Depth").c_str()), land["depth"].get<double>()) << "land " << idx;
     EXPECT_EQ(num(last, ("land" + idx + "Workers").c_str()), land["workersHired"].get<double>()) << "land " << idx;
+    EXPECT_EQ(num(last, ("land" + idx + "Monument").c_str()), land["monumentRemain"].get<double>()) << "land " << idx;
   }
   // Every level-up the game posted is a milestone row, and five minutes of
   // digging reach at least one.

@@ -111,11 +111,15 @@ void WorldSync::Flush(const Vector3& gravity) {
 }
 
 void WorldSync::SyncMoved() {
+  // Layers change rarely; the objects are looked at only when one did.
+  const uint64_t layerChanges = GameObject::layerChanges();
+  const bool layersChanged = layerChanges != seenLayerChanges_;
+  seenLayerChanges_ = layerChanges;
   for (int32_t slot : bodies_.held()) {
     PhysicsBody& b = bodies_.at(slot);
     if (!b.inBullet || b.needsBuild) continue;
     if (b.transform->changeCount() != b.lastChange) Move(b);
-    if (SafeLayer(*b.gameObject) != b.layer) MarkBuild(slot);
+    if (layersChanged && SafeLayer(*b.gameObject) != b.layer) MarkBuild(slot);
   }
 }
 

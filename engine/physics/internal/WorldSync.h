@@ -67,6 +67,7 @@ class WorldSync {
   std::vector<std::pair<btVector3, btVector3>> around_;  // scratch: bounds of what leaves
   std::vector<Ref<RigidBody>> impulses_;
   std::vector<std::pair<int32_t, btCollisionObject*>> settling_;  // statics awake for one step
+  uint64_t seenLayerChanges_ = 0;                                 // GameObject::layerChanges() at the last sync
 };
 
 // Settings shared by every body from its RigidBody (damping, sleeping, spin, gravity).

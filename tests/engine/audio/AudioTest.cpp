@@ -1,12 +1,15 @@
 // Audio: overlapping one-shots, the global pause, voice stealing, the SDL
 // mixer behind the dummy driver, and the silent fallback.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -209,6 +212,41 @@ TEST(AudioDevice, SpeakersThatCannotOpenFallBackToTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioDevice, ASoundLibraryProbingForACardThatIsNotThereWritesNothingToTheTerminal) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);  // ALSA prints its failures straight to standard error
+  char path[] = "/tmp/zv-stderr-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int terminal = dup(STDERR_FILENO);
+  dup2(file, STDERR_FILENO);
+  AudioOutput got = AudioOutput::Silent;
+  {
+    Runtime rt;
+    LogCapture log;
+    got = rt.AddSystem<Audio>(AudioOutput::Speakers).output();
+    if (got != AudioOutput::Speakers) {
+      EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+      EXPECT_TRUE(log.Contains("plays without sound"));
+    }
+  }
+  std::fflush(stderr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  std::ifstream in(path);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  close(file);
+  std::remove(path);
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  if (got == AudioOutput::Speakers) GTEST_SKIP() << "this machine has a sound card";
+  EXPECT_EQ(written, "");
 }
 
 TEST(AudioClipFile, WavFilesAreConvertedToClipsAndMissingOnesReported) {
