@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boosts/ArrowGroup.h"
 #include "game/boosts/CircleAdButton.h"
 #include "game/boosts/MagnetView.h"
 #include "game/boosts/WelcomeBack.h"
@@ -336,6 +337,21 @@ UnlockRegion* Autoplay::PadToPay(const Land& land, float coins) {
   return nullptr;
 }
 
+UnlockRegion* Autoplay::GuidedPadToPay(const Land& land, float coins) {
+  // The pad the guidance arrows lead to, as a new player follows them, when
+  // its whole price is in hand; else the bot's own order decides.
+  const ArrowGroup* guidance = ArrowGroup::Of(land);
+  const Transform* guided = guidance ? guidance->GuidedPad() : nullptr;
+  if (!guided) return nullptr;
+  for (const Ref<LandPad>& p : land.unlockRegionList) {
+    auto* pad = dynamic_cast<UnlockRegion*>(p.get());
+    if (!pad || pad->transform() != guided || !pad->unlockItem || pad->IsUnlocked()) continue;
+    if (pad->isCosting) return pad;
+    return pad->IsOpenForPayment() && coins >= static_cast<float>(pad->remainCoin) ? pad : nullptr;
+  }
+  return nullptr;
+}
+
 Land* Autoplay::LandToCross(const Land& land) {
   GameManager* gm = GameManager::Instance();
   Land* next = gm ? gm->GetLand(land.landIdx + 1) : nullptr;
@@ -516,8 +532,11 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
   }
 
   if (!selling_ && !inHole && carried == 0) {
-    // Spending, with nothing to sell: workers, a pad to pay, else the bridge to a better land.
-    UnlockRegion* pad = PadToPay(land, Profile::Instance()->Coin());
+    // Spending, with nothing to sell: workers, a pad to pay (the one the
+    // guidance leads to first), else the bridge to a better land.
+    const float coins = Profile::Instance()->Coin();
+    UnlockRegion* pad = GuidedPadToPay(land, coins);
+    if (!pad) pad = PadToPay(land, coins);
     if (pad && pad->isCosting) {
       goal_ = Goal::Pay;
       return false;  // standing still while the coins drain

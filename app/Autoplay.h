@@ -15,8 +15,13 @@
 // each failure in a row, and the bot plays on without it.
 //
 // With an empty basket on the surface it spends: it pays the land's unlock
-// pads, each once it has the whole price, in the order worker shop, bridge,
-// pet shop, monument (a pad waiting for depth is passed over), and walks over
+// pads, each once it has the whole price. A pad the guidance arrows lead to
+// comes first, as a new player follows them; otherwise the order is worker
+// shop, bridge, pet shop, monument (a pad waiting for depth is passed over).
+// Everywhere else it keeps its own rules, which the arrows would only slow:
+// it digs the nearest tile (the arrows' first tile is one of them), sells at
+// the black market when an advertisement is ready even where the arrows show
+// the counter, and finds its own way out of the hole. It walks over
 // an open bridge to the next land once that land's counter pays more per mine
 // than this land's; before it leaves land 1 with its bridge paid, it rides
 // the motorcycle when an advertisement is ready (it walks onto the ride point,
@@ -137,6 +142,8 @@ class Autoplay {
   void WalkIntoDoor(const Transform& door, const Vector3& at, Vector2 hole, bool& past, Vector2& heading);
   // The pad of `land` to pay now (or being paid), or null.
   static UnlockRegion* PadToPay(const Land& land, float coins);
+  // The pad the land's guidance arrows lead to, when its whole price is held; else null.
+  static UnlockRegion* GuidedPadToPay(const Land& land, float coins);
   // The next land, when its bridge is open and its counter pays more than this land's; else null.
   static Land* LandToCross(const Land& land);
   // The land's monument site when it is open, its statue takes mines and no worker of the land builds; else null.

@@ -6,7 +6,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/boosts/ArrowGroup.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/PlayCounters.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
@@ -55,6 +57,23 @@ nlohmann::ordered_json LandsReport() {
   return lands;
 }
 
+// Each land's guidance: the pieces done so far (of ten) and the one running.
+nlohmann::ordered_json GuidanceReport() {
+  nlohmann::ordered_json lands = nlohmann::ordered_json::array();
+  GameManager* registry = GameManager::Instance();
+  for (int i = 0; registry && i < 8; ++i) {
+    const Land* land = registry->GetLand(i);
+    const ArrowGroup* group = land ? ArrowGroup::Of(*land) : nullptr;
+    if (!group) continue;
+    nlohmann::ordered_json g;
+    g["landIdx"] = i;
+    g["piecesDone"] = group->DoneCount();
+    g["running"] = group->idx >= 0 ? std::string(ArrowGroup::kPieceNames[static_cast<size_t>(group->idx)]) : "";
+    lands.push_back(std::move(g));
+  }
+  return lands;
+}
+
 void AddSavedGame(nlohmann::ordered_json& r) {
   r["profile"] = ProfileReport();
   r["lands"] = LandsReport();
@@ -86,6 +105,8 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
                              {"settings", play.popups.settings}, {"welcomeBack", play.popups.welcomeBack}};
   r["counters"]["welcomeBackCoins"] = play.welcomeBackCoins;
   r["counters"]["welcomeBackGems"] = play.welcomeBackGems;
+  r["counters"]["guidanceDone"] = play.guidanceDone;
+  r["guidance"] = GuidanceReport();
   r["counters"]["eggsHatched"] = play.eggsHatched;
   const BaseAdsManager::Counters& ads = BaseAdsManager::counters();
   r["counters"]["adsRequested"] = ads.adsRequested;

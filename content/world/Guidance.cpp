@@ -90,7 +90,7 @@ void RegisterGuidance() { Resources::RegisterPrefab(kGuideArrowPath, MakeGuideAr
 
 ArrowGroup* BuildGuidance(Land& land, bool last) {
   Transform* t = land.transform();
-  GameObject* root = Child("ArrowGroup", t, {0, 0, 0});
+  GameObject* root = Child(ArrowGroup::kObjectName, t, {0, 0, 0});
   auto* group = root->AddComponent<ArrowGroup>();
   group->land = &land;
   group->isRemove = false;

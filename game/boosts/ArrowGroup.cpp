@@ -92,6 +92,23 @@ int ArrowGroup::DoneCount() const {
          d.isMonumentNum + d.isLand + d.isSellBlack;
 }
 
+ArrowGroup* ArrowGroup::Of(const Land& land) {
+  Transform* t = land.transform()->Find(kObjectName);
+  return t ? t->gameObject()->GetComponent<ArrowGroup>() : nullptr;
+}
+
+Transform* ArrowGroup::GuidedPad() const {
+  switch (idx) {
+    case kWorkerGame:
+    case kPetsGame:
+    case kMonumentGame:
+    case kLandGame:
+      return targetGround.target.get();
+    default:
+      return nullptr;
+  }
+}
+
 ArrowLookAt* ArrowGroup::Arrow(std::string_view key) const {
   for (size_t k = 0; k < kArrowNames.size(); ++k)
     if (kArrowNames[k] == key) return arrows[k].get();
@@ -102,7 +119,12 @@ ArrowLookAt* ArrowGroup::Arrow(std::string_view key) const {
 
 void ArrowGroup::Update() {
   const Player* player = ThePlayer();
-  if (!player || !land || !land->landData || player->landIdx != land->landData->landIdx) return;
+  if (!player || !land) return;
+  if (player->landIdx != land->landIdx) {
+    gameObject()->SetActive(false);  // asleep until the player walks in (OnLandChange)
+    return;
+  }
+  if (!land->landData) return;
   if (idx < 0) {
     for (int k = 0; k < kPieceCount; ++k)
       if ((this->*kPrioritys[static_cast<size_t>(k)])()) {
@@ -455,8 +477,11 @@ bool ArrowGroup::WorkerHired() const {
 }
 
 bool ArrowGroup::OwnsPet() {
-  Profile* profile = Profile::Instance();
-  const PetInventoryData* pets = profile ? profile->PetInInventory() : nullptr;
+  // Read without making the inventory: asking the profile for it would create
+  // and save it, and a save before the main screen starts re-stamps the visit,
+  // which would take the welcome-back reward away.
+  const Profile* profile = Profile::Instance();
+  const PetInventoryData* pets = profile ? profile->data.petInventoryData.get() : nullptr;
   return pets && !pets->petNewDatas.empty();
 }
 

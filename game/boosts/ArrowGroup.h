@@ -66,6 +66,8 @@ class ArrowGroup : public Component {
     Count
   };
   static constexpr int kArrowCount = static_cast<int>(ArrowKey::Count);
+  // The group's object under its land.
+  static constexpr const char* kObjectName = "ArrowGroup";
   static constexpr std::array<std::string_view, kArrowCount> kArrowNames = {
       "Ladder",          "PlayerInLadder", "Elevator", "Player", "BlackMall",
       "BlackMallInHole", "Ground",         "road1",    "road2",  "road3"};
@@ -83,9 +85,14 @@ class ArrowGroup : public Component {
     kLandGame,
     kPieceCount
   };
-  // A player this far below the land's origin is down in the hole (the ground
-  // walked on is at 0.5, the first dug layer's floor at 0).
-  static constexpr float kInHoleBelow = -0.15f;
+  // The pieces by name, for logs and the run report.
+  static constexpr std::array<std::string_view, kPieceCount> kPieceNames = {
+      "firstTile", "sellCounter", "sellBlackMarket", "workerShop",    "firstWorker",
+      "petShop",   "firstPet",    "monument",        "monumentMines", "nextLand"};
+  // A player whose feet are this far over the land's origin or lower is down in
+  // the hole: the ground is at 0.5 and the first dug layer's floor at 0, already
+  // walled in (the way out is the ladder).
+  static constexpr float kInHoleBelow = 0.25f;
 
   // --- authored links and tuning ------------------------------------------------------
   Ref<Land> land;
@@ -111,6 +118,12 @@ class ArrowGroup : public Component {
   bool isSellBlack = false;       // the black-market hint was followed since the load became full
   bool isFirstSellBlack = false;  // the black-market hint is on; every other piece steps aside
   bool isFirstMustSellBlack = false;
+
+  // The guidance group of `land`, or null (removed, or a land without guidance).
+  static ArrowGroup* Of(const Land& land);
+  // The pad the running piece leads to (worker shop, pet shop, monument, next
+  // land), or null when the running piece leads elsewhere.
+  Transform* GuidedPad() const;
 
   ArrowLookAt* Arrow(ArrowKey key) const { return arrows[static_cast<size_t>(key)].get(); }
   // The arrow named `key` ("Ladder", "Player", "road1"...), or null.

@@ -53,9 +53,12 @@ void WelcomeBack::begin() {
   Profile* profile = Profile::Instance();
   if (!profile) return;
   const int64_t now = Profile::LocalNowSeconds();
-  if (profile->LastLogin() != 0 && available) {
+  // Measured from the stamp the game started with: a save made since (a
+  // component setting itself up) has stamped the record with now already.
+  const int64_t last = profile->LastLoginAtStart();
+  if (last != 0 && available) {
     // A clock set backwards gives a negative time away, which never qualifies.
-    const int64_t away = now - profile->LastLogin();
+    const int64_t away = now - last;
     if (away > MinimumTime) {
       popOut(away);
       return;

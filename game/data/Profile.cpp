@@ -33,6 +33,7 @@ void Profile::Awake() {
   reader.LogRepairs(SAVE_NAME);
   if (reader.repairCount() > 0) SaveBackup::KeepBeforeRepair(SAVE_NAME, REPAIRED_NAME, text);
   data = std::move(*loaded);
+  lastLoginAtStart_ = data.lastLogin;
 }
 
 void Profile::OnDestroy() {

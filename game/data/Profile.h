@@ -44,6 +44,10 @@ class Profile : public Singleton<Profile>, public SavedDocument {
   // While gotDaily is true: saves, then keeps `value` in the record (the next
   // save stamps the time again). While it is false: nothing.
   void SetLastLogin(int64_t value);
+  // The visit stamp as the saved record held it when the game started (0 for a
+  // new record): what the welcome back measures from. Any save stamps the
+  // record again, and something may save before the main screen starts.
+  int64_t LastLoginAtStart() const { return lastLoginAtStart_; }
   bool GotDaily() const { return data.gotDaily; }
   void SetGotDaily(bool value);
   bool Magnet() const { return data.magnet; }
@@ -68,6 +72,8 @@ class Profile : public Singleton<Profile>, public SavedDocument {
 
  private:
   void Save();
+
+  int64_t lastLoginAtStart_ = 0;
 };
 
 }  // namespace zv

@@ -7,10 +7,13 @@
 
 #include "content/ui/MainScreen.h"
 #include "engine/core/WallClock.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/boosts/WelcomeBack.h"
 #include "game/characters/Player.h"
 #include "game/core/PlayCounters.h"
 #include "game/data/Profile.h"
+#include "game/data/UserData.h"
+#include "game/data/UserDataJson.h"
 #include "tests/support/GameRig.h"
 
 using namespace zv;
@@ -74,6 +77,22 @@ TEST_F(WelcomeBackScenario, NewProfileGetsNoPopupButAStamp) {
   Boot();
   EXPECT_FALSE(Open());
   EXPECT_EQ(Profile::Instance()->LastLogin(), Now());
+}
+
+// A record from before the pets has no pet inventory: the pet slots make it
+// as the scene starts, and that save stamps the record with now before the
+// main screen looks. The reward is measured from the stamp the game started with.
+TEST_F(WelcomeBackScenario, ASaveBeforeTheMainScreenStartsKeepsTheReward) {
+  WallClock::Pin(kStartMs);
+  const int64_t left = Now() - 630;
+  Boot({.save = [left] {
+    UserData visit;
+    visit.lastLogin = left;
+    visit.gotDaily = true;
+    PlayerPrefs::SetString(Profile::SAVE_NAME, UserDataJson::Write(visit));
+  }});
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Popup().getCoins, 505);
 }
 
 TEST_F(WelcomeBackScenario, PlayerIsHeldUntilTheCoinsAreTaken) {
