@@ -22,6 +22,7 @@ constexpr float kFont = 36;
 constexpr float kPanelHeight = 1280;
 constexpr Vector2 kTop{0.5f, 1};  // anchors
 constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kTopRight{1, 1};
 
 // A button's action: `method` of `target`, while the target lives.
 template <class T>
@@ -146,8 +147,10 @@ void BuildDebugPanel() {
   root->AddComponent<RectTransform>();
   root->AddComponent<Canvas>()->SetSortingOrder(900);
   auto* m = root->AddComponent<DebugManager>();
-  // A small button at the top left, under the coin line: opens and closes the panel.
-  GameObject* button = ui::Rect("DebugButton", root->transform(), kTopLeft, {70, -330}, {110, 80});
+  // A small button at the top right, under the settings button, where the game
+  // screen has nothing to press (the pet button holds the top left): opens and
+  // closes the panel.
+  GameObject* button = ui::Rect("DebugButton", root->transform(), kTopRight, {-70, -230}, {110, 80});
   ui::Panel(button, {0.1f, 0.1f, 0.15f, 0.7f}, 20, true);
   ui::Label(button->transform(), "DBG", 32, colors::kWhite);
   ui::MakeButton(button, Calls(m, &DebugManager::onClickDebugPanel));

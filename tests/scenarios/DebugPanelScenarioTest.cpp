@@ -13,6 +13,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -43,17 +44,45 @@ class DebugPanelScenario : public ::testing::Test, public test::GameRig {
   // A tap on the shown object at `path` under the panel's root (an overlay
   // canvas: its world corners are screen pixels).
   bool TapPanel(const char* path) {
+    const Rect r = PanelRect(path);
+    if (r.width <= 0) return false;
+    Tap(r.center());
+    return true;
+  }
+  // The screen rectangle (pixels) of the shown object at `path` under the panel's root; empty when hidden.
+  Rect PanelRect(const char* path) {
     GameObject* go = Find(path);
-    if (!go || !go->activeInHierarchy()) return false;
+    if (!go || !go->activeInHierarchy()) return {};
     GameObject::Find(content::kDebugRoot)->GetComponent<Canvas>()->UpdateLayout();
     Vector3 corners[4];
     go->GetComponent<RectTransform>()->GetWorldCorners(corners);
-    Tap((RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]) +
-         RectTransformUtility::WorldToScreenPoint(nullptr, corners[2])) *
-        0.5f);
-    return true;
+    const Vector2 low = RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+    const Vector2 high = RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 };
+
+// A tap meant for the game must never open the panel: its button lies over no
+// button of the game screen (once it covered the pet button, and a tester, or
+// the bot in a debug build, opened the panel instead of the pets).
+TEST_F(DebugPanelScenario, ItsButtonCoversNoButtonOfTheGameScreen) {
+  BootWithPanel();
+  const Rect debug = PanelRect("DebugButton");
+  ASSERT_GT(debug.width, 0.f);
+  int looked = 0;
+  for (Button* button : GameObject::FindObjectsOfType<Button>()) {
+    GameObject* go = button->gameObject();
+    if (!go->activeInHierarchy() || go == Find("DebugButton")) continue;
+    if (go->transform()->IsChildOf(GameObject::Find(content::kDebugRoot)->transform())) continue;
+    const Rect r = Screen().ScreenRectOf(*go->GetComponent<RectTransform>());
+    if (r.width <= 0) continue;
+    ++looked;
+    const bool overlap =
+        r.xMin() < debug.xMax() && debug.xMin() < r.xMax() && r.yMin() < debug.yMax() && debug.yMin() < r.yMax();
+    EXPECT_FALSE(overlap) << go->name();
+  }
+  EXPECT_GE(looked, 2) << "the settings and pet buttons at least";
+}
 
 TEST_F(DebugPanelScenario, ATesterOpensThePanelWatchesATestRewardAndUsesTheCheats) {
   BootWithPanel();
