@@ -24,8 +24,11 @@ class SavedDocument {
 
  protected:
   SavedDocument() = default;
-  // A copy is a document of its own, filed nowhere yet.
+  // A copy is a document of its own, filed nowhere yet; assigning one keeps
+  // where this one is filed (where it is filed is not the record's content).
   SavedDocument(const SavedDocument&) {}
+  // It copies nothing, so assigning a document to itself is harmless.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   SavedDocument& operator=(const SavedDocument&) { return *this; }
   // Leaves the store without writing (the owner calls LeaveStore while its
   // record still lives; this is the safety net).
