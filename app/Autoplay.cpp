@@ -260,6 +260,10 @@ std::optional<Vector2> Autoplay::FindTap() {
     if (r.width <= 0.f || r.height <= 0.f) return std::nullopt;
     return r.center();
   };
+  // A pet popup lies over the HUD's popups (the depth news may open while an
+  // egg hatches): it is answered first, or the tap meant for the news lands on it.
+  if (PetPopupShown())
+    if (const std::optional<const GameObject*> pets = PetButton()) return centreOf(*pets);
   if (screen->levelPop && screen->levelPop->activeSelf())
     return centreOf(GameObject::Find(content::kLevelPopClosePath));
   // News popups are closed; a found treasure is sold for an advertisement when one is ready.

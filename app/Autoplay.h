@@ -127,6 +127,13 @@ class Autoplay {
   // inventory); null while a pet popup wants no tap (an egg hatching), when
   // nothing else may be tapped either; nothing when pets want nothing.
   std::optional<const GameObject*> PetButton();
+  // The pet system's object while it is active, or null.
+  GameObject* PetSystemObject();
+  // The shown pet popup called `name` (under the pet system's canvas), or null.
+  GameObject* PetPop(const char* name);
+  // True while a pet popup is shown: they lie over the HUD's own popups, so
+  // they are answered first (a popup under one takes no tap).
+  bool PetPopupShown();
   // Heads into `land`'s open pet shop while the gems buy an egg there: to the
   // spot before its door, then in (out and in again when already inside).
   // False when there is nothing to buy.

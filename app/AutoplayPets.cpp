@@ -71,16 +71,29 @@ bool Autoplay::PetShopBeforeBridge(const Land& land) {
   return land.landIdx == 0 || Gems() >= GameFormula::GetPetPrice(land.landIdx);
 }
 
-std::optional<const GameObject*> Autoplay::PetButton() {
+GameObject* Autoplay::PetSystemObject() {
   // Looked up once: a search of the whole scene every frame cost more than the game's own frame.
   if (!petSystem_ || !petSystem_->activeInHierarchy()) petSystem_ = GameObject::Find("PetSystem");
-  GameObject* system = petSystem_ && petSystem_->activeInHierarchy() ? petSystem_.get() : nullptr;
+  return petSystem_ && petSystem_->activeInHierarchy() ? petSystem_.get() : nullptr;
+}
+
+GameObject* Autoplay::PetPop(const char* name) {
+  GameObject* system = PetSystemObject();
+  Transform* t = system ? system->transform()->Find(std::string("Canvas/") + name) : nullptr;
+  return t && t->gameObject()->activeSelf() ? t->gameObject() : nullptr;
+}
+
+bool Autoplay::PetPopupShown() {
+  for (const char* name : {"PetUnlockReward", "PetEggOutcome", "PetShop", "PetInventory"})
+    if (PetPop(name)) return true;
+  return false;
+}
+
+std::optional<const GameObject*> Autoplay::PetButton() {
+  GameObject* system = PetSystemObject();
   Profile* profile = Profile::Instance();
   if (!system || !profile) return std::nullopt;
-  auto pop = [system](const char* name) -> GameObject* {
-    Transform* t = system->transform()->Find(std::string("Canvas/") + name);
-    return t && t->gameObject()->activeSelf() ? t->gameObject() : nullptr;
-  };
+  auto pop = [this](const char* name) { return PetPop(name); };
   const bool rich = Gems() >= EggPrice();
   // One egg a visit for an advertisement, when one is ready.
   auto adEgg = [this](const Ref<GameObject>& adsImage) {
