@@ -397,6 +397,7 @@ struct GlRenderer::Impl {
     }
     if (!world) return;
     world->Refresh();
+    ui.atlas = &world->uiAtlas;
     Camera::GetAllCameras(cameras);
     for (Camera* cam : cameras) RenderCamera(*world, *cam);
     DrawOverlays(*world);

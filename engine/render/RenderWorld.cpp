@@ -23,12 +23,18 @@ RenderSettings& RenderSettings::Current() {
   return fallback;
 }
 
+RenderWorld::~RenderWorld() {
+  // Objects normally file out before the systems go; whatever is left stops being watched.
+  for (const SlotInfo& info : info_) moved_.UnwatchAll(*info.gameObject->transform());
+}
+
 void RenderWorld::AddBatched(BatchedRenderer* r) {
   if (r->slot_ != BatchedRenderer::kNoSlot) return;
   r->slot_ = uint32_t(cull_.size());
   cull_.push_back({{0, 0, 0}, 0, {0, 0, 0}, ~0u});
   data_.emplace_back();
-  info_.push_back({r, r->gameObject(), 0, true, Matrix4(1.f), {}});
+  info_.push_back({r, r->gameObject(), true, Matrix4(1.f), {}});
+  moved_.Watch(*r->transform());
   UpdateSlot(r->slot_, true);
 }
 
@@ -48,6 +54,7 @@ void RenderWorld::RemoveBatched(BatchedRenderer* r) {
   data_.pop_back();
   info_.pop_back();
   r->slot_ = BatchedRenderer::kNoSlot;
+  moved_.Unwatch(*r->transform());
 }
 
 void RenderWorld::MarkBatchedChanged(BatchedRenderer* r) {
@@ -118,7 +125,6 @@ void RenderWorld::UpdateSlot(uint32_t slot, bool describe) {
       data.uvRect = src.uvRect;
     }
   }
-  info.changeCount = t->changeCount();
   data.world = t->localToWorldMatrix() * info.local;
   const Bounds wb = info.localBounds.Transformed(data.world);
   cull.lo = wb.min();
@@ -130,16 +136,16 @@ void RenderWorld::Refresh() {
   for (uint32_t slot : changed_)
     if (slot < info_.size() && info_[slot].dirty) UpdateSlot(slot, true);
   changed_.clear();
-  const size_t n = info_.size();
-  for (size_t i = 0; i < n; ++i) {
-    SlotInfo& info = info_[i];
-    const GameObject* go = info.gameObject;
-    if (go->transform()->changeCount() != info.changeCount) {
-      UpdateSlot(uint32_t(i), false);
-    } else if (cull_[i].batch != ~0u) {
-      cull_[i].layerBit = 1u << (go->layer() & 31);  // layers change without a move (pickups going to the UI)
+  // Every listed transform has its matrix read here (UpdateSlot), so it is clean
+  // when the list is cleared and its next move lists it again.
+  for (Transform* t : moved_.changed()) {
+    for (const auto& c : t->gameObject()->components()) {
+      auto* r = dynamic_cast<BatchedRenderer*>(c.get());
+      if (r && r->slot_ < info_.size() && info_[r->slot_].owner == r) UpdateSlot(r->slot_, false);
     }
+    t->localToWorldMatrix();  // clean even when no renderer of it was found
   }
+  moved_.ClearChanged();
 }
 
 }  // namespace zv

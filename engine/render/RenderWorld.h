@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/core/RuntimeSystem.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/render/BatchedRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/UiAtlas.h"
 
 namespace zv {
 
@@ -58,9 +60,13 @@ class RenderWorld : public RuntimeSystem {
   static RenderWorld& Current();
   // The current runtime's render world, or null when nothing has filed in yet.
   static RenderWorld* Existing();
+  RenderWorld() = default;
+  ~RenderWorld() override;
 
   RenderSettings settings;
   RenderStats stats;
+  // Where interface and world-text pictures are gathered to draw in few calls.
+  UiAtlas uiAtlas;
 
   // --- cameras -------------------------------------------------------------------------
   void AddCamera(Camera* c) { Insert(cameras_, c); }
@@ -72,6 +78,8 @@ class RenderWorld : public RuntimeSystem {
   void RemoveBatched(BatchedRenderer* r);
   void MarkBatchedChanged(BatchedRenderer* r);
   // Brings moved and changed renderers up to date; the renderer calls it once a frame.
+  // It visits only what changed: renderers marked changed, and those whose
+  // transform moved or whose object changed layer (their transforms are watched).
   void Refresh();
   size_t batchedCount() const { return cull_.size(); }
   const std::vector<CullEntry>& cullEntries() const { return cull_; }
@@ -97,8 +105,7 @@ class RenderWorld : public RuntimeSystem {
   struct SlotInfo {
     BatchedRenderer* owner;
     GameObject* gameObject;
-    uint32_t changeCount;  // of the transform when last read
-    bool dirty;            // Describe must be read again
+    bool dirty;  // Describe must be read again
     Matrix4 local;
     Bounds localBounds;
   };
@@ -138,6 +145,7 @@ class RenderWorld : public RuntimeSystem {
   std::vector<InstanceData> data_;
   std::vector<SlotInfo> info_;
   std::vector<uint32_t> changed_;  // slots marked dirty since the last refresh
+  TransformWatcher moved_;         // transforms of filed renderers that moved or changed layer
   std::vector<Batch> batches_;
   std::vector<uint32_t> freeBatches_;
   std::vector<uint32_t> idleBatches_;  // unused batches still in the index (kMaxIdleBatches at most)
