@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextMesh.h"
 
 namespace zv {
 
@@ -26,6 +27,41 @@ RenderSettings& RenderSettings::Current() {
 RenderWorld::~RenderWorld() {
   // Objects normally file out before the systems go; whatever is left stops being watched.
   for (const SlotInfo& info : info_) moved_.UnwatchAll(*info.gameObject->transform());
+  for (const TextEntry& e : textEntries_) {
+    moved_.UnwatchAll(*e.mesh->transform());
+    e.mesh->entry_ = TextMesh::kNoEntry;
+  }
+}
+
+void RenderWorld::AddTextMesh(TextMesh* t) {
+  if (t->entry_ != TextMesh::kNoEntry) return;
+  t->entry_ = uint32_t(textEntries_.size());
+  textEntries_.push_back({{0, 0, 0}, 0, {0, 0, 0}, t});
+  moved_.Watch(*t->transform());
+  changedTexts_.push_back(t->entry_);
+}
+
+void RenderWorld::RemoveTextMesh(TextMesh* t) {
+  const uint32_t i = t->entry_;
+  if (i >= textEntries_.size() || textEntries_[i].mesh != t) return;
+  if (i + 1 != textEntries_.size()) {  // the last entry fills the hole
+    textEntries_[i] = textEntries_.back();
+    textEntries_[i].mesh->entry_ = i;
+    changedTexts_.push_back(i);
+  }
+  textEntries_.pop_back();
+  t->entry_ = TextMesh::kNoEntry;
+  moved_.Unwatch(*t->transform());
+}
+
+void RenderWorld::MarkTextChanged(TextMesh* t) {
+  if (t->entry_ < textEntries_.size() && textEntries_[t->entry_].mesh == t) changedTexts_.push_back(t->entry_);
+}
+
+void RenderWorld::UpdateText(uint32_t entry) {
+  TextEntry& e = textEntries_[entry];
+  const bool shows = e.mesh->Prepare(e.lo, e.hi);
+  e.layerBit = shows ? 1u << (e.mesh->gameObject()->layer() & 31) : 0u;
 }
 
 void RenderWorld::AddBatched(BatchedRenderer* r) {
@@ -140,12 +176,18 @@ void RenderWorld::Refresh() {
   // when the list is cleared and its next move lists it again.
   for (Transform* t : moved_.changed()) {
     for (const auto& c : t->gameObject()->components()) {
-      auto* r = dynamic_cast<BatchedRenderer*>(c.get());
-      if (r && r->slot_ < info_.size() && info_[r->slot_].owner == r) UpdateSlot(r->slot_, false);
+      if (auto* r = dynamic_cast<BatchedRenderer*>(c.get())) {
+        if (r->slot_ < info_.size() && info_[r->slot_].owner == r) UpdateSlot(r->slot_, false);
+      } else if (auto* label = dynamic_cast<TextMesh*>(c.get())) {
+        if (label->entry_ < textEntries_.size()) UpdateText(label->entry_);
+      }
     }
     t->localToWorldMatrix();  // clean even when no renderer of it was found
   }
   moved_.ClearChanged();
+  for (uint32_t i : changedTexts_)
+    if (i < textEntries_.size()) UpdateText(i);
+  changedTexts_.clear();
 }
 
 }  // namespace zv

@@ -94,9 +94,19 @@ class RenderWorld : public RuntimeSystem {
   void AddTrail(TrailRenderer* t) { Insert(trails_, t); }
   void RemoveTrail(TrailRenderer* t) { Erase(trails_, t); }
   const std::vector<TrailRenderer*>& trails() const { return trails_; }
-  void AddTextMesh(TextMesh* t) { Insert(texts_, t); }
-  void RemoveTextMesh(TextMesh* t) { Erase(texts_, t); }
-  const std::vector<TextMesh*>& textMeshes() const { return texts_; }
+  // World labels, with their world box and layer kept flat like the batched
+  // renderers': a camera tests the box and touches only the labels in its view.
+  struct TextEntry {
+    Vector3 lo;
+    uint32_t layerBit;  // 0 while the label shows nothing
+    Vector3 hi;
+    TextMesh* mesh;
+  };
+  void AddTextMesh(TextMesh* t);
+  void RemoveTextMesh(TextMesh* t);
+  // The label's layout changed: its box is made again before the next frame.
+  void MarkTextChanged(TextMesh* t);
+  const std::vector<TextEntry>& textEntries() const { return textEntries_; }
   void AddCanvas(CanvasSource* c) { Insert(canvases_, c); }
   void RemoveCanvas(CanvasSource* c) { Erase(canvases_, c); }
   const std::vector<CanvasSource*>& canvases() const { return canvases_; }
@@ -136,6 +146,7 @@ class RenderWorld : public RuntimeSystem {
     std::erase(list, item);
   }
   void UpdateSlot(uint32_t slot, bool describe);
+  void UpdateText(uint32_t entry);
   uint32_t AcquireBatch(const BatchKey& key);
   void ReleaseBatch(uint32_t batch);
   void SweepIdleBatches();
@@ -154,7 +165,8 @@ class RenderWorld : public RuntimeSystem {
   // that comes and goes (pooled objects shown again) costs no allocation.
   std::vector<ParticleSystem*> particles_;
   std::vector<TrailRenderer*> trails_;
-  std::vector<TextMesh*> texts_;
+  std::vector<TextEntry> textEntries_;
+  std::vector<uint32_t> changedTexts_;  // entries whose box is out of date (may repeat)
   std::vector<CanvasSource*> canvases_;
 };
 

@@ -295,6 +295,38 @@ TEST_F(RenderTest, TextWrapsAtSpacesAndAligns) {
   EXPECT_EQ(LayoutText(*font, "a\nb\n\nc", st, {0, 0, 100, 100}, nullptr).lines, 4);
 }
 
+// Cameras cull world labels by the boxes the render world keeps for them: the
+// box follows the label's moves (its parent's too), text and layer.
+TEST_F(RenderTest, TheRenderWorldsLabelBoxesFollowTheirLabels) {
+  GameObject* post = GameObject::Create("Post");
+  GameObject* sign = GameObject::Create("Sign", post->transform());
+  auto* label = sign->AddComponent<TextMesh>();
+  label->SetText("42");
+  RenderWorld& w = RenderWorld::Current();
+  auto entry = [&] {
+    w.Refresh();
+    EXPECT_EQ(w.textEntries().size(), 1u);
+    return w.textEntries().front();
+  };
+  auto centreX = [&] {
+    const RenderWorld::TextEntry e = entry();
+    return (e.lo.x + e.hi.x) * 0.5f;
+  };
+  EXPECT_NEAR(centreX(), 0, 0.1f);
+  post->transform()->SetPosition({5, 0, 0});
+  EXPECT_NEAR(centreX(), 5, 0.1f);
+  const float narrow = entry().hi.x - entry().lo.x;
+  label->SetText("4,200,000");
+  EXPECT_GT(entry().hi.x - entry().lo.x, narrow * 2);
+  sign->SetLayer(3);
+  EXPECT_EQ(entry().layerBit, 1u << 3);
+  label->SetText("");
+  EXPECT_EQ(entry().layerBit, 0u);  // nothing to show, nothing to draw
+  sign->SetActive(false);
+  w.Refresh();
+  EXPECT_TRUE(w.textEntries().empty());
+}
+
 }  // namespace
 }  // namespace zv
 
