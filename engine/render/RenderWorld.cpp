@@ -1,5 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
+#include <bit>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Mesh.h"
@@ -74,9 +76,24 @@ void RenderWorld::AddBatched(BatchedRenderer* r) {
   UpdateSlot(r->slot_, true);
 }
 
+uint32_t RenderWorld::batchedLayers() const {
+  uint32_t bits = 0;
+  for (uint32_t layer = 0; layer < 32; ++layer)
+    if (layerSlots_[layer]) bits |= 1u << layer;
+  return bits;
+}
+
+void RenderWorld::SetLayerBit(CullEntry& cull, uint32_t bit) {
+  if (cull.layerBit == bit) return;
+  if (cull.layerBit) --layerSlots_[std::countr_zero(cull.layerBit)];
+  if (bit) ++layerSlots_[std::countr_zero(bit)];
+  cull.layerBit = bit;
+}
+
 void RenderWorld::RemoveBatched(BatchedRenderer* r) {
   const uint32_t slot = r->slot_;
   if (slot == BatchedRenderer::kNoSlot || slot >= cull_.size() || info_[slot].owner != r) return;
+  SetLayerBit(cull_[slot], 0);
   if (cull_[slot].batch != ~0u) ReleaseBatch(cull_[slot].batch);
   const uint32_t last = uint32_t(cull_.size() - 1);
   if (slot != last) {  // move the last slot into the hole
@@ -165,7 +182,7 @@ void RenderWorld::UpdateSlot(uint32_t slot, bool describe) {
   const Bounds wb = info.localBounds.Transformed(data.world);
   cull.lo = wb.min();
   cull.hi = wb.max();
-  cull.layerBit = cull.batch == ~0u ? 0u : 1u << (info.gameObject->layer() & 31);
+  SetLayerBit(cull, cull.batch == ~0u ? 0u : 1u << (info.gameObject->layer() & 31));
 }
 
 void RenderWorld::Refresh() {

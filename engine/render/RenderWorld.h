@@ -82,6 +82,10 @@ class RenderWorld : public RuntimeSystem {
   // transform moved or whose object changed layer (their transforms are watched).
   void Refresh();
   size_t batchedCount() const { return cull_.size(); }
+  // Layers (bit per layer) on which at least one batched renderer draws: a view
+  // of other layers (the interface camera's world pass, the UI-layer pass of a
+  // world camera while nothing flies to the interface) skips the walk.
+  uint32_t batchedLayers() const;
   const std::vector<CullEntry>& cullEntries() const { return cull_; }
   const std::vector<InstanceData>& instanceData() const { return data_; }
   const BatchKey& batchKey(uint32_t batch) const { return batches_[batch].key; }
@@ -146,6 +150,7 @@ class RenderWorld : public RuntimeSystem {
     std::erase(list, item);
   }
   void UpdateSlot(uint32_t slot, bool describe);
+  void SetLayerBit(CullEntry& cull, uint32_t bit);
   void UpdateText(uint32_t entry);
   uint32_t AcquireBatch(const BatchKey& key);
   void ReleaseBatch(uint32_t batch);
@@ -156,6 +161,7 @@ class RenderWorld : public RuntimeSystem {
   std::vector<InstanceData> data_;
   std::vector<SlotInfo> info_;
   std::vector<uint32_t> changed_;  // slots marked dirty since the last refresh
+  uint32_t layerSlots_[32] = {};   // slots drawing on each layer
   TransformWatcher moved_;         // transforms of filed renderers that moved or changed layer
   std::vector<Batch> batches_;
   std::vector<uint32_t> freeBatches_;
