@@ -1,6 +1,7 @@
 #include "engine/render/UiAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace zv {
@@ -103,9 +104,10 @@ void UiAtlas::Copy(const Texture2D& from, Entry& e) {
     const int sy = std::clamp(j, 0, h - 1);
     uint8_t* row = dst + (size_t(e.y + j) * kPageSize + size_t(e.x)) * 4;
     std::memcpy(row, src + size_t(sy) * size_t(w) * 4, size_t(w) * 4);
-    for (int i = 1; i <= kBorder; ++i) {  // the edge columns, repeated outwards
+    const ptrdiff_t last = ptrdiff_t(w - 1) * 4;
+    for (ptrdiff_t i = 1; i <= kBorder; ++i) {  // the edge columns, repeated outwards
       std::memcpy(row - i * 4, row, 4);
-      std::memcpy(row + (w - 1 + i) * 4, row + (w - 1) * 4, 4);
+      std::memcpy(row + last + i * 4, row + last, 4);
     }
   }
   to.Apply();
