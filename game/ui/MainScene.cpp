@@ -209,8 +209,14 @@ void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
 void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
   const int land = EventLandIndex(param);
   if (!unlockPop || land < 0) return;
+  const int depth = LandProfile::Instance()->FindOrAddLandData(land).Depth();
+  if (Shown(unlockPop) && unlockPop->shownLand == land && unlockPop->shownDepth == depth) {
+    // Already told (the portal opens its own news as it opens): told once.
+    PlayCounters::Current().popups.unlock += 1;
+    return;
+  }
   // The mark is kept as it is now: a worker may dig on before the news is told.
-  waitingNews_.push_back({land, LandProfile::Instance()->FindOrAddLandData(land).Depth()});
+  waitingNews_.push_back({land, depth});
   ShowWaitingNews();
 }
 
