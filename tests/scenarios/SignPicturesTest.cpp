@@ -13,6 +13,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
 #include "game/world/SignBoard.h"
 #include "tests/support/GameRig.h"
 #include "tests/support/Pixels.h"
@@ -118,6 +119,39 @@ TEST_F(SignPictures, TheFirstScreenShowsEverySignWholeAndClearOfTheHud) {
     const std::vector<uint8_t> without = Shoot("first_screen_without");
     b->gameObject()->SetActive(true);
     EXPECT_GT(ShareChanged(first, without, w_, h_, Box(r)), 0.1) << "not seen";
+  }
+}
+
+// A world label (a depth marker of the hole's wall, say) that passes behind the
+// top bar does not show through it: the bar's pixels are the same with it and without.
+TEST_F(SignPictures, AWorldLabelBehindTheTopBarDoesNotShowThroughIt) {
+  if (!BootDrawn()) GTEST_SKIP() << "no GLES context";
+  Seconds(0.5f);
+  Camera& cam = *Camera::main();
+  for (const char* path : {"HUD/TopBar/Title", "HUD/TopBar/Coins"}) {
+    SCOPED_TRACE(path);
+    const Rect bar = RectOf(path);
+    ASSERT_GT(bar.width, 0.f);
+    const Vector2 c = bar.center();
+    GameObject* go = GameObject::Create("Marker");
+    go->transform()->SetPosition(cam.ScreenToWorldPoint({c.x, c.y, 8.f}));
+    go->transform()->SetRotation(cam.transform()->rotation());
+    auto* label = go->AddComponent<TextMesh>();
+    label->SetText("380");
+    label->SetFontSize(0.5f);
+    label->outlineWidth = 0.25f;
+    const std::vector<uint8_t> with = Shoot("marker_behind_bar");
+    GameObject* topBar = GameObject::Find("HUD/TopBar");
+    topBar->SetActive(false);
+    const std::vector<uint8_t> barless = Shoot("marker_without_bar");
+    topBar->SetActive(true);
+    go->SetActive(false);
+    const std::vector<uint8_t> without = Shoot("marker_gone");
+    Destroy(go);
+    // Inside the bar's rounded ends.
+    const Rect inner{bar.x + 0.2f * bar.width, bar.y + 0.2f * bar.height, 0.6f * bar.width, 0.6f * bar.height};
+    EXPECT_LT(ShareChanged(with, without, w_, h_, Box(inner)), 0.01) << "the label reads through the bar";
+    EXPECT_GT(ShareChanged(barless, without, w_, h_, Box(inner)), 0.05) << "the label stands behind the bar";
   }
 }
 
