@@ -122,6 +122,32 @@ TEST_F(SignPictures, TheFirstScreenShowsEverySignWholeAndClearOfTheHud) {
   }
 }
 
+// The player round the stalls is seen: each view drawn with the figure and
+// without it differs in about a whole figure's pixels.
+TEST_F(SignPictures, ThePlayerBehindAndInFrontOfTheStallsIsSeen) {
+  if (!BootDrawn({.depth = 12})) GTEST_SKIP() << "no GLES context";
+  LandAt(0).ShowBlack(true);
+  auto showFigure = [this](bool shown) {
+    for (Transform* c : P().transform()->children()) {
+      const std::string& n = c->gameObject()->name();
+      if (n == "body" || n == "legL" || n == "legR") c->gameObject()->SetActive(shown);
+    }
+  };
+  for (const char* site : {"SellRegion", "BlackRegion"})
+    for (const float z : {-0.2f, 3.0f}) {  // at the trade spot; behind the stall's back
+      SCOPED_TRACE(std::string(site) + (z > 0 ? " behind" : " in front"));
+      const Transform* t = LandAt(0).transform()->Find(site);
+      ASSERT_NE(t, nullptr);
+      Place(t->TransformPoint({0, 0, z}));
+      Seconds(1.5f);
+      const std::vector<uint8_t> with = Shoot("figure");
+      showFigure(false);
+      const std::vector<uint8_t> without = Shoot("nofigure");
+      showFigure(true);
+      EXPECT_GT(ShareChanged(with, without, w_, h_, {0, 0, w_, h_}) * w_ * h_, 1000.0) << "the player is hidden";
+    }
+}
+
 // A world label (a depth marker of the hole's wall, say) that passes behind the
 // top bar does not show through it: the bar's pixels are the same with it and without.
 TEST_F(SignPictures, AWorldLabelBehindTheTopBarDoesNotShowThroughIt) {
