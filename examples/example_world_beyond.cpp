@@ -152,17 +152,21 @@ int main(int argc, char** argv) {
   std::unique_ptr<Window> window = Window::Open({540, 960, "Zorvalune: the world beyond", true, true});
   if (!window) return 1;
 
-  {  // Deep in the shaft: earth round it and below.
+  // Deep in the shaft, and on the way down where the camera passes the
+  // ground's level: earth round the shaft and below it.
+  for (int depth : {20, 23, 26, 29, 32, 36, 40, 60}) {
     Site s;
-    if (!s.Start(60)) return 1;
-    const float floor = (1.f - 60.f) * Land::LAYER_HEIGHT;
+    if (!s.Start(depth)) return 1;
+    const float floor = (1.f - static_cast<float>(depth)) * Land::LAYER_HEIGHT;
     s.Place({0, floor, 0});
     Picture p;
     if (!s.Draw(p)) return 1;
     const int empty = p.Count(0, 0, p.w, p.h, Empty);
-    std::cout << "depth 60: " << empty << " empty pixels\n";
-    Check(empty < p.w * p.h / 100, "deep in the shaft, earth fills the view round the shaft");
-    if (!screenshot.empty() && !WritePng(screenshot, p.w, p.h, p.rgba)) return 1;
+    std::cout << "depth " << depth << ": " << empty << " empty pixels\n";
+    Check(empty < p.w * p.h / 100, "at depth " + std::to_string(depth) + ", earth fills the view round the shaft");
+    if (!screenshot.empty() && depth == 60 && !WritePng(screenshot, p.w, p.h, p.rgba)) return 1;
+    if (!screenshot.empty() && empty >= p.w * p.h / 100)
+      WritePng(screenshot + ".depth" + std::to_string(depth) + ".png", p.w, p.h, p.rgba);
   }
   {  // At the plot's right edge, by the locked bridge: country beyond it.
     Site s;

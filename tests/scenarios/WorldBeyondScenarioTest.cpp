@@ -43,7 +43,7 @@ TEST_F(WorldBeyondScenario, OreInAnUndugTileIsDrawnSetIntoTheStoneAndComesOutWhe
     if (t && !t->mineList.empty()) tile = t.get();
   ASSERT_NE(tile, nullptr) << "no tile of the layer holds ore";
   Mine* mine = tile->mineList[0]->GetComponent<Mine>();
-  auto* look = mine->GetComponentInChildren<MeshRenderer>();
+  auto* look = mine->gameObject()->GetComponentInChildren<MeshRenderer>();
   ASSERT_NE(look, nullptr);
   const Vector3 lies = mine->transform()->position();
   const Vector3 drawn = look->transform()->localToWorldMatrix() * look->drawTransform() * Vector4{0, 0, 0, 1};
