@@ -221,15 +221,19 @@ void BuildTerrain(Transform& world) {
 void BuildShaftEarth(Land& land, Transform& world) {
   const LandPalette& p = PaletteOf(land.landIdx);
   // Under the floor that follows the three layers whose tiles are out: undug
-  // earth fills the shaft from there down, just behind the cut face's plane,
-  // so the layers' own slabs show in front of it.
+  // earth from there down, filling the shaft (just behind the cut face's
+  // plane, so the layers' own slabs show in front of it) and reaching forward
+  // under the plot. Seen from a camera in the earth in front of the shaft it
+  // is the floor of the cut-away: rays that would graze the cut face far down
+  // into the fog end on it instead.
   if (Transform* floor = land.dynamicCollide.get()) {
-    constexpr float kDepth = 200.f;  // past the fog from any camera in the shaft
-    static const std::shared_ptr<const Mesh> plug =
-        Primitives::MakeBox({2 * kHoleHalf - 0.02f, kDepth, 2 * kHoleHalf - 0.02f});
+    constexpr float kDepth = 200.f;             // past the fog from any camera in the shaft
+    constexpr float kBack = kHoleHalf - 0.01f;  // just inside the far wall
+    constexpr float kFront = kPlotHalf - 0.1f;  // under the plot's near edge, short of the river
+    static const std::shared_ptr<const Mesh> earthMesh = Primitives::MakeBox({2 * kFront, kDepth, kFront + kBack});
     GameObject* earth = GameObject::Create("EarthBelow", floor);
-    earth->transform()->SetLocalPosition({0, 0.15f - 0.5f * kDepth, 0});
-    earth->AddComponent<MeshFilter>()->SetMesh(plug);
+    earth->transform()->SetLocalPosition({0, 0.15f - 0.5f * kDepth, 0.5f * (kBack - kFront)});
+    earth->AddComponent<MeshFilter>()->SetMesh(earthMesh);
     earth->AddComponent<MeshRenderer>()->SetSharedMaterial(Flat(Scaled(p.dark, 0.62f)));
   }
   // The shaft's mouth while the land is closed: country like the country round it.

@@ -117,3 +117,23 @@ TEST_F(WorldBeyondScenario, ALandBehindItsBridgeShowsCountryOverItsShaftUntilItO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldBeyondScenario, TheEarthUnderTheShaftStandsRightBelowTheLayersWhoseTilesAreOut) {
+  Boot({.depth = 10});
+  Land& land = LandAt(0);
+  Transform* earth = nullptr;
+  for (Transform* c : land.dynamicCollide->children())
+    if (c->gameObject()->name() == "EarthBelow") earth = c;
+  ASSERT_NE(earth, nullptr);
+  EXPECT_TRUE(earth->gameObject()->activeInHierarchy());
+  auto* r = earth->gameObject()->GetComponent<MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  const Bounds b = r->bounds();
+  // Layers 10, 11 and 12 have their tiles out: the earth starts under layer 12.
+  const float bottom = land.digGroup->position().y + (1.f - 12.f) * Land::LAYER_HEIGHT - Land::LAYER_HEIGHT;
+  EXPECT_NEAR(b.max().y, bottom, 1e-3f);
+}
+
+}  // namespace
