@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   ex.frameChecks = {
       {"the river under the bridge, either side of it",
        [](const examples::Frame& f) {
-         return f.Count(100, 640, 300, 840, River) > 25000 && f.Count(100, 150, 300, 300, River) > 15000;
+         return f.Count(100, 560, 300, 760, River) > 25000 && f.Count(100, 150, 300, 300, River) > 15000;
        }},
       {"the deck under the player, in land 1's green",
        [](const examples::Frame& f) { return f.Count(40, 360, 380, 470, Land1Green) > 20000; }},

@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
     if (!s.Draw(p)) return 1;
     const int empty = p.Count(0, 0, p.w, p.h, Empty);
     const Vector3 eye = s.land->digGroup->InverseTransformPoint(Camera::main()->transform()->position());
-    std::cout << "depth " << depth << ": " << empty << " empty pixels, camera at " << eye.x << " " << eye.y << " " << eye.z << "\n";
+    std::cout << "depth " << depth << ": " << empty << " empty pixels, camera at " << eye.x << " " << eye.y << " "
+              << eye.z << "\n";
     Check(empty < p.w * p.h / 100, "at depth " + std::to_string(depth) + ", earth fills the view round the shaft");
     if (!screenshot.empty() && depth == 60 && !WritePng(screenshot, p.w, p.h, p.rgba)) return 1;
     if (!screenshot.empty() && empty >= p.w * p.h / 100)
