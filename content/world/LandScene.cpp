@@ -29,6 +29,7 @@
 #include "game/world/Elevator.h"
 #include "game/world/EnterLand.h"
 #include "game/world/Land.h"
+#include "game/world/LayerFinishShow.h"
 #include "game/world/WorldLayers.h"
 
 namespace zv::content {
@@ -124,6 +125,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   Transform* t = root->transform();
   auto* land = root->AddComponent<Land>();
   land->landIdx = landIdx;
+  root->AddComponent<LayerFinishShow>();
 
   // The hole: layer group with layer 0 (the surface layer, its tiles at the ground's height).
   GameObject* group = Child("DigGroup", t, {0, 0, 0});
