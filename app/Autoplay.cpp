@@ -67,6 +67,9 @@ constexpr double kAdBackOffFirst = 10.0;
 constexpr double kAdBackOffMost = 300.0;
 // A ride asked for is not asked for again this soon (game seconds; the ride lasts 90).
 constexpr double kRideAgainSeconds = 120.0;
+// Leaving land 1 for good with the ride never taken, the bot waits this long
+// (game seconds) for an advertisement to be ready before it crosses without.
+constexpr double kRideWaitSeconds = 30.0;
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
@@ -182,11 +185,15 @@ void Autoplay::WatchAdRequests() {
     adBackOffUntil_ = now + wait;
   }
   if (asked) {
+    // Measured from the shows seen before the request: an advertisement that
+    // was ready goes on screen within the request itself.
     adsRequestedSeen_ = ads.adsRequested;
-    adsShownAtRequest_ = ads.adsShown;
+    adsShownAtRequest_ = adsShownSeen_;
     adAskedAt_ = now;
-    adAnswerPending_ = true;
+    adAnswerPending_ = ads.adsShown == adsShownSeen_;
+    if (!adAnswerPending_) adFailures_ = 0;
   }
+  adsShownSeen_ = ads.adsShown;
 }
 
 void Autoplay::Step(Input& input) {
@@ -392,6 +399,13 @@ MotorRideTrigger* Autoplay::RideToTake(const Player& player, const Land& land) {
   return ride_ && ride_->gameObject()->activeInHierarchy() ? ride_.get() : nullptr;
 }
 
+bool Autoplay::WaitForRide(const Player& player, const Land& land) {
+  if (land.landIdx != 0 || rideAskedAt_ >= 0 || player.IsRiding() || !MotorRideTrigger::IsOpen()) return false;
+  const double now = Time::timeAsDouble();
+  if (rideWaitUntil_ < 0) rideWaitUntil_ = now + kRideWaitSeconds;
+  return now < rideWaitUntil_;
+}
+
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
   Vector2 way = NextWaypoint(Ground(from), to, hole, passedCorner_);
   if (way != to && glm::length(way - Ground(from)) < kArrive) {
@@ -572,6 +586,10 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
       return false;
     }
     if (Land* next = LandToCross(land)) {
+      if (WaitForRide(player, land)) {
+        goal_ = Goal::Ride;
+        return false;  // standing still, clear of the ride point, until the offer can be taken
+      }
       goal_ = Goal::Cross;
       // To the plot's opening, then straight over the bridge until the next land takes the player in.
       const Vector2 gate = Ground(land.transform()->TransformPoint(kBridgeGate));

@@ -195,6 +195,22 @@ TEST(Autoplay, ANewGameOpensTheBridgeAndPlaysOnInLandTwo) {
   EXPECT_EQ(counters.popups.settings, 1u);
 }
 
+// With advertisements that load, the bot rides land 1's motorcycle before it
+// leaves for good: it waits a moment for an offer it can take rather than
+// cross the bridge the instant it is paid, and the report says what the
+// advertisements paid for.
+TEST(Autoplay, WithAnAdNetworkTheBotRidesTheMotorcycleBeforeItLeavesLandOne) {
+  zv::test::TempDir dir;
+  const nlohmann::json r =
+      RunAndReport(dir / "data", dir / "report.json", {"--seconds", "900", "--ads", "fill=1,delay=1.5,fail=0"});
+  ASSERT_EQ(r["lands"][0]["unlockRemain"][3], 0) << "the bridge was paid";
+  EXPECT_GE(r["counters"]["adsPaidFor"]["Moto"].get<int>(), 1);
+  EXPECT_GE(r["counters"]["events"]["OnMotorActive"].get<int>(), 1);
+  int paidFor = 0;
+  for (const auto& [label, count] : r["counters"]["adsPaidFor"].items()) paidFor += count.get<int>();
+  EXPECT_EQ(paidFor, r["counters"]["adsPaid"].get<int>()) << "every reward paid is counted by its label";
+}
+
 // Around the hole: a straight way that keeps clear of it is taken as it is;
 // one that would cross it turns at a corner first.
 TEST(Autoplay, OnTheSurfaceTheWayRoundsTheHoleByItsNearestCorner) {
