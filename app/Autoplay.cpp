@@ -53,6 +53,7 @@ constexpr float kStairsRun = 1.f;     // units of straight run-up before a ladde
 constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its stage reaches out 1 unit)
 constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
+constexpr float kPadStepOut = 1.8f;        // from a pad's middle to off its trigger (half of 1.8, the body, a margin)
 constexpr float kSiteGiveUp = 6.f;         // seconds at a site without a sale before trying the other
 constexpr int kSettleFrames = 6;           // frames after a tap before the screen is looked at again
 constexpr double kSettingsVisitAt = 90.0;  // seconds into the run before the settings visit
@@ -567,12 +568,27 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     if (pad) {
       goal_ = Goal::Pay;
       const Vector2 spot = Ground(pad->transform()->position());
+      if (padStepOut_) {
+        // Off the pad towards the hole (clear ground), to enter it again.
+        const Vector2 in = hole - spot;
+        if (glm::length(Ground(at) - spot) < kPadStepOut && glm::length(in) > 0.f) {
+          heading = in;
+          UnstickIfNeeded(at, heading);
+          return true;
+        }
+        padStepOut_ = false;
+      }
       if (WalkTo(at, spot, hole, heading)) {
         UnstickIfNeeded(at, heading);
         return true;
       }
       heading = spot - Ground(at);  // on the spot: the payment starts as the pad is entered
-      return glm::length(heading) > 0.05f;
+      if (glm::length(heading) > 0.05f) return true;
+      // In the pad's middle and nothing is being paid: a payment cut short
+      // (coins spent elsewhere meanwhile) or begun with too few coins leaves
+      // the rest owed, and only entering the pad again pays it.
+      padStepOut_ = true;
+      return false;
     }
     if (MotorRideTrigger* ride = RideToTake(player, land)) {
       goal_ = Goal::Ride;

@@ -219,6 +219,7 @@ class Autoplay {
   int eggsByAd_ = 0;                                 // eggs asked of an advertisement this visit to the shop
   bool inventoryDone_ = false;                       // equip best tapped on this opening of the inventory
   size_t ownedAtLastLook_ = 0;                       // pets owned when the inventory was last opened
+  bool padStepOut_ = false;                          // on a pad that takes no coins: off it, to enter again
   bool petDoorNext_ = false;                         // on the way into the pet shop: past the spot before its door
   double adEggAt_ = -1e9;                            // game seconds when an egg was last fetched for an advertisement
   std::array<Ref<TeleportationTunnel>, 8> tunnels_;  // each land's portal, once looked up
