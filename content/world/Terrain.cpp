@@ -121,6 +121,12 @@ bool InShaftMouth(float x, float z) {
   return std::abs(local) < kHoleHalf && std::abs(z) < kHoleHalf;
 }
 
+// Under a plot: the plot's ground covers it, or the closed land's cover does.
+bool UnderPlot(float x, float z) {
+  const float local = x - kLandSpacing * static_cast<float>(NearestLand(x));
+  return std::abs(local) < kPlotHalf && std::abs(z) < kPlotHalf;
+}
+
 class MeshWriter {
  public:
   // A flat triangle whose front faces along `outward` (the side the renderer keeps).
@@ -152,7 +158,7 @@ void WriteCountry(MeshWriter& out, const std::vector<float>& xs, const std::vect
   for (size_t i = 0; i + 1 < xs.size(); ++i)
     for (size_t j = 0; j + 1 < zs.size(); ++j) {
       const float x0 = xs[i], x1 = xs[i + 1], z0 = zs[j], z1 = zs[j + 1];
-      if (InShaftMouth(0.5f * (x0 + x1), 0.5f * (z0 + z1))) continue;
+      if (UnderPlot(0.5f * (x0 + x1), 0.5f * (z0 + z1))) continue;
       const Vector3 a{x0, TerrainHeight(x0, z0), z0}, b{x1, TerrainHeight(x1, z0), z0};
       const Vector3 c{x1, TerrainHeight(x1, z1), z1}, d{x0, TerrainHeight(x0, z1), z1};
       // Each triangle its own colour, for the faceted look of the rest of the world.
@@ -208,8 +214,8 @@ void BuildTerrain(Transform& world) {
       for (float d : {-kBankTop + 0.5f, -kRiverHalf, 0.f, kRiverHalf, kBankTop - 0.5f})
         xBreaks.push_back(c + 0.5f * kLandSpacing + d);
   }
-  const std::vector<float> xs = GridLines(-40.f, kLastPlot + 40.f, 2.f, 140.f, xBreaks);
-  const std::vector<float> zs = GridLines(-40.f, 40.f, 2.f, 140.f, zBreaks);
+  const std::vector<float> xs = GridLines(-40.f, kLastPlot + 40.f, 3.f, 140.f, xBreaks);
+  const std::vector<float> zs = GridLines(-40.f, 40.f, 3.f, 140.f, zBreaks);
   MeshWriter writer;
   WriteCountry(writer, xs, zs);
   WriteCutFace(writer, xs);
@@ -236,10 +242,10 @@ void BuildShaftEarth(Land& land, Transform& world) {
     earth->AddComponent<MeshFilter>()->SetMesh(earthMesh);
     earth->AddComponent<MeshRenderer>()->SetSharedMaterial(Flat(Scaled(p.dark, 0.62f)));
   }
-  // The shaft's mouth while the land is closed: country like the country round it.
+  // The plot while the land is closed: country like the country round it.
   const Vector3 centre = land.transform()->position();
   GameObject* cover = Shape(PrimitiveType::Box, "ClosedLandCover", &world, Scaled(p.ground, 0.96f),
-                            centre + Vector3{0, kCountry - 0.05f, 0}, {2 * kHoleHalf, 0.1f, 2 * kHoleHalf});
+                            centre + Vector3{0, kCountry - 0.05f, 0}, {2 * kPlotHalf, 0.1f, 2 * kPlotHalf});
   cover->SetActive(false);
   land.gameObject()->AddComponent<LockedLandCover>()->cover = cover;
 }

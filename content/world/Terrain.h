@@ -15,14 +15,14 @@ namespace zv::content {
 
 // The height of the country at world (x, z), for the eight lands laid out
 // along +x from the world's origin. Under a plot it lies just below the plot's
-// ground; in a gap it falls to the river.
+// ground (the plots cover it there); in a gap it falls to the river.
 float TerrainHeight(float x, float z);
 
 // The country, the rivers and the cut face, under `world`.
 void BuildTerrain(Transform& world);
 
 // Earth under `land`'s shaft, below the layers it has made (it moves down with
-// them), and a patch of country over the shaft's mouth shown while the land
+// them), and a patch of country over the plot shown while the land
 // waits behind its bridge.
 void BuildShaftEarth(Land& land, Transform& world);
 

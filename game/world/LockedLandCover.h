@@ -1,6 +1,6 @@
 #pragma once
 // LockedLandCover: sits on a land's root and shows `cover` (a patch of country
-// over the land's shaft mouth, kept outside the land) while the land is
+// over the land's plot, kept outside the land) while the land is
 // switched off, waiting behind the previous land's bridge. Opening the land
 // switches it on, and the cover goes.
 #include "engine/core/Component.h"
