@@ -59,12 +59,13 @@ fi
 step "ThreadSanitizer: the tests whose code crosses threads"
 # Rewards reported on the ad SDK's thread, the main-thread queue, the test ad
 # network's reward thread, the reachability check's worker, and the whole
-# program paying a reward from the test ad network.
-bash tools/build.sh tsan game_tests platform_tests scenario_tests
+# program paying a reward from the test ad network (tests/CMakeLists.txt's
+# threaded_tests). The launches of the ad scenario cross no thread the reward's
+# run does not: they play nearly seven minutes of game, run in the plain and
+# the ASan build, and are left out here.
+bash tools/build.sh tsan threaded_tests
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
-build-tsan/tests/game_tests --gtest_brief=1 --gtest_filter='RewardDispatch*:ThreadedCallbackManager*:Reachability*'
-build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='DesktopAdNetwork*'
-build-tsan/tests/scenario_tests --gtest_brief=1 --gtest_filter='AdsScenario*'
+build-tsan/tests/threaded_tests --gtest_brief=1 --gtest_filter='-AdsScenario.LaunchesAreCounted*'
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
 bash tools/build.sh asan
