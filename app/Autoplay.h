@@ -132,8 +132,12 @@ class Autoplay {
   std::optional<const GameObject*> PetButton();
   // The pet system's object while it is active, or null.
   GameObject* PetSystemObject();
-  // The shown pet popup called `name` (under the pet system's canvas), or null.
-  GameObject* PetPop(const char* name);
+  // The pet popups under the pet system's canvas, in the order they are answered.
+  enum class PetPopup { UnlockReward, EggOutcome, Shop, Inventory };
+  static constexpr std::array<const char*, 4> kPetPopupPaths = {"Canvas/PetUnlockReward", "Canvas/PetEggOutcome",
+                                                                "Canvas/PetShop", "Canvas/PetInventory"};
+  // The pet popup `which` while it is shown, or null.
+  GameObject* PetPop(PetPopup which);
   // True while a pet popup is shown: they lie over the HUD's own popups, so
   // they are answered first (a popup under one takes no tap).
   bool PetPopupShown();
@@ -204,8 +208,9 @@ class Autoplay {
   float detourSeconds_ = 0;
   Vector2 detour_{0, 0};
   Ref<DesktopAdScreen> adScreen_;
-  Ref<GameObject> petSystem_;      // the pet screens' root, once looked up
-  uint64_t adsRequestedSeen_ = 0;  // the run's rewarded requests when last looked at
+  Ref<GameObject> petSystem_;                                     // the pet screens' root, once looked up
+  std::array<Ref<GameObject>, kPetPopupPaths.size()> petPopups_;  // its popups, looked up with it
+  uint64_t adsRequestedSeen_ = 0;                                 // the run's rewarded requests when last looked at
   uint64_t adsShownAtRequest_ = 0;
   uint64_t adsShownSeen_ = 0;  // the run's rewarded shows when last looked at
   double adAskedAt_ = 0;

@@ -72,20 +72,28 @@ bool Autoplay::PetShopBeforeBridge(const Land& land) {
 }
 
 GameObject* Autoplay::PetSystemObject() {
-  // Looked up once: a search of the whole scene every frame cost more than the game's own frame.
-  if (!petSystem_ || !petSystem_->activeInHierarchy()) petSystem_ = GameObject::Find("PetSystem");
+  // Looked up once, with its popups: a search of the whole scene every frame
+  // cost more than the game's own frame, and the bot asks after the popups
+  // on every search for a tap.
+  if (!petSystem_ || !petSystem_->activeInHierarchy()) {
+    petSystem_ = GameObject::Find("PetSystem");
+    for (size_t i = 0; i < petPopups_.size(); ++i) {
+      Transform* t = petSystem_ ? petSystem_->transform()->Find(kPetPopupPaths[i]) : nullptr;
+      petPopups_[i] = t ? t->gameObject() : nullptr;
+    }
+  }
   return petSystem_ && petSystem_->activeInHierarchy() ? petSystem_.get() : nullptr;
 }
 
-GameObject* Autoplay::PetPop(const char* name) {
-  GameObject* system = PetSystemObject();
-  Transform* t = system ? system->transform()->Find(std::string("Canvas/") + name) : nullptr;
-  return t && t->gameObject()->activeSelf() ? t->gameObject() : nullptr;
+GameObject* Autoplay::PetPop(PetPopup which) {
+  if (!PetSystemObject()) return nullptr;
+  GameObject* popup = petPopups_[static_cast<size_t>(which)].get();
+  return popup && popup->activeSelf() ? popup : nullptr;
 }
 
 bool Autoplay::PetPopupShown() {
-  for (const char* name : {"PetUnlockReward", "PetEggOutcome", "PetShop", "PetInventory"})
-    if (PetPop(name)) return true;
+  for (PetPopup which : {PetPopup::UnlockReward, PetPopup::EggOutcome, PetPopup::Shop, PetPopup::Inventory})
+    if (PetPop(which)) return true;
   return false;
 }
 
@@ -93,7 +101,7 @@ std::optional<const GameObject*> Autoplay::PetButton() {
   GameObject* system = PetSystemObject();
   Profile* profile = Profile::Instance();
   if (!system || !profile) return std::nullopt;
-  auto pop = [this](const char* name) { return PetPop(name); };
+  auto pop = [this](PetPopup which) { return PetPop(which); };
   const bool rich = Gems() >= EggPrice();
   // One egg a visit for an advertisement, when one is ready.
   auto adEgg = [this](const Ref<GameObject>& adsImage) {
@@ -102,22 +110,22 @@ std::optional<const GameObject*> Autoplay::PetButton() {
     adEggAt_ = Time::timeAsDouble();
     return true;
   };
-  if (GameObject* go = pop("PetUnlockReward")) return go->transform()->Find("Panel/CloseButton")->gameObject();
-  if (GameObject* go = pop("PetEggOutcome")) {
+  if (GameObject* go = pop(PetPopup::UnlockReward)) return go->transform()->Find("Panel/CloseButton")->gameObject();
+  if (GameObject* go = pop(PetPopup::EggOutcome)) {
     const auto* egg = go->GetComponent<PetEggOutcome>();
     if (egg->hatching()) return nullptr;  // the hatch plays: nothing to tap, over it or under it
     if (rich && Shown(egg->diamondBtn)) return egg->diamondBtn->gameObject();
     if (adEgg(egg->adsImage)) return egg->watchAdBtn->gameObject();
     return egg->closeBtn->gameObject();
   }
-  if (GameObject* go = pop("PetShop")) {
+  if (GameObject* go = pop(PetPopup::Shop)) {
     const auto* shop = go->GetComponent<PetShopPop>();
     if (rich) return shop->diamondBtn->gameObject();
     if (adEgg(shop->adsImage)) return shop->watchAdBtn->gameObject();
     return shop->closeBtn->gameObject();
   }
   PetInventoryData* inv = profile->PetInInventory();
-  if (GameObject* go = pop("PetInventory")) {
+  if (GameObject* go = pop(PetPopup::Inventory)) {
     const auto* screen = go->GetComponent<PetInventoryPop>();
     if (const int s = SlotToBuy(*inv, *screen); s >= 0)
       return screen->equipPets[static_cast<size_t>(s)].lockImage->gameObject();

@@ -76,6 +76,26 @@ struct Slowest {
   }
 };
 
+// Tile after tile of one layer of `land`; when every tile is dug the layer is
+// emptied, off the clock, and digging starts over.
+class DigCursor {
+ public:
+  explicit DigCursor(LandData& land) : land_(land) { land_.ClearTileId(); }
+  int Next(benchmark::State& state) {
+    if (tile_ == LandData::kTileCount) {
+      state.PauseTiming();
+      land_._tileIds.clear();
+      tile_ = 0;
+      state.ResumeTiming();
+    }
+    return tile_++;
+  }
+
+ private:
+  LandData& land_;
+  int tile_ = 0;
+};
+
 void CoinChange(benchmark::State& state, PreferenceStore::Durability durability) {
   SavedGame game(durability);
   Profile* p = Profile::Instance();
@@ -93,18 +113,12 @@ void CoinChange(benchmark::State& state, PreferenceStore::Durability durability)
 void TileChange(benchmark::State& state, PreferenceStore::Durability durability) {
   SavedGame game(durability);
   LandData& land = LandProfile::Instance()->FindOrAddLandData(3);
-  land.ClearTileId();
-  int tile = 0;
+  DigCursor dig(land);
   Slowest slowest;
   for (auto _ : state) {
-    if (tile == LandData::kTileCount) {
-      state.PauseTiming();
-      land._tileIds.clear();
-      tile = 0;
-      state.ResumeTiming();
-    }
+    const int tile = dig.Next(state);
     const auto start = std::chrono::steady_clock::now();
-    land.AddTileId(tile++);
+    land.AddTileId(tile);
     PlayerPrefs::WriteChanged();  // the end of the frame
     slowest.Note(start);
   }
@@ -123,20 +137,14 @@ void BM_BusyFrameOfChanges(benchmark::State& state) {
   SavedGame game(PreferenceStore::Durability::ProcessKill);
   Profile* p = Profile::Instance();
   LandData& land = LandProfile::Instance()->FindOrAddLandData(3);
-  land.ClearTileId();
-  int tile = 0;
+  DigCursor dig(land);
   Slowest slowest;
   for (auto _ : state) {
-    if (tile == LandData::kTileCount) {
-      state.PauseTiming();
-      land._tileIds.clear();
-      tile = 0;
-      state.ResumeTiming();
-    }
+    const int tile = dig.Next(state);
     const auto start = std::chrono::steady_clock::now();
     for (int sale = 0; sale < 5; ++sale) p->SetCoin(p->Coin() + 1.f);
     p->SetExp(p->Exp() + 1);
-    land.AddTileId(tile++);
+    land.AddTileId(tile);
     PlayerPrefs::WriteChanged();
     slowest.Note(start);
   }

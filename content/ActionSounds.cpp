@@ -16,6 +16,16 @@ float Spread(int v, int n, float spread) {
   return n <= 1 ? 1.f : 1.f - spread + 2.f * spread * static_cast<float>(v) / static_cast<float>(n - 1);
 }
 
+// A struck bell note: `note` from `start` for `duration` seconds, dying away at `decay` a second.
+void Bell(ClipSynth& s, float start, float duration, int note, float gain, float decay) {
+  s.Tone({.start = start,
+          .duration = duration,
+          .freq = Note(note),
+          .gain = gain,
+          .wave = Wave::Bell,
+          .env = {.decay = decay}});
+}
+
 // A tile gives way under the shovel: a low earthy thud with a little crunch.
 std::shared_ptr<AudioClip> Dig(std::string name, float p) {
   ClipSynth s(0.24f, 0xD16u);
@@ -49,10 +59,8 @@ std::shared_ptr<AudioClip> Collect(std::string name, int step) {
 std::shared_ptr<AudioClip> BasketFull() {
   ClipSynth s(0.7f);
   s.Tone({.duration = 0.12f, .freq = 220.f, .freqEnd = 110.f, .gain = 0.5f, .env = {.attack = 0.001f, .decay = 30.f}});
-  s.Tone(
-      {.start = 0.02f, .duration = 0.6f, .freq = Note(G5), .gain = 0.35f, .wave = Wave::Bell, .env = {.decay = 7.f}});
-  s.Tone(
-      {.start = 0.14f, .duration = 0.55f, .freq = Note(C5), .gain = 0.35f, .wave = Wave::Bell, .env = {.decay = 6.f}});
+  Bell(s, 0.02f, 0.6f, G5, 0.35f, 7.f);
+  Bell(s, 0.14f, 0.55f, C5, 0.35f, 6.f);
   s.Tone({.start = 0.14f,
           .duration = 0.5f,
           .freq = Note(C4),
@@ -78,22 +86,15 @@ std::shared_ptr<AudioClip> Coin(std::string name, float p) {
 std::shared_ptr<AudioClip> Gem() {
   ClipSynth s(0.6f);
   const int run[] = {E6, B6, E7};
-  for (int i = 0; i < 3; ++i)
-    s.Tone({.start = 0.05f * static_cast<float>(i),
-            .duration = 0.5f,
-            .freq = Note(run[i]),
-            .gain = 0.35f,
-            .wave = Wave::Bell,
-            .env = {.decay = 9.f}});
+  for (int i = 0; i < 3; ++i) Bell(s, 0.05f * static_cast<float>(i), 0.5f, run[i], 0.35f, 9.f);
   return s.Build("gem");
 }
 
 // Gold reaches the coin counter: a heavier chime with a metallic ring under it.
 std::shared_ptr<AudioClip> Gold() {
   ClipSynth s(0.6f);
-  s.Tone({.duration = 0.55f, .freq = Note(G5), .gain = 0.4f, .wave = Wave::Bell, .env = {.decay = 6.f}});
-  s.Tone(
-      {.start = 0.07f, .duration = 0.5f, .freq = Note(D6), .gain = 0.35f, .wave = Wave::Bell, .env = {.decay = 7.f}});
+  Bell(s, 0, 0.55f, G5, 0.4f, 6.f);
+  Bell(s, 0.07f, 0.5f, D6, 0.35f, 7.f);
   s.Tone({.duration = 0.4f, .freq = Note(G4), .gain = 0.2f, .wave = Wave::Triangle, .env = {.decay = 8.f}});
   return s.Build("gold");
 }
@@ -108,13 +109,7 @@ std::shared_ptr<AudioClip> BoostStart() {
           .wave = Wave::Saw,
           .env = {.attack = 0.05f, .release = 0.05f},
           .lowpassHz = 1800.f});
-  for (int note : {C6, E6, G6})
-    s.Tone({.start = 0.26f,
-            .duration = 0.5f,
-            .freq = Note(note),
-            .gain = 0.25f,
-            .wave = Wave::Bell,
-            .env = {.decay = 6.f}});
+  for (int note : {C6, E6, G6}) Bell(s, 0.26f, 0.5f, note, 0.25f, 6.f);
   return s.Build("boostStart");
 }
 
@@ -127,10 +122,8 @@ std::shared_ptr<AudioClip> BoostEnd() {
           .gain = 0.35f,
           .wave = Wave::Triangle,
           .env = {.attack = 0.01f, .release = 0.08f}});
-  s.Tone(
-      {.start = 0.1f, .duration = 0.45f, .freq = Note(G5), .gain = 0.25f, .wave = Wave::Bell, .env = {.decay = 8.f}});
-  s.Tone(
-      {.start = 0.22f, .duration = 0.38f, .freq = Note(C5), .gain = 0.25f, .wave = Wave::Bell, .env = {.decay = 8.f}});
+  Bell(s, 0.1f, 0.45f, G5, 0.25f, 8.f);
+  Bell(s, 0.22f, 0.38f, C5, 0.25f, 8.f);
   return s.Build("boostEnd");
 }
 
@@ -171,8 +164,7 @@ std::shared_ptr<AudioClip> Popup() {
   ClipSynth s(0.35f);
   s.Tone(
       {.duration = 0.14f, .freq = 380.f, .freqEnd = 900.f, .gain = 0.45f, .env = {.attack = 0.005f, .release = 0.04f}});
-  s.Tone(
-      {.start = 0.06f, .duration = 0.28f, .freq = Note(E6), .gain = 0.25f, .wave = Wave::Bell, .env = {.decay = 10.f}});
+  Bell(s, 0.06f, 0.28f, E6, 0.25f, 10.f);
   return s.Build("popup");
 }
 
@@ -239,9 +231,8 @@ std::shared_ptr<AudioClip> Elevator() {
 // The elevator arrives: a gentle two-tone ding.
 std::shared_ptr<AudioClip> ElevatorStop() {
   ClipSynth s(0.9f);
-  s.Tone({.duration = 0.8f, .freq = Note(A5), .gain = 0.4f, .wave = Wave::Bell, .env = {.decay = 4.5f}});
-  s.Tone(
-      {.start = 0.16f, .duration = 0.7f, .freq = Note(E5), .gain = 0.4f, .wave = Wave::Bell, .env = {.decay = 4.5f}});
+  Bell(s, 0, 0.8f, A5, 0.4f, 4.5f);
+  Bell(s, 0.16f, 0.7f, E5, 0.4f, 4.5f);
   return s.Build("elevatorStop");
 }
 

@@ -51,6 +51,20 @@ int Frame::Count(float x0, float y0, float x1, float y1, const std::function<boo
   return n;
 }
 
+FrameCheck MoreThan(std::string what, Area a, ColorTest test, int count) {
+  return {std::move(what), [a, test = std::move(test), count](const Frame& f) { return f.Count(a, test) > count; }};
+}
+
+FrameCheck FewerThan(std::string what, Area a, ColorTest test, int count) {
+  return {std::move(what), [a, test = std::move(test), count](const Frame& f) { return f.Count(a, test) < count; }};
+}
+
+FrameCheck RatherThan(std::string what, Area a, ColorTest test, int count, ColorTest other, int fewer) {
+  return {std::move(what), [a, test = std::move(test), count, other = std::move(other), fewer](const Frame& f) {
+            return f.Count(a, test) > count && f.Count(a, other) < fewer;
+          }};
+}
+
 namespace {
 int CheckFrame(const Example& ex, int w, int h, const std::vector<uint8_t>& rgba) {
   int failures = 0;

@@ -13,6 +13,8 @@
 
 namespace zv::examples {
 
+using ColorTest = std::function<bool(const Color&)>;
+
 // What a pixel of the last frame must look like.
 struct PixelCheck {
   Vector2 at;  // pixels from the bottom-left of a 540 x 960 frame
@@ -27,6 +29,11 @@ std::function<bool(const Color&)> Mostly(int channel);
 // A strong red: land 1's ore.
 bool OreRed(const Color& c);
 
+// A rectangle of the picture: bottom-left origin, 540 x 960 frame units.
+struct Area {
+  float x0, y0, x1, y1;
+};
+
 // A picture: RGBA rows from the top.
 struct Frame {
   int width = 0, height = 0;
@@ -34,6 +41,7 @@ struct Frame {
   Color At(int x, int yFromBottom) const;
   // Pixels inside the rectangle (bottom-left origin, 540 x 960 frame units) that pass `test`.
   int Count(float x0, float y0, float x1, float y1, const std::function<bool(const Color&)>& test) const;
+  int Count(const Area& a, const ColorTest& test) const { return Count(a.x0, a.y0, a.x1, a.y1, test); }
 };
 
 // A check of the whole picture.
@@ -42,12 +50,21 @@ struct FrameCheck {
   std::function<bool(const Frame&)> test;
 };
 
+// The picture shows something in `area`: more than `count` of its pixels pass `test`.
+FrameCheck MoreThan(std::string what, Area area, ColorTest test, int count);
+// Something is missing from `area`: fewer than `count` of its pixels pass `test`.
+FrameCheck FewerThan(std::string what, Area area, ColorTest test, int count);
+// `area` shows one colour and not another: more than `count` pixels pass `test`,
+// fewer than `fewer` pass `other`.
+FrameCheck RatherThan(std::string what, Area area, ColorTest test, int count, ColorTest other, int fewer);
+
 struct Example {
-  std::string name;
-  std::function<void()> build;  // makes the scene (called inside a fresh runtime)
-  std::vector<PixelCheck> checks;
-  std::vector<FrameCheck> frameChecks;
-  int frames = 30;  // frames run before the picture is taken
+  // Every member has an initialiser, so an example may name only those it sets.
+  std::string name{};
+  std::function<void()> build{};  // makes the scene (called inside a fresh runtime)
+  int frames = 30;                // frames run before the picture is taken
+  std::vector<PixelCheck> checks{};
+  std::vector<FrameCheck> frameChecks{};
 };
 
 int RunExample(int argc, char** argv, const Example& example);

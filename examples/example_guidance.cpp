@@ -48,15 +48,15 @@ bool Chevron(const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.g < 0.95f &
 }  // namespace
 
 int main(int argc, char** argv) {
-  examples::Example ex;
-  ex.name = "guidance";
-  ex.build = Build;
-  ex.frames = 40;
-  ex.frameChecks = {
-      {"yellow chevrons lie on the ground between the player and the counter on the left",
-       [](const examples::Frame& f) { return f.Count(0, 190, 240, 255, Chevron) > 1500; }},
-      {"no arrow leads the other way, to the right of the player",
-       [](const examples::Frame& f) { return f.Count(330, 150, 540, 300, Chevron) < 30; }},
-  };
-  return examples::RunExample(argc, argv, ex);
+  return examples::RunExample(
+      argc, argv,
+      {.name = "guidance",
+       .build = Build,
+       .frames = 40,
+       .frameChecks = {
+           examples::MoreThan("yellow chevrons lie on the ground between the player and the counter on the left",
+                              {0, 190, 240, 255}, Chevron, 1500),
+           examples::FewerThan("no arrow leads the other way, to the right of the player", {330, 150, 540, 300},
+                               Chevron, 30),
+       }});
 }

@@ -3,11 +3,8 @@
 // (the layer below the top pieces), loose ore pieces on the top two layers,
 // the rest of the cat a pale ghost above, and the board in front with the
 // count and its padlock.
-#include "engine/core/GameObject.h"
 #include "examples/ExampleRunner.h"
 #include "examples/GameSceneExample.h"
-#include "game/characters/Player.h"
-#include "game/core/GameManager.h"
 #include "game/data/LandProfile.h"
 #include "game/sites/MonumentRegion.h"
 #include "game/world/Land.h"
@@ -18,26 +15,18 @@ namespace {
 
 constexpr int kHalf = 2130;  // of land 1's 4259 pieces
 
-class Setup : public Component {
- public:
-  int frame = 0;
-  void Update() override {
-    if (++frame != 2) return;
-    Player* player = GameManager::Instance()->Player();
-    Land* land = GameManager::Instance()->GetLand(0);
-    if (!player || !land || !land->monumentRegion) return;
-    player->transform()->SetPosition(land->monumentRegion->transform()->position() + Vector3{-1.4f, -0.4f, -3.4f});
-    player->transform()->SetEulerAngles({0, 20, 0});
-  }
-};
-
 void Build() {
-  examples::StartGameSceneWith<Setup>([] {
-    LandProfile& lands = *LandProfile::Instance();
-    lands.FindOrAddLandData(0).SetDepth(50);
-    lands.SetUnlockRemain(0, 2, 0);  // the monument site stands
-    lands.SetMonumentRemain(0, 4259 - kHalf);
-  });
+  examples::StartGameSceneWithPlayerAt(
+      [](const Land& land) {
+        return examples::Beside(land, *land.monumentRegion->transform(), {-1.4f, -0.4f, -3.4f});
+      },
+      20,
+      [] {
+        LandProfile& lands = *LandProfile::Instance();
+        lands.FindOrAddLandData(0).SetDepth(50);
+        lands.SetUnlockRemain(0, 2, 0);  // the monument site stands
+        lands.SetMonumentRemain(0, 4259 - kHalf);
+      });
 }
 
 bool Ghost(const Color& c) { return c.r > 0.9f && c.g > 0.55f && c.g < 0.9f && c.b > 0.55f && c.b < 0.9f; }
@@ -47,21 +36,15 @@ bool Solid(const Color& c) { return c.r > 0.18f && c.g < 0.28f && c.b < 0.28f &&
 }  // namespace
 
 int main(int argc, char** argv) {
-  examples::Example ex;
-  ex.name = "monument";
-  ex.build = Build;
-  ex.frames = 20;
-  ex.frameChecks = {
-      {"the cat's head, above the cut, is a pale ghost",
-       [](const examples::Frame& f) {
-         return f.Count(320, 698, 375, 728, Ghost) > 150 && f.Count(320, 698, 375, 728, Solid) < 40;
-       }},
-      {"loose ore pieces lie on the top layers",
-       [](const examples::Frame& f) { return f.Count(300, 660, 380, 690, Piece) > 200; }},
-      {"below them the statue is solid ore",
-       [](const examples::Frame& f) {
-         return f.Count(318, 620, 360, 645, Solid) > 150 && f.Count(318, 620, 360, 645, Ghost) < 40;
-       }},
-  };
-  return examples::RunExample(argc, argv, ex);
+  return examples::RunExample(
+      argc, argv,
+      {.name = "monument",
+       .build = Build,
+       .frames = 20,
+       .frameChecks = {
+           examples::RatherThan("the cat's head, above the cut, is a pale ghost", {320, 698, 375, 728}, Ghost, 150,
+                                Solid, 40),
+           examples::MoreThan("loose ore pieces lie on the top layers", {300, 660, 380, 690}, Piece, 200),
+           examples::RatherThan("below them the statue is solid ore", {318, 620, 360, 645}, Solid, 150, Ghost, 40),
+       }});
 }

@@ -3,6 +3,8 @@
 // moves the player at once, as a finger in the window would.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/characters/Pawn.h"
 #include "game/characters/Player.h"
 #include "game/world/Land.h"
@@ -21,6 +23,8 @@ struct SlideCase {
   Vector2 push;   // the drag that walks into the wall or corner
   Vector2 then;   // the next drag, after the finger was lifted
 };
+// A case prints as what it tries, in the test list and in a failure.
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
 
 class Slides : public WallSlide, public ::testing::WithParamInterface<SlideCase> {};
 

@@ -2,21 +2,19 @@
 // each, reporting every frame once it ended; the parent kills it at random
 // moments and checks that the store opens, both documents read, and they hold
 // exactly the last reported frame or the one after it (never a frame's half).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/data/LandDataJson.h"
 #include "game/data/LandProfile.h"
 #include "game/data/Profile.h"
 #include "game/data/UserDataJson.h"
+#include "support/KillChild.h"
 #include "support/TempDir.h"
 
 namespace zv {
@@ -94,9 +92,7 @@ KillState ReadSaved(const std::string& dir) {
 
 // The child: a frame of changes, report, a frame, report... until killed.
 [[noreturn]] void RunChild(const std::string& dir, int reportFd) {
-  PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
-  if (!opened.store) _exit(3);
-  PlayerPrefs::Use(std::move(opened.store));
+  test::UseStoreOrExit(dir);
   Runtime runtime;
   Profile* profile = Profile::Instance();
   LandData* land = &LandProfile::Instance()->FindOrAddLandData(0);
@@ -107,7 +103,7 @@ KillState ReadSaved(const std::string& dir) {
   for (int i = 0; i < 1000000; ++i) {
     s = NextFrame(s, profile, land);
     runtime.RunFrame(1 / 60.f);
-    if (write(reportFd, &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(4);
+    test::ReportOrExit(reportFd, s);
   }
   _exit(0);
 }
@@ -119,39 +115,17 @@ TEST(SaveKill, EveryEndedFrameSurvivesAKill) {
   KillState verified;  // what the store held after the last round
   int reportsSeen = 0;
   for (int round = 0; round < 40; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      RunChild(dir.path(), fds[1]);
-    }
-    close(fds[1]);
-    // Wait for the child's first reported change, so that the kill lands in the
-    // middle of play however slowly a loaded machine starts the child.
-    KillState first;
-    const bool started = read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-
+    const std::chrono::microseconds delay(delayMicros(rng));
     // The last whole report is the last change that returned.
-    KillState last = verified, got;
-    bool reported = started;
-    if (started) {
-      last = first;
-      ++reportsSeen;
+    const std::optional<KillState> reported =
+        test::RunAndKill<KillState>([&dir](int fd) { RunChild(dir.path(), fd); }, delay);
+    KillState last = verified;
+    if (reported) {
+      last = *reported;
+      reportsSeen += reported->frame;  // the child reports once a frame, counting from its first
+    } else {
+      last.next = last.frame = 0;  // the child starts every run with a coin, at frame 0
     }
-    while (read(fds[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) {
-      last = got;
-      reported = true;
-      ++reportsSeen;
-    }
-    close(fds[0]);
-    if (!reported) last.next = last.frame = 0;  // the child starts every run with a coin, at frame 0
 
     const KillState saved = ReadSaved(dir.path());
     const KillState after = NextFrame(last);  // ended, but killed before it could report
@@ -172,9 +146,7 @@ constexpr int kPadPrice = 1000000, kPadType = 3;
 constexpr float kStartCoins = 2000000;
 
 [[noreturn]] void RunPayingChild(const std::string& dir, int reportFd) {
-  PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir);
-  if (!opened.store) _exit(3);
-  PlayerPrefs::Use(std::move(opened.store));
+  test::UseStoreOrExit(dir);
   Runtime runtime;
   Profile* profile = Profile::Instance();
   LandProfile* lands = LandProfile::Instance();
@@ -186,7 +158,7 @@ constexpr float kStartCoins = 2000000;
       profile->SetCoin(profile->Coin() - 1.f);
       lands->SetUnlockRemain(0, kPadType, --remain);
     }
-    if (write(reportFd, &remain, sizeof remain) != static_cast<ssize_t>(sizeof remain)) _exit(4);
+    test::ReportOrExit(reportFd, remain);
   }
   _exit(0);
 }
@@ -206,25 +178,11 @@ TEST(SaveKill, CoinsPaidIntoAPadAreNeverLostToAKill) {
   std::uniform_int_distribution<int> delayMicros(0, 20000);
   int paidSeen = 0;
   for (int round = 0; round < 25; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      RunPayingChild(dir.path(), fds[1]);
-    }
-    close(fds[1]);
-    int remain = 0;
-    const bool started = read(fds[0], &remain, sizeof remain) == static_cast<ssize_t>(sizeof remain);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    while (read(fds[0], &remain, sizeof remain) == static_cast<ssize_t>(sizeof remain)) {
-    }
-    close(fds[0]);
-    paidSeen += started ? 1 : 0;
+    const std::chrono::microseconds delay(delayMicros(rng));
+    const std::optional<int> reported =
+        test::RunAndKill<int>([&dir](int fd) { RunPayingChild(dir.path(), fd); }, delay);
+    const int remain = reported.value_or(0);
+    paidSeen += reported ? 1 : 0;
 
     PreferenceStore::OpenResult opened = PreferenceStore::OpenDirectory(dir.path());
     ASSERT_TRUE(opened.store) << opened.error;
