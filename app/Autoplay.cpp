@@ -75,6 +75,18 @@ constexpr double kRideWaitSeconds = 30.0;
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
 // True when the segment a-b passes through the open square |p - c| < half.
+// Where to head for on the way to a trading site's trade spot from `at`: the
+// stall behind the spot is solid, so a player behind or beside it first goes
+// to the front corner on its side, then straight in (site-local -z is the front).
+Vector2 StallWay(const Transform& site, const Vector3& at) {
+  constexpr float kFront = -0.6f;  // site-local z in front of the counter
+  constexpr float kCorner = 2.2f;  // site-local x clear of the stall's sides
+  const Vector3 local = site.InverseTransformPoint(at);
+  if (local.z <= kFront) return Ground(site.position());
+  const float side = local.x < 0 ? -kCorner : kCorner;
+  return Ground(site.TransformPoint({side, 0, kFront - 0.4f}));
+}
+
 bool CrossesSquare(Vector2 a, Vector2 b, Vector2 c, float half) {
   float t0 = 0.f, t1 = 1.f;
   const Vector2 d = b - a;
@@ -532,7 +544,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;
     goal_ = useBlack ? Goal::SellBlack : Goal::Sell;
-    if (WalkTo(at, Ground(site->position()), hole, heading)) {
+    if (WalkTo(at, StallWay(*site, at), hole, heading)) {
       atSiteSeconds_ = 0;
       UnstickIfNeeded(at, heading);
       return true;

@@ -8,7 +8,8 @@
 // otherwise steers the character with a held drag: down the ladder, onto the
 // undug tiles and free mines of the current layer, up the ladder once the
 // basket is full, to the black market when it is open and an advertisement is
-// ready, or else to the sell counter, and back down when the basket is empty.
+// ready, or else to the sell counter (round a stall to its front, as its
+// counter is solid), and back down when the basket is empty.
 // Once the land's elevator serves the current layer (from depth 100) it rides
 // the elevator both ways instead of climbing. An advertisement offer that
 // showed nothing (a failing network) is left alone for a while, longer after

@@ -14,6 +14,7 @@ bool ColorInInstances(const Material& m) { return m.shader()->kind() != ShaderKi
 
 void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, const Vector3& eye, uint32_t layerMask,
                             DrawList& out) {
+  if (!(world.batchedLayers() & layerMask)) return;  // nothing on these layers: no walk
   const Frustum frustum = Frustum::FromMatrix(viewProj);
   const auto& cull = world.cullEntries();
   const auto& data = world.instanceData();
