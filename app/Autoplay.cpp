@@ -74,7 +74,6 @@ constexpr double kRideWaitSeconds = 30.0;
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
-// True when the segment a-b passes through the open square |p - c| < half.
 // Where to head for on the way to a trading site's trade spot from `at`: the
 // stall behind the spot is solid, so a player behind or beside it first goes
 // to the front corner on its side, then straight in (site-local -z is the front).
@@ -87,6 +86,7 @@ Vector2 StallWay(const Transform& site, const Vector3& at) {
   return Ground(site.TransformPoint({side, 0, kFront - 0.4f}));
 }
 
+// True when the segment a-b passes through the open square |p - c| < half.
 bool CrossesSquare(Vector2 a, Vector2 b, Vector2 c, float half) {
   float t0 = 0.f, t1 = 1.f;
   const Vector2 d = b - a;
