@@ -40,6 +40,9 @@ enum WallSlot { kWallPlusZ = 0, kWallMinusZ = 1, kWallMinusX = 2, kWallPlusX = 3
 // A contact normal's component must pass this to count as facing a side, so
 // that rounding noise on a straight wall does not block a second direction.
 constexpr float kNormalSide = 1e-3f;
+// How far (along its normal) the character may walk from a held wall before
+// the wall lets go of it: well past any contact margin.
+constexpr float kWallLetGo = 0.5f;
 constexpr float kMotorGrowTime = 0.5f;  // seconds the motorcycle takes to appear or vanish
 
 void Post(GameEvent e, Component* sender, const std::any& param = {}) {
@@ -197,9 +200,19 @@ void Player::Walk(float heading) {
   // Each wall held takes away only the part of the step that goes into it, so
   // a drag along a wall slides and a wall's end or a corner, met at a slant,
   // turns the step round it instead of holding the player.
+  const Vector3 at = t->localPosition();
   for (size_t slot = 0; slot < 4; ++slot) {
     if (!collideState_[slot]) continue;
     const Vector3& n = wallNormal_[slot];
+    // A wall the character has walked well away from no longer holds it, even
+    // if its contact's end was never heard (a wall held for ever would stop
+    // every step towards its side, anywhere on the land).
+    const Vector3 away = at - wallMetAt_[slot];
+    if (away.x * n.x + away.z * n.z > kWallLetGo) {
+      collideState_[slot] = false;
+      collideObject_[slot] = 0;
+      continue;
+    }
     const float into = d.x * n.x + d.z * n.z;
     if (into < 0.f) {
       d.x -= into * n.x;
@@ -224,6 +237,7 @@ void Player::OnCollisionEnter(Collision& c) {
     collideState_[static_cast<size_t>(slot)] = true;
     collideObject_[static_cast<size_t>(slot)] = id;
     wallNormal_[static_cast<size_t>(slot)] = side;
+    wallMetAt_[static_cast<size_t>(slot)] = transform()->localPosition();
   };
   if (n.z > kNormalSide) hold(kWallMinusZ);
   if (n.z < -kNormalSide) hold(kWallPlusZ);

@@ -121,6 +121,7 @@ class Player : public Pawn {
   std::array<bool, 4> collideState_{};
   std::array<uint64_t, 4> collideObject_{};     // creation serial of the wall in each slot; 0 = none
   std::array<Vector3, 4> wallNormal_{};         // the held wall's side facing the character, in the xz plane
+  std::array<Vector3, 4> wallMetAt_{};          // where the character stood when it met the held wall
   std::vector<EventSubscription> boostEvents_;  // the boosts starting and ending
 };
 

@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collision.h"
 #include "game/characters/Pawn.h"
 #include "game/characters/Player.h"
 #include "game/world/Land.h"
@@ -40,6 +42,29 @@ TEST_P(Slides, ADragAlongOrAwayFromAWallMovesThePlayerAtOnce) {
   const Vector3 way = glm::normalize(Vector3{c.then.x, 0, c.then.y});
   // Most of the way at walking speed: no frames lost to the wall.
   EXPECT_GT(glm::dot(moved, way), 0.7f * Pawn::MOVE_SPEED * 20 * kDt) << c.name;
+  Release();
+}
+
+// A wall whose contact's end is never heard (a contact that ends unreported)
+// must not hold the player once it has walked away from it: held for ever, it
+// stopped every step towards its side anywhere on the land, and the bot stood
+// beside the sell stall for good.
+TEST_F(WallSlide, AWallWalkedAwayFromNoLongerHoldsThePlayer) {
+  Boot({.depth = 5});
+  Place(At(-6.f, 0.05f, -5.f));
+  GameObject* wall = GameObject::Create("StallSide");
+  wall->SetTag("Wall");
+  Collision met;
+  met.gameObject = wall;
+  met.contacts.push_back({P().transform()->position(), {-1, 0, 0}, 0.f});  // a wall on the player's +x side
+  P().OnCollisionEnter(met);
+  ASSERT_TRUE(P().collideState(3));
+  Drag({-100, 0}, 30);  // away from it, to the west
+  Release();
+  const Vector3 before = P().transform()->position();
+  Drag({100, 0}, 20);  // back east, where no wall stands any more
+  EXPECT_GT(P().transform()->position().x - before.x, 0.7f * Pawn::MOVE_SPEED * 20 * kDt);
+  EXPECT_FALSE(P().collideState(3));
   Release();
 }
 
