@@ -46,8 +46,8 @@ class Land : public Component, public Recycler {
   // Most of each kind kept for reuse (room is made at set-up, so keeping never
   // allocates; what comes back beyond it is freed): a layer change needs one
   // block and an effect group, a layer hides about 30 mines, and a sold basket
-  // gives back up to a few hundred.
-  static constexpr size_t kKeptBlocks = 8, kKeptEffectGroups = 16, kKeptMines = 256;
+  // gives back up to a few hundred (one with the unlimited-capacity boost more).
+  static constexpr size_t kKeptBlocks = 8, kKeptEffectGroups = 16, kKeptMines = 1024;
 
   // --- authored links --------------------------------------------------------------
   Ref<Transform> ladderTop, ladderBottom;  // both carry a LadderEntry
