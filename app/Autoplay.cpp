@@ -53,6 +53,7 @@ constexpr float kStairsRun = 1.f;     // units of straight run-up before a ladde
 constexpr float kStageRun = 1.5f;     // and before an elevator's platform (its stage reaches out 1 unit)
 constexpr float kStuckSeconds = 2.f;  // no headway this long while walking: take a detour
 constexpr float kDetourSeconds = 0.6f;
+constexpr float kPadStepOut = 1.8f;        // from a pad's middle to off its trigger (half of 1.8, the body, a margin)
 constexpr float kSiteGiveUp = 6.f;         // seconds at a site without a sale before trying the other
 constexpr int kSettleFrames = 6;           // frames after a tap before the screen is looked at again
 constexpr double kSettingsVisitAt = 90.0;  // seconds into the run before the settings visit
@@ -67,10 +68,25 @@ constexpr double kAdBackOffFirst = 10.0;
 constexpr double kAdBackOffMost = 300.0;
 // A ride asked for is not asked for again this soon (game seconds; the ride lasts 90).
 constexpr double kRideAgainSeconds = 120.0;
+// Leaving land 1 for good with the ride never taken, the bot waits this long
+// (game seconds) for an advertisement to be ready before it crosses without.
+constexpr double kRideWaitSeconds = 30.0;
 
 Vector2 Ground(const Vector3& v) { return {v.x, v.z}; }
 
 // True when the segment a-b passes through the open square |p - c| < half.
+// Where to head for on the way to a trading site's trade spot from `at`: the
+// stall behind the spot is solid, so a player behind or beside it first goes
+// to the front corner on its side, then straight in (site-local -z is the front).
+Vector2 StallWay(const Transform& site, const Vector3& at) {
+  constexpr float kFront = -0.6f;  // site-local z in front of the counter
+  constexpr float kCorner = 2.2f;  // site-local x clear of the stall's sides
+  const Vector3 local = site.InverseTransformPoint(at);
+  if (local.z <= kFront) return Ground(site.position());
+  const float side = local.x < 0 ? -kCorner : kCorner;
+  return Ground(site.TransformPoint({side, 0, kFront - 0.4f}));
+}
+
 bool CrossesSquare(Vector2 a, Vector2 b, Vector2 c, float half) {
   float t0 = 0.f, t1 = 1.f;
   const Vector2 d = b - a;
@@ -182,11 +198,15 @@ void Autoplay::WatchAdRequests() {
     adBackOffUntil_ = now + wait;
   }
   if (asked) {
+    // Measured from the shows seen before the request: an advertisement that
+    // was ready goes on screen within the request itself.
     adsRequestedSeen_ = ads.adsRequested;
-    adsShownAtRequest_ = ads.adsShown;
+    adsShownAtRequest_ = adsShownSeen_;
     adAskedAt_ = now;
-    adAnswerPending_ = true;
+    adAnswerPending_ = ads.adsShown == adsShownSeen_;
+    if (!adAnswerPending_) adFailures_ = 0;
   }
+  adsShownSeen_ = ads.adsShown;
 }
 
 void Autoplay::Step(Input& input) {
@@ -392,6 +412,13 @@ MotorRideTrigger* Autoplay::RideToTake(const Player& player, const Land& land) {
   return ride_ && ride_->gameObject()->activeInHierarchy() ? ride_.get() : nullptr;
 }
 
+bool Autoplay::WaitForRide(const Player& player, const Land& land) {
+  if (land.landIdx != 0 || rideAskedAt_ >= 0 || player.IsRiding() || !MotorRideTrigger::IsOpen()) return false;
+  const double now = Time::timeAsDouble();
+  if (rideWaitUntil_ < 0) rideWaitUntil_ = now + kRideWaitSeconds;
+  return now < rideWaitUntil_;
+}
+
 bool Autoplay::WalkTo(const Vector3& from, Vector2 to, Vector2 hole, Vector2& heading) {
   Vector2 way = NextWaypoint(Ground(from), to, hole, passedCorner_);
   if (way != to && glm::length(way - Ground(from)) < kArrive) {
@@ -517,7 +544,7 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     Transform* site = useBlack ? black : (land.sellRegion ? land.sellRegion->transform() : nullptr);
     if (!site) return false;
     goal_ = useBlack ? Goal::SellBlack : Goal::Sell;
-    if (WalkTo(at, Ground(site->position()), hole, heading)) {
+    if (WalkTo(at, StallWay(*site, at), hole, heading)) {
       atSiteSeconds_ = 0;
       UnstickIfNeeded(at, heading);
       return true;
@@ -553,12 +580,27 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
     if (pad) {
       goal_ = Goal::Pay;
       const Vector2 spot = Ground(pad->transform()->position());
+      if (padStepOut_) {
+        // Off the pad towards the hole (clear ground), to enter it again.
+        const Vector2 in = hole - spot;
+        if (glm::length(Ground(at) - spot) < kPadStepOut && glm::length(in) > 0.f) {
+          heading = in;
+          UnstickIfNeeded(at, heading);
+          return true;
+        }
+        padStepOut_ = false;
+      }
       if (WalkTo(at, spot, hole, heading)) {
         UnstickIfNeeded(at, heading);
         return true;
       }
       heading = spot - Ground(at);  // on the spot: the payment starts as the pad is entered
-      return glm::length(heading) > 0.05f;
+      if (glm::length(heading) > 0.05f) return true;
+      // In the pad's middle and nothing is being paid: a payment cut short
+      // (coins spent elsewhere meanwhile) or begun with too few coins leaves
+      // the rest owed, and only entering the pad again pays it.
+      padStepOut_ = true;
+      return false;
     }
     if (MotorRideTrigger* ride = RideToTake(player, land)) {
       goal_ = Goal::Ride;
@@ -572,6 +614,10 @@ bool Autoplay::Decide(Player& player, Land& land, Vector2& heading) {
       return false;
     }
     if (Land* next = LandToCross(land)) {
+      if (WaitForRide(player, land)) {
+        goal_ = Goal::Ride;
+        return false;  // standing still, clear of the ride point, until the offer can be taken
+      }
       goal_ = Goal::Cross;
       // To the plot's opening, then straight over the bridge until the next land takes the player in.
       const Vector2 gate = Ground(land.transform()->TransformPoint(kBridgeGate));

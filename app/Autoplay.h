@@ -8,7 +8,8 @@
 // otherwise steers the character with a held drag: down the ladder, onto the
 // undug tiles and free mines of the current layer, up the ladder once the
 // basket is full, to the black market when it is open and an advertisement is
-// ready, or else to the sell counter, and back down when the basket is empty.
+// ready, or else to the sell counter (round a stall to its front, as its
+// counter is solid), and back down when the basket is empty.
 // Once the land's elevator serves the current layer (from depth 100) it rides
 // the elevator both ways instead of climbing. An advertisement offer that
 // showed nothing (a failing network) is left alone for a while, longer after
@@ -25,7 +26,9 @@
 // an open bridge to the next land once that land's counter pays more per mine
 // than this land's; before it leaves land 1 with its bridge paid, it rides
 // the motorcycle when an advertisement is ready (it walks onto the ride point,
-// watches the advertisement and rides on at motorcycle speed). Workers come before the pads after the worker shop's:
+// watches the advertisement and rides on at motorcycle speed); with none ready
+// and no ride taken yet, it waits up to half a minute for one, as a player
+// would for the one ride land 1 offers, then crosses without. Workers come before the pads after the worker shop's:
 // once the shop is open, the bot walks in to hire the land's first worker as soon as it can pay for it, and to hire or
 // upgrade any other worker whose price is at most a quarter of its coins; in the menu it taps exactly those buttons,
 // tab by tab, and switches the last hired worker to building stone while the land's monument site takes stone and no
@@ -167,6 +170,9 @@ class Autoplay {
   // The motorcycle ride point, while a ride is worth taking: it is open, the
   // player is not riding, an advertisement is ready and no ride was asked for lately.
   MotorRideTrigger* RideToTake(const Player& player, const Land& land);
+  // True while the bot, about to leave land 1 with no ride taken yet this run,
+  // still waits for an advertisement to take one (at most kRideWaitSeconds).
+  bool WaitForRide(const Player& player, const Land& land);
   // The settings visit: the next button to tap, if the visit is under way.
   std::optional<Vector2> SettingsTap();
   // Heads for `entry` from a run-up point `runUp` units before it along `way`
@@ -201,6 +207,7 @@ class Autoplay {
   Ref<GameObject> petSystem_;      // the pet screens' root, once looked up
   uint64_t adsRequestedSeen_ = 0;  // the run's rewarded requests when last looked at
   uint64_t adsShownAtRequest_ = 0;
+  uint64_t adsShownSeen_ = 0;  // the run's rewarded shows when last looked at
   double adAskedAt_ = 0;
   bool adAnswerPending_ = false;
   int adFailures_ = 0;  // requests in a row that showed nothing
@@ -213,11 +220,13 @@ class Autoplay {
   int eggsByAd_ = 0;                                 // eggs asked of an advertisement this visit to the shop
   bool inventoryDone_ = false;                       // equip best tapped on this opening of the inventory
   size_t ownedAtLastLook_ = 0;                       // pets owned when the inventory was last opened
+  bool padStepOut_ = false;                          // on a pad that takes no coins: off it, to enter again
   bool petDoorNext_ = false;                         // on the way into the pet shop: past the spot before its door
   double adEggAt_ = -1e9;                            // game seconds when an egg was last fetched for an advertisement
   std::array<Ref<TeleportationTunnel>, 8> tunnels_;  // each land's portal, once looked up
   Ref<MotorRideTrigger> ride_;                       // the ride point, once it is open
   double rideAskedAt_ = -1e9;                        // game seconds when a ride was last asked for
+  double rideWaitUntil_ = -1;                        // game seconds until which a first ride is waited for
   std::vector<DigTile*> tiles_;
   std::vector<Ref<Mine>> mines_;
 };

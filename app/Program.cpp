@@ -38,7 +38,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/DebugManager.h"
-#include "platform/desktop/DesktopServices.h"
+#include "platform/PlatformServices.h"
 
 namespace zv::app {
 namespace {
@@ -235,7 +235,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     // The report's figures over every frame; without a report nothing is measured.
     runtime.profiler().SetCollecting(!o.report.empty());
     DebugManager::AllowInRelease(o.debugPanel);
-    InstallDesktopServices({o.ads, o.remoteConfig, dataDir, headless, seed});
+    InstallPlatformServices({o.ads, o.remoteConfig, dataDir, headless, seed});
     content::RegisterContent();
     // The start-up scene brings up the services and hands over to the game scene.
     SceneManager::LoadScene(content::kStartupSceneIndex);
@@ -275,7 +275,7 @@ int RunGame(const Options& o, const FrameHook& onFrame) {
     if (timeline) timeline->Finish(stats.simSeconds);
     runtime.NotifyQuit();
   }
-  RemoveDesktopServices();
+  RemovePlatformServices();
   window.reset();  // after the runtime: the renderer frees its GL objects first
   if (!o.report.empty() && !WriteReport(report, o.report)) return 1;
   return exitCode;

@@ -112,6 +112,12 @@ nlohmann::ordered_json BuildReport(const RunStats& stats) {
   r["counters"]["adsRequested"] = ads.adsRequested;
   r["counters"]["adsShown"] = ads.adsShown;
   r["counters"]["adsPaid"] = ads.adsPaid;
+  // What the advertisements paid for, by the reward's label (boosts: Accelerate,
+  // Capacity, Magnet, Moto; also Pet, WelcomeBoth, Treasue, Black...).
+  nlohmann::ordered_json paidFor = nlohmann::ordered_json::object();
+  for (size_t type = 1; type < ads.paidByType.size(); ++type)
+    paidFor[BaseAdsManager::RewardTypeName(static_cast<BaseAdsManager::RewardType>(type))] = ads.paidByType[type];
+  r["counters"]["adsPaidFor"] = paidFor;
   r["counters"]["interstitialsShown"] = ads.interstitialsShown;
   r["counters"]["appOpenAdsShown"] = ads.appOpenAdsShown;
   r["counters"]["events"] = events;

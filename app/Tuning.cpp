@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "game/boosts/WelcomeBack.h"
 #include "game/data/GameFormula.h"
 
 namespace zv::app {
@@ -33,10 +34,14 @@ struct Table {
 };
 
 constexpr double kMostCoins = 1e9;  // a price above any coin total the counters show
+// A welcome-back rate per whole minute or hour away: a day away at this much a
+// minute still fits the reward's 32 bits.
+constexpr double kMostWelcomeRate = 1e6;
 
-const std::array<Table, 11>& Tables() {
+const std::array<Table, 17>& Tables() {
   using F = GameFormula;
-  static const std::array<Table, 11> tables = {{
+  WelcomeBackRates& w = WelcomeBack::rates;
+  static const std::array<Table, 17> tables = {{
       {"workShopUnlock", std::span<int>(F::workShopUnlock), 1, kMostCoins},
       {"petShopUnlock", std::span<int>(F::petShopUnlock), 1, kMostCoins},
       {"momentUnlock", std::span<int>(F::momentUnlock), 1, kMostCoins},
@@ -48,6 +53,12 @@ const std::array<Table, 11>& Tables() {
       {"magnetGenerateRate", std::span<float>(&F::magnetGenerateRate, 1), 0, 1},
       {"speedupGenerateRate", std::span<float>(&F::speedupGenerateRate, 1), 0, 1},
       {"adCircleTime", std::span<float>(F::adCircleTime), 1, 3600},
+      {"welcomeBaseCoin", std::span<int>(&w.baseCoin, 1), 0, kMostWelcomeRate},
+      {"welcomeCoinPerMinute", std::span<int>(&w.CoinPerMinut, 1), 0, kMostWelcomeRate},
+      {"welcomeCoinPerHour", std::span<int>(&w.CoinPerHour, 1), 0, kMostWelcomeRate},
+      {"welcomeBaseGem", std::span<int>(&w.baseGemmer, 1), 0, kMostWelcomeRate},
+      {"welcomeGemPerMinute", std::span<int>(&w.GemmerPerMinut, 1), 0, kMostWelcomeRate},
+      {"welcomeGemPerHour", std::span<int>(&w.GemmerPerHour, 1), 0, kMostWelcomeRate},
   }};
   return tables;
 }

@@ -85,10 +85,37 @@ GameObject* MakeStarBig() {
   return go;
 }
 
+// A finished layer: its last stone breaks out across the whole floor of the
+// hole, chips thrown up and out in a wide ring (drawn in the layer's own tile
+// look, set by whoever plays it).
+GameObject* MakeLayerDone() {
+  GameObject* go = GameObject::CreateTemplate("LayerDone");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main.duration = 0.5f;
+  ps->main.playOnAwake = false;
+  ps->main.worldSpace = true;
+  ps->main.startLifetime = {0.7f, 1.1f};
+  ps->main.startSpeed = {3.5f, 6.f};
+  ps->main.startSize = {0.14f, 0.3f};
+  ps->main.startRotation = {0, 360};
+  ps->main.gravityModifier = 1.3f;
+  ps->main.maxParticles = 48;
+  ps->emission.bursts = {{0.f, 30}, {0.12f, 14}};
+  ps->shape.shapeType = ParticleSystem::ShapeType::Hemisphere;
+  ps->shape.radius = 2.2f;  // the hole is 5 across
+  ps->overLifetime.sizeEnd = 0.4f;
+  ps->overLifetime.rotationSpeed = {-540, 540};
+  auto* r = go->AddComponent<ParticleSystemRenderer>();
+  r->renderMode = ParticleSystemRenderer::RenderMode::Mesh;
+  r->SetSharedMaterial(Material::Create(ShaderKind::Lit, {0.62f, 0.45f, 0.3f, 1}));
+  return go;
+}
+
 }  // namespace
 
 void RegisterEffects() {
   Resources::RegisterPrefab("Effects/Dig", MakeDig);
+  Resources::RegisterPrefab("Effects/LayerDone", MakeLayerDone);
   Resources::RegisterPrefab("Effects/Star_Big", MakeStarBig);
 }
 

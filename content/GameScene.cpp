@@ -7,6 +7,7 @@
 #include "content/ui/MainScreen.h"
 #include "content/world/LandScene.h"
 #include "content/world/MotorPoint.h"
+#include "content/world/Terrain.h"
 #include "content/world/Tunnel.h"
 #include "content/world/UnlockPads.h"
 #include "engine/core/GameObject.h"
@@ -47,8 +48,10 @@ void BuildGameScene() {
     tunnels[static_cast<size_t>(land)] = BuildTunnel(*built);
     if (land == 0) BuildMotorRidePoint(*built);
     if (previous) LinkBridge(*previous, *built);  // paying a land's bridge shows the next land
+    BuildShaftEarth(*built, *world->transform());
     previous = built;
   }
+  BuildTerrain(*world->transform());
   world->SetActive(true);
   // The player on land 1's surface, followed by the main camera.
   FollowWithMainCamera(*BuildPlayer(kPlayerStartLocal));

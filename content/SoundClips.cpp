@@ -188,9 +188,22 @@ std::shared_ptr<AudioClip> FoundTreasure() {
   return s.Build("FoundTreasure");
 }
 
+// A layer is finished: the floor gives way with a deep thud and a rumble of
+// stone, and a short rising chime says the hole is one deeper.
+std::shared_ptr<AudioClip> LayerDone() {
+  ClipSynth s(0.9f);
+  s.Tone({.start = 0.f, .duration = 0.35f, .freq = 90.f, .freqEnd = 50.f, .gain = 0.6f, .env = {.decay = 9.f}});
+  s.Noise({.start = 0.f, .duration = 0.3f, .gain = 0.35f, .env = {.decay = 12.f}, .lowpassHz = 900.f});
+  s.Tone(
+      {.start = 0.16f, .duration = 0.5f, .freq = Note(G5), .gain = 0.22f, .wave = Wave::Bell, .env = {.decay = 6.f}});
+  s.Tone({.start = 0.26f, .duration = 0.6f, .freq = Note(D6), .gain = 0.2f, .wave = Wave::Bell, .env = {.decay = 5.f}});
+  return s.Build("LayerDone");
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> MakeSoundClip(std::string_view name) {
+  if (name == "LayerDone") return LayerDone();
   if (name == "levelup") return LevelUp();
   if (name == "Unlock") return Unlock();
   if (name == "switch") return Switch();

@@ -11,8 +11,8 @@ class AudioClip;
 namespace zv::content {
 
 // Names of the clips of the game's rare moments, under "Audios/".
-inline constexpr std::string_view kSoundClipNames[] = {"levelup", "Unlock",         "switch",       "firework",
-                                                       "Crowd",   "MonumentFinish", "FoundTreasure"};
+inline constexpr std::string_view kSoundClipNames[] = {"levelup", "Unlock",         "switch",        "firework",
+                                                       "Crowd",   "MonumentFinish", "FoundTreasure", "LayerDone"};
 
 // The sounds of everyday actions. A family of one clip is "Audios/<name>"; of
 // more, its variants are "Audios/<name>/0", "/1"... (pitched apart, or for

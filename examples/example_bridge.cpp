@@ -1,7 +1,7 @@
 // Land 2 seen from the bridge: land 1's bridge paid, the player halfway over
 // the deck, heading east. The deck (in land 1's ground colour, railings either
-// side) spans the sky-blue gap; ahead lies land 2's plot with its own hole
-// and its pads.
+// side) spans the river in the gap; ahead lies land 2's plot with its own
+// hole and its pads.
 #include "engine/core/GameObject.h"
 #include "examples/ExampleRunner.h"
 #include "examples/GameSceneExample.h"
@@ -31,8 +31,8 @@ void Build() {
   examples::StartGameSceneWith<Setup>([] { LandProfile::Instance()->SetUnlockRemain(0, 3, 0); });
 }
 
-// The haze far below the gap, land 1's green (the deck wears it) and land 2's lighter, yellower green.
-bool Gap(const Color& c) { return c.b > 0.78f && c.g > 0.72f && c.r > 0.62f && c.r < 0.8f; }
+// The river in the gap, land 1's green (the deck wears it) and land 2's lighter, yellower green.
+bool River(const Color& c) { return c.b > 0.7f && c.b > c.r + 0.3f && c.g > c.r + 0.15f; }
 bool Land1Green(const Color& c) { return c.r > 0.45f && c.r < 0.62f && c.g > 0.8f && c.b < 0.55f; }
 bool Land2Green(const Color& c) { return c.r > 0.64f && c.r < 0.8f && c.g > 0.88f && c.b < 0.55f; }
 
@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
   ex.build = Build;
   ex.frames = 20;
   ex.frameChecks = {
-      {"open air either side of the bridge",
+      {"the river under the bridge, either side of it",
        [](const examples::Frame& f) {
-         return f.Count(100, 560, 300, 760, Gap) > 30000 && f.Count(100, 150, 300, 300, Gap) > 20000;
+         return f.Count(100, 560, 300, 760, River) > 25000 && f.Count(100, 150, 300, 300, River) > 15000;
        }},
       {"the deck under the player, in land 1's green",
        [](const examples::Frame& f) { return f.Count(40, 360, 380, 470, Land1Green) > 20000; }},

@@ -1,4 +1,4 @@
-// The depth-unlock popup as land 2 reaches depth 100: "HOLE #2" on the blue
+// The depth-unlock popup as land 1, where the player is, reaches depth 100: "HOLE #1" on the blue
 // ribbon, "DEPTH 100", the elevator car with its yellow arrows, "ELEVATOR
 // UNLOCKED", its line of news and the green OK button, over the dimmed world.
 #include <any>
@@ -14,8 +14,8 @@ using namespace zv;
 namespace {
 
 void Show() {
-  LandProfile::Instance()->FindOrAddLandData(1).SetDepth(100);
-  EventManager::Instance()->PostNotification(GameEvent::OnDepthUnlock, nullptr, std::any(1));
+  LandProfile::Instance()->FindOrAddLandData(0).SetDepth(100);
+  EventManager::Instance()->PostNotification(GameEvent::OnDepthUnlock, nullptr, std::any(0));
 }
 
 bool Blue(const Color& c) { return c.b > 0.8f && c.r < 0.35f && c.g > 0.45f && c.g < 0.65f; }

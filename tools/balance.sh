@@ -14,6 +14,10 @@
 #     the same seeds played with the shipped values (DIR/baseline/) and with the
 #     file's changed tuning tables (DIR/tuned/), each drawn as above, then both
 #     drawn over each other (DIR/compare-*.png) and DIR/compare.md.
+#   --ads CONFIG   the test ad network the runs play with (the game's --ads):
+#     default fill=1,delay=1.5,fail=0, a player whose advertisements load, so the
+#     boosts, the black market and the motorcycle are played; none for a player
+#     without them.
 # The game comes from build/ (tools/build.sh plain), or ZORVALUNE=path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,8 +28,9 @@ out=balance
 replot=0
 tuning=
 bouts=
+ads=fill=1,delay=1.5,fail=0
 usage() {
-  echo "usage: tools/balance.sh [--seeds K] [--hours H | --bouts PLAY,AWAY,COUNT] [--out DIR] [--replot] [--tuning FILE]" >&2
+  echo "usage: tools/balance.sh [--seeds K] [--hours H | --bouts PLAY,AWAY,COUNT] [--out DIR] [--replot] [--tuning FILE] [--ads CONFIG]" >&2
   exit 2
 }
 while [ $# -gt 0 ]; do
@@ -36,6 +41,7 @@ while [ $# -gt 0 ]; do
     --replot) replot=1; shift ;;
     --tuning) [ $# -ge 2 ] || usage; tuning=$2; shift 2 ;;
     --bouts) [ $# -ge 2 ] || usage; bouts=$2; shift 2 ;;
+    --ads) [ $# -ge 2 ] || usage; ads=$2; shift 2 ;;
     -h|--help) usage ;;
     *) echo "balance: unknown option $1" >&2; usage ;;
   esac
@@ -61,7 +67,7 @@ if [ -n "$tuning" ]; then
   if [ "$replot" -eq 0 ] && [ -z "${ZORVALUNE:-}" ] && [ ! -x build/zorvalune ]; then
     bash tools/build.sh plain zorvalune
   fi
-  args=(--seeds "$seeds" --hours "$hours" ${bouts:+--bouts "$bouts"})
+  args=(--seeds "$seeds" --hours "$hours" --ads "$ads" ${bouts:+--bouts "$bouts"})
   [ "$replot" -eq 1 ] && args=(--replot)
   bash "$0" "${args[@]}" --out "$out/baseline" & base=$!
   BALANCE_TUNING=$tuning bash "$0" "${args[@]}" --out "$out/tuned" & tuned=$!
@@ -117,7 +123,7 @@ play() {
   local seed=$1 data="$out/data-$1"
   rm -rf "$data"
   if [ -z "$bouts" ]; then
-    "$game" --headless --fast --autoplay --seed "$seed" --seconds "$seconds" --data-dir "$data" \
+    "$game" --headless --fast --autoplay --seed "$seed" --seconds "$seconds" --data-dir "$data" --ads "$ads" \
       ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
       --timeline "$out/seed-$seed.csv" --report "$out/seed-$seed.json" >"$out/seed-$seed.log" 2>&1
     return
@@ -125,7 +131,7 @@ play() {
   local k
   for k in $(seq 0 $((boutCount - 1))); do
     "$game" --headless --fast --autoplay --seed "$((seed * 1000 + k))" --seconds "$boutPlay" --data-dir "$data" \
-      --clock-offset "$((k * boutAway))" ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
+      --ads "$ads" --clock-offset "$((k * boutAway))" ${BALANCE_TUNING:+--tuning "$BALANCE_TUNING"} \
       --timeline "$out/bout-$seed-$k.csv" --report "$out/seed-$seed.json" >>"$out/seed-$seed.log" 2>&1 || return 1
   done
   python3 tools/balance_summary.py --join-bouts "$out" "$seed" "$boutCount" "$boutPlay" "$boutAway"

@@ -144,8 +144,27 @@ def main(out):
         v = sorted(float(r[c]) for r in last)
         share = statistics.median(s[i] for s in end_shares)
         lines.append(f"| {source_label(c)} | {statistics.median(v):g} | {v[0]:g} | {v[-1]:g} | {share:.1%} |")
+    lines += welcome_back_lines(runs, sources)
     with open(os.path.join(out, "summary.md"), "w") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def welcome_back_lines(runs, sources):
+    """Each seed's welcome back: how often it greeted the player, what it paid
+    and its share of the seed's income (a designer's check on its size)."""
+    column = "welcomeBackCoinsEarned"
+    if column not in sources:
+        return []
+    lines = ["", "The welcome back per seed (times it greeted the player, coins it paid, "
+             "its share of the seed's income at the end, and that share as it first paid):", "",
+             "| seed | greetings | coins | share of income | share as it first paid |", "|---|---|---|---|---|"]
+    for seed, rows in sorted(runs.items()):
+        greetings = [r for r in rows if "welcomeBack" in r["milestone"].split("|")]
+        share = shares(rows[-1], sources)[sources.index(column)]
+        paid = next((r for r in rows if float(r[column]) > 0), None)
+        first = f"{shares(paid, sources)[sources.index(column)]:.1%}" if paid else "-"
+        lines.append(f"| {seed} | {len(greetings)} | {float(rows[-1][column]):g} | {share:.1%} | {first} |")
+    return lines
 
 
 def first_times(runs):

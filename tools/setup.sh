@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core tzdata jq gnuplot-nox
   g++-aarch64-linux-gnu qemu-user
+  openjdk-17-jdk-headless junit4
 )
 
 # Bullet is compiled from Debian's source package, pinned, so that every

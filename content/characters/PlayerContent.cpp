@@ -188,7 +188,8 @@ void BuildTag(Player& player) {
   player.canvasRt = Ref<Transform>(root->transform());
   GameObject* tag = Rect("InfoTag", root->transform(), {0.5f, 0.5f}, {0, 0}, {300, 160});
   player.infoTag = Ref<Transform>(tag->transform());
-  player.uiOffset = 230.f;  // over the figure's head at the game camera's distance
+  player.uiOffset = 230.f;        // over the figure's head at the game camera's distance
+  player.uiOffsetBelow = -110.f;  // under the feet, when a sign lies over the head
   Transform* t = tag->transform();
 
   GameObject* pill = Rect("Load", t, {0.5f, 0.5f}, {20, 0}, {200, 64});

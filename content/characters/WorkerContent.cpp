@@ -18,6 +18,7 @@ constexpr float kTagSize = 0.28f;
 GameObject* MakeWorker() {
   GameObject* go = GameObject::CreateTemplate("Worker");
   const CharacterBody body = AddCharacterBody(*go);
+  go->SetLayer(WorldLayers::Worker);  // through the stalls' counters, which stop the player
   auto* worker = go->AddComponent<Worker>();
   body.LinkTo(*worker);
   BuildShovel(*worker, BuildFigure(go->transform(), kWorkerLook));

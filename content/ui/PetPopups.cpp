@@ -288,6 +288,8 @@ void BuildPetSystem(Transform* hud, Camera* uiCamera) {
   canvas->planeDistance = 90.f;  // in front of the HUD
   canvas->SetSortingOrder(10);
   Transform* c = canvasGo->transform();
+  // The HUD's news waits while a pet screen lies over it.
+  if (auto* screen = hud->gameObject()->GetComponent<MainScene>()) screen->popupsAbove = canvasGo;
 
   GameObject* eggRoot = Stretch("PetEggOutcome", c);
   eggRoot->SetActive(false);

@@ -87,8 +87,14 @@ void BuildMagnetView(MainScene& screen, Transform* canvas) {
   Button* watch = TextButton("ActiveButton", t, {0, -290}, {460, 150}, colors::kBlue, "   GET IT", 68, [v] {
     if (v) v->OnActiveButtonClicked();
   });
-  AdBadge(watch->transform(), {-150, 0}, 64);
+  view->activeBadge = AdBadge(watch->transform(), {-150, 0}, 64);
   view->activeButton = watch->gameObject();
+  view->activeFace = watch->GetComponent<Image>();
+  GameObject* tip = Rect("NoAdTip", t, kMiddle, {0, -150}, {560, 90});
+  Panel(tip, {0.08f, 0.09f, 0.14f, 0.85f}, 18);
+  Label(tip->transform(), "No video yet, try again soon", 38, colors::kWhite);
+  tip->SetActive(false);
+  view->noAdTip = tip;
 
   GameObject* close = Rect("CloseButton", t, {1, 1}, {-20, -20}, {110, 110});
   Disc(close, {0.35f, 0.38f, 0.5f, 1}, true);

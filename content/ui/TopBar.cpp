@@ -16,11 +16,14 @@ namespace {
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kMiddle{0.5f, 0.5f};
 constexpr Vector2 kPillSize{300, 90};
 constexpr float kBarY = -85;  // the counters' row, from the top edge
+// The bar's panels are all but opaque: a depth marker or a sign of the world
+// passing behind them must not read through as if it lay over the HUD.
+constexpr Color kBarPanel{0.1f, 0.1f, 0.15f, 0.94f};
 
 // A counter: a dark pill with its icon at the left and the total beside it.
 Text* Counter(Transform* bar, const char* name, float x, GameObject** iconOut) {
   GameObject* pill = Rect(name, bar, kTopLeft, {x, kBarY}, kPillSize);
-  Panel(pill, colors::kPill, 45);
+  Panel(pill, kBarPanel, 45);
   GameObject* icon = Rect("Icon", pill->transform(), {0, 0.5f}, {45, 0}, {76, 76});
   *iconOut = icon;
   GameObject* value = Rect("Value", pill->transform(), kMiddle, {40, 0}, {kPillSize.x - 110, kPillSize.y});
@@ -44,7 +47,7 @@ Image* GemIcon(GameObject* icon) {
 
 void SettingButton(MainScene& screen, Transform* bar) {
   GameObject* go = Rect("SettingButton", bar, kTopRight, {-95, kBarY}, {120, 120});
-  Disc(go, colors::kPill, true);
+  Disc(go, kBarPanel, true);
   for (float y : {-22.f, 0.f, 22.f}) Panel(Rect("Line", go->transform(), kMiddle, {0, y}, {60, 12}), colors::kWhite, 6);
   MakeButton(go, [s = Ref<MainScene>(&screen)] {
     if (s) s->OpenSetting();
@@ -54,7 +57,7 @@ void SettingButton(MainScene& screen, Transform* bar) {
 // "HOLE #n" over the depth bar "d/next" with the gift of the next mark at its end.
 void Title(GameObject* root, Transform* bar) {
   GameObject* title = Rect("Title", bar, kTop, {0, -245}, {560, 170});
-  Panel(title, {0.1f, 0.1f, 0.15f, 0.55f});
+  Panel(title, kBarPanel);
   auto* label = root->AddComponent<TitleLabel>();
   label->titleTxt = Label(Rect("TitleRow", title->transform(), kTop, {0, -45}, {540, 70})->transform(), "HOLE #1", 58,
                           {1, 0.85f, 0.3f, 1});

@@ -120,6 +120,55 @@ std::shared_ptr<Texture2D> MineIconTexture(int land) {
   return t;
 }
 
+// The tiles' surface, shared by every tile look so that all tiles still draw
+// together: four pictures of 64 x 64 in a 2 x 2 atlas (the tile picks one):
+// the whole stone, then more and more cracked as the tiles around it are dug.
+// Each is a grainy face with a darker bevel, so every tile reads as a block.
+float Grain(int x, int y) {
+  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffu) / 255.f;
+}
+
+void DrawCrack(Texture2D& t, int cellX, int cellY, int seed) {
+  constexpr int kCell = 64;
+  float x = 16.f + 32.f * Grain(seed, 1), y = 16.f + 32.f * Grain(seed, 2);
+  float angle = 6.2831853f * Grain(seed, 3);
+  for (int step = 0; step < 40; ++step) {
+    angle += 0.9f * (Grain(seed, 10 + step) - 0.5f);
+    x += std::cos(angle);
+    y += std::sin(angle);
+    if (x < 3 || y < 3 || x > kCell - 4 || y > kCell - 4) break;
+    for (int d = 0; d < 2; ++d) {  // two pixels wide: still a line once the tile is small on screen
+      const int px = cellX * kCell + static_cast<int>(x) + d, py = cellY * kCell + static_cast<int>(y);
+      t.SetPixel(px, py, {0.38f, 0.38f, 0.38f, 1});
+    }
+  }
+}
+
+std::shared_ptr<Texture2D> TileSurface() {
+  static const std::shared_ptr<Texture2D> texture = [] {
+    constexpr int kCell = 64;
+    auto t = Texture2D::Create(2 * kCell, 2 * kCell);
+    for (int y = 0; y < 2 * kCell; ++y)
+      for (int x = 0; x < 2 * kCell; ++x) {
+        const int cx = x % kCell, cy = y % kCell;
+        const int edge = std::min({cx, cy, kCell - 1 - cx, kCell - 1 - cy});
+        // Coarse flecks over fine grain, lighter on the face than at the bevel.
+        float v = 0.9f + 0.1f * Grain(x / 4, y / 4) - 0.06f * Grain(x, y);
+        if (edge < 5) v *= 0.78f + 0.035f * static_cast<float>(edge);
+        t->SetPixel(x, y, {v, v, v, 1});
+      }
+    // Picture s (cells left to right, then up) carries the cracks of those before it and more.
+    const int cracksUpTo[4] = {0, 2, 4, 7};
+    for (int s = 1; s < 4; ++s)
+      for (int c = 0; c < cracksUpTo[s]; ++c) DrawCrack(*t, s % 2, s / 2, c);
+    t->Apply();
+    return t;
+  }();
+  return texture;
+}
+
 void RegisterMaterial(const std::string& path, Color color, std::shared_ptr<Texture2D> texture = nullptr) {
   Resources::Register<Material>(path, [path, color, texture] {
     auto m = Material::Create(ShaderKind::Lit, color);
@@ -143,8 +192,8 @@ void RegisterLandLooks() {
     // stripes continue the layers' own light and dark bands.
     RegisterMaterial(root + "Plane", {1, 1, 1, 1}, LayerStripes(p));
     // Tiles a little brighter than the layer's side walls, so the 5 x 5 grid reads.
-    RegisterMaterial(root + "TileLight", Scaled(p.light, 1.08f));
-    RegisterMaterial(root + "TileDark", Scaled(p.dark, 1.1f));
+    RegisterMaterial(root + "TileLight", Scaled(p.light, 1.12f), TileSurface());
+    RegisterMaterial(root + "TileDark", Scaled(p.dark, 1.14f), TileSurface());
     auto marking = MarkingTexture(land);
     RegisterMaterial(root + "MineLight", p.mine, marking);
     RegisterMaterial(root + "MineDark", Scaled(p.mine, 0.45f), marking);

@@ -29,6 +29,7 @@
 #include "game/world/Elevator.h"
 #include "game/world/EnterLand.h"
 #include "game/world/Land.h"
+#include "game/world/LayerFinishShow.h"
 #include "game/world/WorldLayers.h"
 
 namespace zv::content {
@@ -101,7 +102,8 @@ DigPlane* BuildGround(Transform* land) {
 DepthInfo* BuildDepthSign(Transform* land, Vector3 local) {
   GameObject* go = Child("DepthInfo", land, local);
   Shape(PrimitiveType::Box, "Post", go->transform(), {0.45f, 0.32f, 0.2f, 1}, {0, 0.8f, 0.05f}, {0.15f, 1.6f, 0.1f});
-  Shape(PrimitiveType::Box, "Board", go->transform(), {0.25f, 0.22f, 0.3f, 1}, {0, 1.9f, 0}, {2.6f, 1.7f, 0.08f});
+  MarkSign(
+      Shape(PrimitiveType::Box, "Board", go->transform(), {0.25f, 0.22f, 0.3f, 1}, {0, 1.9f, 0}, {2.6f, 1.7f, 0.08f}));
   auto* info = go->AddComponent<DepthInfo>();
   info->depthTxt = Label(go->transform(), "DEPTH 0", {0, 2.45f, -0.06f}, 0.36f, {1, 0.9f, 0.4f, 1});
   for (size_t i = 0; i < 3; ++i) {
@@ -123,6 +125,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   Transform* t = root->transform();
   auto* land = root->AddComponent<Land>();
   land->landIdx = landIdx;
+  root->AddComponent<LayerFinishShow>();
 
   // The hole: layer group with layer 0 (the surface layer, its tiles at the ground's height).
   GameObject* group = Child("DigGroup", t, {0, 0, 0});
@@ -158,6 +161,7 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
 
   // "Depth n" on the far wall just above the current layer.
   land->digDepthTxt = Label(group->transform(), "Depth 0", {0, 0.85f, kHoleHalf - 0.05f}, 0.35f);
+  MarkSign(land->digDepthTxt.get(), "Depth 0000", 0.35f);
 
   // Ways in and out (the transit builders keep their own positions).
   const LadderLinks ladder = BuildLadder(*group->transform());
@@ -189,7 +193,8 @@ Land* BuildLand(Transform& parent, int landIdx, const Vector3& origin) {
   // The pads and what they open: worker shop, pet shop, the monument's plinth
   // (the monument site stands on it) and the bridge to the next land.
   BuildUnlockPads(*land, land->monumentRegion.get(), landIdx == 7);
-  land->depthInfo = BuildDepthSign(t, {-3.6f, g, 4.4f});
+  // Far enough in from the plot's left side that the first screen shows it whole.
+  land->depthInfo = BuildDepthSign(t, {-2.9f, g, 4.4f});
   const Vector3 treeAt[6] = {{-11, g, -11}, {11, g, -11}, {-11, g, 11}, {11, g, 11}, {-11.5f, g, -1}, {4, g, 11.5f}};
   for (const Vector3& at : treeAt) land->treePosArray.emplace_back(Child("TreePos", t, at)->transform());
 

@@ -40,7 +40,7 @@ MonumentRegion* BuildMonumentRegion(Transform& parent, const Vector3& local) {
   GameObject* board = Child("Board", t, {0, 0.05f, -1.75f});
   board->transform()->SetLocalEulerAngles({kFaceCamera, 0, 0});
   Transform* b = board->transform();
-  Shape(PrimitiveType::Box, "Plate", b, kBoard, {0, 0, 0.02f}, {2.2f, 0.78f, 0.05f});
+  MarkSign(Shape(PrimitiveType::Box, "Plate", b, kBoard, {0, 0, 0.02f}, {2.2f, 0.78f, 0.05f}));
   site->mineTxt = Label(b, "0/0", {0.12f, 0.17f, -0.03f}, 0.3f, kInk);
   site->mineTxt->outlineWidth = 0.f;
   site->lockIcon = Padlock(b, {-0.85f, 0.17f, -0.03f});

@@ -32,10 +32,11 @@ GameObject* BuildParkedMotor(Transform* parent) {
 
 // The hint while locked: a padlock and what opens the ride.
 GameObject* BuildTips(Transform* parent) {
-  GameObject* go = Child("Tips", parent, {0, 1.9f, 0.4f});
+  // Left of the motorcycle's middle: the first screen shows the board whole.
+  GameObject* go = Child("Tips", parent, {-0.55f, 1.9f, 0.4f});
   Transform* t = go->transform();
   t->SetLocalEulerAngles({40, 0, 0});  // lean back towards the game camera
-  Shape(PrimitiveType::Box, "Board", t, {0.16f, 0.14f, 0.2f, 1}, {0, 0, 0.03f}, {2.6f, 0.62f, 0.05f});
+  MarkSign(Shape(PrimitiveType::Box, "Board", t, {0.16f, 0.14f, 0.2f, 1}, {0, 0, 0.03f}, {2.6f, 0.62f, 0.05f}));
   Label(t, "OPEN THE BRIDGE", {0.2f, 0.1f, 0}, 0.22f, {1, 0.85f, 0.35f, 1});
   Label(t, "TO RIDE", {0.2f, -0.14f, 0}, 0.2f);
   Shape(PrimitiveType::Box, "Lock", t, {0.95f, 0.75f, 0.2f, 1}, {-1.0f, -0.06f, 0}, {0.26f, 0.22f, 0.06f});

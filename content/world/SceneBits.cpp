@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
+#include "game/world/SignBoard.h"
 #include "game/world/WorldLayers.h"
 
 namespace zv::content {
@@ -40,6 +41,13 @@ TextMesh* Label(Transform* parent, const std::string& text, Vector3 local, float
   t->color = color;
   t->outlineWidth = 0.25f;
   return t;
+}
+
+void MarkSign(GameObject* go, Vector3 size) { go->AddComponent<SignBoard>()->size = size; }
+
+void MarkSign(TextMesh* label, const std::string& text, float size) {
+  constexpr float kGlyphWidth = 0.62f;  // a capital's width per unit of line height, about
+  MarkSign(label->gameObject(), {kGlyphWidth * size * static_cast<float>(text.size()), size, 0.05f});
 }
 
 GameObject* TriggerBox(const char* name, Transform* parent, const Vector3& local, const Vector3& size,

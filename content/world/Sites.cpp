@@ -5,11 +5,14 @@
 
 #include "content/world/SceneBits.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/sites/BlackEnterRegion.h"
 #include "game/sites/BlackRegion.h"
 #include "game/sites/SellRegion.h"
+#include "game/world/Cutaway.h"
+#include "game/world/WorldLayers.h"
 
 namespace zv::content {
 namespace {
@@ -33,6 +36,17 @@ GameObject* Box(const char* name, Transform* parent, Color color, Vector3 local,
   return Shape(PrimitiveType::Box, name, parent, color, local, size);
 }
 
+// What the player cannot walk through at a stall (the counter, the keeper and
+// the back behind them, as one box from `lo` to `hi`, local to the site): a
+// "Wall" that the player slides along, on the Prop layer that workers pass
+// through. The site's trade trigger reaches out in front of it.
+void Solid(Transform* parent, Vector3 lo, Vector3 hi) {
+  GameObject* go = Child("Solid", parent, 0.5f * (lo + hi));
+  go->SetLayer(WorldLayers::Prop);
+  go->SetTag("Wall");
+  go->AddComponent<BoxCollider>()->SetSize(hi - lo);
+}
+
 GameObject* Leaning(GameObject* go) {
   go->transform()->SetLocalEulerAngles({kFaceCamera, 0, 0});
   return go;
@@ -40,11 +54,21 @@ GameObject* Leaning(GameObject* go) {
 
 // A name `size` units high painted on a roof centred at `roof`: the roofs slope down towards
 // the camera, which sees them nearly face on.
-void RoofSign(Transform* parent, const std::string& name, Vector3 roof, float size, Color color) {
+GameObject* RoofSign(Transform* parent, const std::string& name, Vector3 roof, float size, Color color) {
   const float tilt = glm::radians(kRoofTilt);
   const Vector3 up{0, std::cos(tilt), std::sin(tilt)};  // the roof's outer side
   TextMesh* label = Label(parent, name, roof + 0.05f * up, size, color);
   label->transform()->SetLocalEulerAngles({90.f + kRoofTilt, 0, 0});
+  MarkSign(label, name, size);
+  return label->gameObject();
+}
+
+// The ground behind a stall whose back stands at `backZ` (site-local): there
+// the back, the roof and the boards would hide the player from the camera, so
+// they are cut away while the player stands in it.
+Cutaway* CutawayBehind(Transform* site, float backZ) {
+  GameObject* go = TriggerBox("Cutaway", site, {0, 0, backZ}, {3.8f, kTriggerHeight, 2.6f}, {0, 0, 1.3f});
+  return go->AddComponent<Cutaway>();
 }
 
 // A coin seen face on: a flat gold disc standing in the board's plane.
@@ -54,6 +78,7 @@ void Coin(Transform* parent, Vector3 local, float diameter) {
 }
 
 struct PriceSign {
+  GameObject* go = nullptr;
   TextMesh* coinTxt = nullptr;
   SpriteRenderer* mineIcon = nullptr;
 };
@@ -62,8 +87,9 @@ struct PriceSign {
 PriceSign BuildPriceSign(Transform* parent, Vector3 local, Color board, Color text) {
   GameObject* go = Leaning(Child("PriceSign", parent, local));
   Transform* t = go->transform();
-  Box("Board", t, board, {0, 0, 0}, {2.1f, 0.72f, 0.08f});
+  MarkSign(Box("Board", t, board, {0, 0, 0}, {2.1f, 0.72f, 0.08f}));
   PriceSign sign;
+  sign.go = go;
   GameObject* icon = Child("MineIcon", t, {-0.62f, 0, -0.05f});
   sign.mineIcon = icon->AddComponent<SpriteRenderer>();
   sign.coinTxt = Label(t, "1", {0.08f, 0, -0.05f}, 0.52f, text);
@@ -145,18 +171,22 @@ SellRegion* BuildSellRegion(Transform& land, const Vector3& local) {
   Box("Planks", t, {0.86f, 0.76f, 0.56f, 1}, {0, 0.01f, -0.05f}, {2.6f, 0.02f, 1.9f});
   Box("Counter", t, kWood, {0, 0.42f, 1.3f}, {2.6f, 0.84f, 0.7f});
   Box("CounterTop", t, kLightWood, {0, 0.88f, 1.3f}, {2.8f, 0.08f, 0.85f});
-  Label(t, "SELL", {0, 0.46f, 0.94f}, 0.42f, {1, 0.97f, 0.85f, 1});
+  MarkSign(Label(t, "SELL", {0, 0.46f, 0.94f}, 0.42f, {1, 0.97f, 0.85f, 1}), "SELL", 0.42f);
   BuildFigure(t, {-0.45f, 0, 1.95f}, {0.25f, 0.6f, 0.3f, 1}, kSkin);
-  Box("Back", t, kWood, {0, 1.1f, 2.4f}, {2.8f, 2.2f, 0.06f});
+  Cutaway* cut = CutawayBehind(t, 2.45f);
+  cut->parts.emplace_back(Box("Back", t, kWood, {0, 1.1f, 2.4f}, {2.8f, 2.2f, 0.06f}));
+  Solid(t, {-1.4f, 0, 0.9f}, {1.4f, 2.2f, 2.45f});
   constexpr Color kStripes[2] = {{0.25f, 0.66f, 0.32f, 1}, {0.97f, 0.94f, 0.85f, 1}};
   for (int i = 0; i < 5; ++i) {
     GameObject* stripe =
         Box("Awning", t, kStripes[i % 2], {-1.16f + 0.58f * static_cast<float>(i), 2.4f, 2.05f}, {0.58f, 0.06f, 0.9f});
     stripe->transform()->SetLocalEulerAngles({kRoofTilt, 0, 0});
+    cut->parts.emplace_back(stripe);
   }
-  RoofSign(t, "SELL", {0, 2.4f, 2.05f}, 0.34f, {1, 1, 1, 1});
+  cut->parts.emplace_back(RoofSign(t, "SELL", {0, 2.4f, 2.05f}, 0.34f, {1, 1, 1, 1}));
 
   const PriceSign price = BuildPriceSign(t, {0, 3.05f, 2.35f}, {0.97f, 0.94f, 0.85f, 1}, kInk);
+  cut->parts.emplace_back(price.go);
   sell->coinTxt = price.coinTxt;
   sell->mineIcon = price.mineIcon;
   const OreCrate crate = BuildOreCrate(t, {0.6f, 0.92f, 1.3f});
@@ -178,16 +208,21 @@ BlackRegion* BuildBlackRegion(Transform& land, const Vector3& local) {
   Box("Rug", t, {0.5f, 0.12f, 0.16f, 1}, {0, 0.01f, 0}, {2.4f, 0.02f, 1.8f});
   Box("Table", t, {0.2f, 0.16f, 0.2f, 1}, {0, 0.4f, 1.25f}, {2.0f, 0.8f, 0.7f});
   Box("Drape", t, kCloth, {0, 0.83f, 1.25f}, {2.1f, 0.06f, 0.8f});
-  Box("Back", t, {0.22f, 0.1f, 0.3f, 1}, {0, 1.25f, 2.4f}, {2.8f, 2.5f, 0.06f});
-  for (float x : {-1.4f, 1.4f}) Box("Side", t, kCloth, {x, 1.15f, 1.7f}, {0.06f, 2.3f, 1.4f});
-  Box("Roof", t, kCloth, {0, 2.55f, 2.0f}, {3.0f, 0.06f, 1.0f})->transform()->SetLocalEulerAngles({kRoofTilt, 0, 0});
-  RoofSign(t, "BLACK MARKET", {0, 2.55f, 2.0f}, 0.3f, kGold);
+  Cutaway* cut = CutawayBehind(t, 2.45f);
+  cut->parts.emplace_back(Box("Back", t, {0.22f, 0.1f, 0.3f, 1}, {0, 1.25f, 2.4f}, {2.8f, 2.5f, 0.06f}));
+  for (float x : {-1.4f, 1.4f}) cut->parts.emplace_back(Box("Side", t, kCloth, {x, 1.15f, 1.7f}, {0.06f, 2.3f, 1.4f}));
+  Solid(t, {-1.45f, 0, 0.85f}, {1.45f, 2.3f, 2.45f});
+  GameObject* roof = Box("Roof", t, kCloth, {0, 2.55f, 2.0f}, {3.0f, 0.06f, 1.0f});
+  roof->transform()->SetLocalEulerAngles({kRoofTilt, 0, 0});
+  cut->parts.emplace_back(roof);
+  cut->parts.emplace_back(RoofSign(t, "BLACK MARKET", {0, 2.55f, 2.0f}, 0.3f, kGold));
   GameObject* dealer = BuildFigure(t, {0.45f, 0, 1.9f}, {0.15f, 0.13f, 0.19f, 1}, {0.1f, 0.09f, 0.12f, 1});
   for (float x : {-0.08f, 0.08f})
     Shape(PrimitiveType::Sphere, "Eye", dealer->transform(), {1, 0.9f, 0.3f, 1}, {x, 1.48f, -0.2f},
           {0.07f, 0.05f, 0.05f});
 
   const PriceSign price = BuildPriceSign(t, {0, 3.1f, 2.4f}, {0.12f, 0.1f, 0.14f, 1}, kGold);
+  cut->parts.emplace_back(price.go);
   black->coinTxt = price.coinTxt;
   black->mineIcon = price.mineIcon;
   const OreCrate crate = BuildOreCrate(t, {-0.5f, 0.86f, 1.25f});

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/InstantiateRemap.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace zv {
 
@@ -67,6 +68,14 @@ void GameObject::DeactivateComponent(Component& c) {
   c.enabledDelivered_ = false;
   Runtime::Current()->OnComponentDisabled(c);
   c.OnDisable();
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  ++layerChanges_;
+  // Drawing follows the layer (pickups flying to the interface change it without moving).
+  if (transform_.watcher_) transform_.watcher_->Note(transform_);
 }
 
 void GameObject::SetActive(bool value) {

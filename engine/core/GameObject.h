@@ -32,11 +32,7 @@ class GameObject : public Object {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   // Physics and camera layer, 0..31.
   int layer() const { return layer_; }
-  void SetLayer(int layer) {
-    if (layer_ == layer) return;
-    layer_ = layer;
-    ++layerChanges_;
-  }
+  void SetLayer(int layer);
   // Grows whenever any object's layer changes: physics looks at its colliders'
   // layers only after that, not at every step.
   static uint64_t layerChanges() { return layerChanges_; }

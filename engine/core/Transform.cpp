@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace zv {
 namespace {
@@ -19,12 +20,20 @@ Matrix4 Compose(const Vector3& p, const Quaternion& q, const Vector3& s) {
 }
 }  // namespace
 
+Transform::~Transform() {
+  if (watcher_) watcher_->Forget(*this);
+}
+
 // Invariant: a dirty transform has only dirty descendants, so marking can stop
-// at the first transform that is already dirty.
+// at the first transform that is already dirty. A watched transform is listed
+// when it turns dirty; its watcher reads the matrix of everything listed before
+// clearing the list, so a listed transform is clean again once it is off the list
+// and its next change lists it again.
 void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   ++changeCount_;
+  if (watcher_) watcher_->Note(*this);
   for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -11,12 +11,16 @@
 namespace zv {
 
 class GameObject;
+class TransformWatcher;
 
 enum class Space { World, Self };
 
 class Transform : public Object {
  public:
   explicit Transform(GameObject* owner) : gameObject_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+  ~Transform() override;
 
   GameObject* gameObject() const { return gameObject_; }
 
@@ -80,9 +84,13 @@ class Transform : public Object {
   // Grows every time the world placement of this transform may have changed
   // (its own or an ancestor's). Physics compares it to decide what to re-sync.
   uint32_t changeCount() const { return changeCount_; }
+  // Whether a watcher lists this transform when it changes (see TransformWatcher).
+  bool watched() const { return watcher_ != nullptr; }
 
  private:
+  static constexpr uint32_t kNotChanged = ~0u;
   friend class GameObject;
+  friend class TransformWatcher;
   friend class Runtime;
   friend GameObject* Instantiate(const GameObject*, Transform*, bool);
   void MarkDirty();
@@ -99,6 +107,9 @@ class Transform : public Object {
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
   uint32_t changeCount_ = 0;
+  TransformWatcher* watcher_ = nullptr;  // lists this transform when it changes; may be null
+  uint32_t watchCount_ = 0;
+  uint32_t changedIndex_ = kNotChanged;  // place on the watcher's list of changed transforms
 };
 
 }  // namespace zv

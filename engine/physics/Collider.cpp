@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeKey.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -31,9 +32,12 @@ void Collider::ShapeChanged() {
 }
 
 RigidBody* Collider::attachedRigidbody() const {
+  // Asked for every contact a collider reports, from deep in the scene (a
+  // tile's trigger has five ancestors): the type key spares a cast per component.
   for (const Transform* t = transform(); t; t = t->parent())
     for (const auto& comp : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->isActiveAndEnabled()) return rb;
+      if (comp->typeKey() == TypeKey<RigidBody>() && comp->isActiveAndEnabled())
+        return static_cast<RigidBody*>(comp.get());
   return nullptr;
 }
 

@@ -216,6 +216,7 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
   const Impl& m = *impl_;
   s.colliders = static_cast<int>(m.bodies.held().size());
   s.inSimulation = m.bullet.world().getNumCollisionObjects();
+  s.dynamicBodies = static_cast<int>(m.bodies.dynamicBodies().size());
   for (int32_t slot : m.bodies.dynamicBodies())
     if (m.bodies.at(slot).object->isActive()) ++s.awakeBodies;
   s.pairs = m.bullet.pairCount();

@@ -48,12 +48,13 @@ class PhysicsWorld : public RuntimeSystem {
 
   // Figures for tests and benchmarks.
   struct Stats {
-    int colliders = 0;     // held by enabled colliders
-    int inSimulation = 0;  // objects in the simulation
-    int awakeBodies = 0;   // dynamic bodies not sleeping
-    int pairs = 0;         // broadphase pairs
-    int touching = 0;      // touching pairs after the last step
-    int events = 0;        // callbacks delivered at the last step (per pair, not per component)
+    int colliders = 0;      // held by enabled colliders
+    int inSimulation = 0;   // objects in the simulation
+    int dynamicBodies = 0;  // bodies moved by the simulation
+    int awakeBodies = 0;    // dynamic bodies not sleeping
+    int pairs = 0;          // broadphase pairs
+    int touching = 0;       // touching pairs after the last step
+    int events = 0;         // callbacks delivered at the last step (per pair, not per component)
   };
   Stats stats() const;
   // Pairs whose callbacks ran at the last step (cheap, unlike stats()).

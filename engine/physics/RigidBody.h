@@ -25,7 +25,7 @@ enum class ForceMode : uint8_t {
   VelocityChange,  // m/s, at once, whatever the mass
 };
 
-class RigidBody : public Component {
+class RigidBody final : public Component {
  public:
   RigidBody() = default;
   // A copy carries the authored values and the velocity, never pending forces.

@@ -7,6 +7,7 @@
 
 #include "engine/core/MathTypes.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/UiAtlas.h"
 
 namespace zv {
 
@@ -31,14 +32,28 @@ struct UiDrawData {
   std::vector<UiVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<UiBatch> batches;
+  // When set (the renderer sets it), pictures are drawn from their place on its
+  // pages, so widgets with different pictures still join one batch.
+  UiAtlas* atlas = nullptr;
 
   void Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    uvOffset_ = {0, 0};
+    uvScale_ = {1, 1};
   }
   // Starts drawing with `texture` (a new batch when it differs from the last one).
   void UseTexture(const Texture* texture);
+
+ private:
+  // Texture coordinates given to the Add calls are moved into the current
+  // picture's place: offset + uv * scale.
+  Vector2 uvOffset_{0, 0};
+  Vector2 uvScale_{1, 1};
+  Vector2 Place(Vector2 uv) const { return uvOffset_ + uv * uvScale_; }
+
+ public:
   // Appends a quad (corners counter-clockwise from bottom-left) to the current batch.
   void AddQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color32 color, float sdfEdge = 0);
   // Appends ready-made quads (four vertices each, as AddQuad makes them) to the current batch.

@@ -14,6 +14,7 @@ bool ColorInInstances(const Material& m) { return m.shader()->kind() != ShaderKi
 
 void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, const Vector3& eye, uint32_t layerMask,
                             DrawList& out) {
+  if (!(world.batchedLayers() & layerMask)) return;  // nothing on these layers: no walk
   const Frustum frustum = Frustum::FromMatrix(viewProj);
   const auto& cull = world.cullEntries();
   const auto& data = world.instanceData();
@@ -41,10 +42,10 @@ void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, c
     if (!counts_[b]) continue;
     const BatchKey& key = world.batchKey(b);
     const bool tinted = ColorInInstances(*key.material);
-    if (tinted) {
-      const Color c = key.material->color();
-      tint_[b] = {c.r, c.g, c.b, c.a};
-    }
+    // White for batches that keep their own colour: multiplying by one changes nothing,
+    // and the copy below then reads no material per instance.
+    const Color c = tinted ? key.material->color() : Color{1, 1, 1, 1};
+    tint_[b] = {c.r, c.g, c.b, c.a};
     uint32_t leader = b;
     for (uint32_t l : leaders_) {
       const BatchKey& lk = world.batchKey(l);
@@ -86,7 +87,7 @@ void DrawListBuilder::Build(const RenderWorld& world, const Matrix4& viewProj, c
     const uint32_t own = cull[i].batch, b = group_[own];
     InstanceData& placed = out.instances[start[b]++];
     placed = data[i];
-    if (ColorInInstances(*world.batchKey(own).material)) placed.color *= tint_[own];
+    placed.color *= tint_[own];
     const Vector3 centre = (cull[i].lo + cull[i].hi) * 0.5f;
     farthest_[b] = std::max(farthest_[b], glm::length(centre - eye));
   }

@@ -286,8 +286,8 @@ struct GlRenderer::Impl {
     ui.Clear();
     for (TrailRenderer* t : world.trails())
       if (mask & (1u << (t->gameObject()->layer() & 31))) t->BuildGeometry(cam, ui);
-    for (TextMesh* t : world.textMeshes())
-      if (mask & (1u << (t->gameObject()->layer() & 31))) t->BuildGeometry(ui, &frustum);
+    for (const RenderWorld::TextEntry& t : world.textEntries())
+      if ((mask & t.layerBit) && frustum.Intersects(t.lo, t.hi)) t.mesh->BuildGeometry(ui);
     for (CanvasSource* c : world.canvases())
       if (c->space() == CanvasSource::Space::World && (mask & c->layerBit())) c->BuildDrawData(ui);
     DrawUi(ui, view.viewProj, true);
@@ -397,6 +397,7 @@ struct GlRenderer::Impl {
     }
     if (!world) return;
     world->Refresh();
+    ui.atlas = &world->uiAtlas;
     Camera::GetAllCameras(cameras);
     for (Camera* cam : cameras) RenderCamera(*world, *cam);
     DrawOverlays(*world);

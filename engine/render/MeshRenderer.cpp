@@ -16,7 +16,21 @@ bool MeshRenderer::Describe(InstanceSource& out) const {
   if (!f || !f->mesh() || f->mesh()->indices.empty()) return false;
   out.mesh = f->mesh().get();
   out.material = &drawMaterial();
+  out.local = drawTransform_;
+  out.uvRect = uvRect_;
   return true;
+}
+
+void MeshRenderer::SetDrawTransform(const Matrix4& local) {
+  if (local == drawTransform_) return;
+  drawTransform_ = local;
+  MarkChanged();
+}
+
+void MeshRenderer::SetUvRect(const Vector4& rect) {
+  if (rect == uvRect_) return;
+  uvRect_ = rect;
+  MarkChanged();
 }
 
 }  // namespace zv

@@ -1,8 +1,11 @@
 #include "engine/render/RenderWorld.h"
 
+#include <bit>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextMesh.h"
 
 namespace zv {
 
@@ -23,18 +26,74 @@ RenderSettings& RenderSettings::Current() {
   return fallback;
 }
 
+RenderWorld::~RenderWorld() {
+  // Objects normally file out before the systems go; whatever is left stops being watched.
+  for (const SlotInfo& info : info_) moved_.UnwatchAll(*info.gameObject->transform());
+  for (const TextEntry& e : textEntries_) {
+    moved_.UnwatchAll(*e.mesh->transform());
+    e.mesh->entry_ = TextMesh::kNoEntry;
+  }
+}
+
+void RenderWorld::AddTextMesh(TextMesh* t) {
+  if (t->entry_ != TextMesh::kNoEntry) return;
+  t->entry_ = uint32_t(textEntries_.size());
+  textEntries_.push_back({{0, 0, 0}, 0, {0, 0, 0}, t});
+  moved_.Watch(*t->transform());
+  changedTexts_.push_back(t->entry_);
+}
+
+void RenderWorld::RemoveTextMesh(TextMesh* t) {
+  const uint32_t i = t->entry_;
+  if (i >= textEntries_.size() || textEntries_[i].mesh != t) return;
+  if (i + 1 != textEntries_.size()) {  // the last entry fills the hole
+    textEntries_[i] = textEntries_.back();
+    textEntries_[i].mesh->entry_ = i;
+    changedTexts_.push_back(i);
+  }
+  textEntries_.pop_back();
+  t->entry_ = TextMesh::kNoEntry;
+  moved_.Unwatch(*t->transform());
+}
+
+void RenderWorld::MarkTextChanged(TextMesh* t) {
+  if (t->entry_ < textEntries_.size() && textEntries_[t->entry_].mesh == t) changedTexts_.push_back(t->entry_);
+}
+
+void RenderWorld::UpdateText(uint32_t entry) {
+  TextEntry& e = textEntries_[entry];
+  const bool shows = e.mesh->Prepare(e.lo, e.hi);
+  e.layerBit = shows ? 1u << (e.mesh->gameObject()->layer() & 31) : 0u;
+}
+
 void RenderWorld::AddBatched(BatchedRenderer* r) {
   if (r->slot_ != BatchedRenderer::kNoSlot) return;
   r->slot_ = uint32_t(cull_.size());
   cull_.push_back({{0, 0, 0}, 0, {0, 0, 0}, ~0u});
   data_.emplace_back();
-  info_.push_back({r, r->gameObject(), 0, true, Matrix4(1.f), {}});
+  info_.push_back({r, r->gameObject(), true, Matrix4(1.f), {}});
+  moved_.Watch(*r->transform());
   UpdateSlot(r->slot_, true);
+}
+
+uint32_t RenderWorld::batchedLayers() const {
+  uint32_t bits = 0;
+  for (uint32_t layer = 0; layer < 32; ++layer)
+    if (layerSlots_[layer]) bits |= 1u << layer;
+  return bits;
+}
+
+void RenderWorld::SetLayerBit(CullEntry& cull, uint32_t bit) {
+  if (cull.layerBit == bit) return;
+  if (cull.layerBit) --layerSlots_[std::countr_zero(cull.layerBit)];
+  if (bit) ++layerSlots_[std::countr_zero(bit)];
+  cull.layerBit = bit;
 }
 
 void RenderWorld::RemoveBatched(BatchedRenderer* r) {
   const uint32_t slot = r->slot_;
   if (slot == BatchedRenderer::kNoSlot || slot >= cull_.size() || info_[slot].owner != r) return;
+  SetLayerBit(cull_[slot], 0);
   if (cull_[slot].batch != ~0u) ReleaseBatch(cull_[slot].batch);
   const uint32_t last = uint32_t(cull_.size() - 1);
   if (slot != last) {  // move the last slot into the hole
@@ -48,6 +107,7 @@ void RenderWorld::RemoveBatched(BatchedRenderer* r) {
   data_.pop_back();
   info_.pop_back();
   r->slot_ = BatchedRenderer::kNoSlot;
+  moved_.Unwatch(*r->transform());
 }
 
 void RenderWorld::MarkBatchedChanged(BatchedRenderer* r) {
@@ -118,28 +178,33 @@ void RenderWorld::UpdateSlot(uint32_t slot, bool describe) {
       data.uvRect = src.uvRect;
     }
   }
-  info.changeCount = t->changeCount();
   data.world = t->localToWorldMatrix() * info.local;
   const Bounds wb = info.localBounds.Transformed(data.world);
   cull.lo = wb.min();
   cull.hi = wb.max();
-  cull.layerBit = cull.batch == ~0u ? 0u : 1u << (info.gameObject->layer() & 31);
+  SetLayerBit(cull, cull.batch == ~0u ? 0u : 1u << (info.gameObject->layer() & 31));
 }
 
 void RenderWorld::Refresh() {
   for (uint32_t slot : changed_)
     if (slot < info_.size() && info_[slot].dirty) UpdateSlot(slot, true);
   changed_.clear();
-  const size_t n = info_.size();
-  for (size_t i = 0; i < n; ++i) {
-    SlotInfo& info = info_[i];
-    const GameObject* go = info.gameObject;
-    if (go->transform()->changeCount() != info.changeCount) {
-      UpdateSlot(uint32_t(i), false);
-    } else if (cull_[i].batch != ~0u) {
-      cull_[i].layerBit = 1u << (go->layer() & 31);  // layers change without a move (pickups going to the UI)
+  // Every listed transform has its matrix read here (UpdateSlot), so it is clean
+  // when the list is cleared and its next move lists it again.
+  for (Transform* t : moved_.changed()) {
+    for (const auto& c : t->gameObject()->components()) {
+      if (auto* r = dynamic_cast<BatchedRenderer*>(c.get())) {
+        if (r->slot_ < info_.size() && info_[r->slot_].owner == r) UpdateSlot(r->slot_, false);
+      } else if (auto* label = dynamic_cast<TextMesh*>(c.get())) {
+        if (label->entry_ < textEntries_.size()) UpdateText(label->entry_);
+      }
     }
+    t->localToWorldMatrix();  // clean even when no renderer of it was found
   }
+  moved_.ClearChanged();
+  for (uint32_t i : changedTexts_)
+    if (i < textEntries_.size()) UpdateText(i);
+  changedTexts_.clear();
 }
 
 }  // namespace zv

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/core/RuntimeSystem.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/render/BatchedRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/UiAtlas.h"
 
 namespace zv {
 
@@ -58,9 +60,13 @@ class RenderWorld : public RuntimeSystem {
   static RenderWorld& Current();
   // The current runtime's render world, or null when nothing has filed in yet.
   static RenderWorld* Existing();
+  RenderWorld() = default;
+  ~RenderWorld() override;
 
   RenderSettings settings;
   RenderStats stats;
+  // Where interface and world-text pictures are gathered to draw in few calls.
+  UiAtlas uiAtlas;
 
   // --- cameras -------------------------------------------------------------------------
   void AddCamera(Camera* c) { Insert(cameras_, c); }
@@ -72,8 +78,14 @@ class RenderWorld : public RuntimeSystem {
   void RemoveBatched(BatchedRenderer* r);
   void MarkBatchedChanged(BatchedRenderer* r);
   // Brings moved and changed renderers up to date; the renderer calls it once a frame.
+  // It visits only what changed: renderers marked changed, and those whose
+  // transform moved or whose object changed layer (their transforms are watched).
   void Refresh();
   size_t batchedCount() const { return cull_.size(); }
+  // Layers (bit per layer) on which at least one batched renderer draws: a view
+  // of other layers (the interface camera's world pass, the UI-layer pass of a
+  // world camera while nothing flies to the interface) skips the walk.
+  uint32_t batchedLayers() const;
   const std::vector<CullEntry>& cullEntries() const { return cull_; }
   const std::vector<InstanceData>& instanceData() const { return data_; }
   const BatchKey& batchKey(uint32_t batch) const { return batches_[batch].key; }
@@ -86,9 +98,19 @@ class RenderWorld : public RuntimeSystem {
   void AddTrail(TrailRenderer* t) { Insert(trails_, t); }
   void RemoveTrail(TrailRenderer* t) { Erase(trails_, t); }
   const std::vector<TrailRenderer*>& trails() const { return trails_; }
-  void AddTextMesh(TextMesh* t) { Insert(texts_, t); }
-  void RemoveTextMesh(TextMesh* t) { Erase(texts_, t); }
-  const std::vector<TextMesh*>& textMeshes() const { return texts_; }
+  // World labels, with their world box and layer kept flat like the batched
+  // renderers': a camera tests the box and touches only the labels in its view.
+  struct TextEntry {
+    Vector3 lo;
+    uint32_t layerBit;  // 0 while the label shows nothing
+    Vector3 hi;
+    TextMesh* mesh;
+  };
+  void AddTextMesh(TextMesh* t);
+  void RemoveTextMesh(TextMesh* t);
+  // The label's layout changed: its box is made again before the next frame.
+  void MarkTextChanged(TextMesh* t);
+  const std::vector<TextEntry>& textEntries() const { return textEntries_; }
   void AddCanvas(CanvasSource* c) { Insert(canvases_, c); }
   void RemoveCanvas(CanvasSource* c) { Erase(canvases_, c); }
   const std::vector<CanvasSource*>& canvases() const { return canvases_; }
@@ -97,8 +119,7 @@ class RenderWorld : public RuntimeSystem {
   struct SlotInfo {
     BatchedRenderer* owner;
     GameObject* gameObject;
-    uint32_t changeCount;  // of the transform when last read
-    bool dirty;            // Describe must be read again
+    bool dirty;  // Describe must be read again
     Matrix4 local;
     Bounds localBounds;
   };
@@ -129,6 +150,8 @@ class RenderWorld : public RuntimeSystem {
     std::erase(list, item);
   }
   void UpdateSlot(uint32_t slot, bool describe);
+  void SetLayerBit(CullEntry& cull, uint32_t bit);
+  void UpdateText(uint32_t entry);
   uint32_t AcquireBatch(const BatchKey& key);
   void ReleaseBatch(uint32_t batch);
   void SweepIdleBatches();
@@ -138,6 +161,8 @@ class RenderWorld : public RuntimeSystem {
   std::vector<InstanceData> data_;
   std::vector<SlotInfo> info_;
   std::vector<uint32_t> changed_;  // slots marked dirty since the last refresh
+  uint32_t layerSlots_[32] = {};   // slots drawing on each layer
+  TransformWatcher moved_;         // transforms of filed renderers that moved or changed layer
   std::vector<Batch> batches_;
   std::vector<uint32_t> freeBatches_;
   std::vector<uint32_t> idleBatches_;  // unused batches still in the index (kMaxIdleBatches at most)
@@ -146,7 +171,8 @@ class RenderWorld : public RuntimeSystem {
   // that comes and goes (pooled objects shown again) costs no allocation.
   std::vector<ParticleSystem*> particles_;
   std::vector<TrailRenderer*> trails_;
-  std::vector<TextMesh*> texts_;
+  std::vector<TextEntry> textEntries_;
+  std::vector<uint32_t> changedTexts_;  // entries whose box is out of date (may repeat)
   std::vector<CanvasSource*> canvases_;
 };
 

@@ -20,25 +20,31 @@ TextMesh::TextMesh(const TextMesh& o)
 void TextMesh::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  dirty_ = true;
+  MarkLayoutChanged();
 }
 
 void TextMesh::SetFontSize(float size) {
   if (size == fontSize_) return;
   fontSize_ = size;
-  dirty_ = true;
+  MarkLayoutChanged();
 }
 
 void TextMesh::SetAnchor(TextAnchor a) {
   if (a == anchor_) return;
   anchor_ = a;
-  dirty_ = true;
+  MarkLayoutChanged();
 }
 
 void TextMesh::SetFont(std::shared_ptr<Font> font) {
   if (font == font_) return;
   font_ = std::move(font);
+  MarkLayoutChanged();
+}
+
+void TextMesh::MarkLayoutChanged() {
   dirty_ = true;
+  if (entry_ == kNoEntry) return;
+  if (RenderWorld* w = RenderWorld::Existing()) w->MarkTextChanged(this);
 }
 
 void TextMesh::OnEnable() { RenderWorld::Current().AddTextMesh(this); }
@@ -95,10 +101,10 @@ void TextMesh::Place(Color32 fill, Color32 outline) {
   }
 }
 
-void TextMesh::BuildGeometry(UiDrawData& out, const Frustum* view) {
-  if (text_.empty()) return;
+bool TextMesh::Prepare(Vector3& lo, Vector3& hi) {
+  if (text_.empty()) return false;
   if (dirty_) Relayout();
-  if (!laidOutFont_) return;
+  if (!laidOutFont_) return false;
   if (!baked_) {  // glyph quads change once the atlas exists (they gain its padding)
     laidOutFont_->atlas();
     baked_ = true;
@@ -111,9 +117,16 @@ void TextMesh::BuildGeometry(UiDrawData& out, const Frustum* view) {
   if (!p.valid || p.changeCount != transform()->changeCount() || p.fill != fill || p.outline != outline ||
       p.outlineWidth != outlineWidth)
     Place(fill, outline);
-  if (p.vertices.empty() || (view && !view->Intersects(p.lo, p.hi))) return;
+  lo = p.lo;
+  hi = p.hi;
+  return !p.vertices.empty();
+}
+
+void TextMesh::BuildGeometry(UiDrawData& out, const Frustum* view) {
+  Vector3 lo, hi;
+  if (!Prepare(lo, hi) || (view && !view->Intersects(lo, hi))) return;
   out.UseTexture(laidOutFont_->atlas().get());
-  out.AddQuads(p.vertices.data(), p.vertices.size() / 4);
+  out.AddQuads(placed_.vertices.data(), placed_.vertices.size() / 4);
 }
 
 }  // namespace zv

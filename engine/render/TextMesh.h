@@ -43,8 +43,14 @@ class TextMesh : public Renderer {
   // Appends the label's triangles in world space; nothing when `view` is given
   // and the label lies outside it.
   void BuildGeometry(UiDrawData& out, const Frustum* view = nullptr);
+  // Brings the world-space quads up to date; false when the label shows nothing.
+  // `lo`, `hi`: their world box.
+  bool Prepare(Vector3& lo, Vector3& hi);
 
  private:
+  static constexpr uint32_t kNoEntry = ~0u;
+  friend class RenderWorld;
+  void MarkLayoutChanged();
   void Relayout() const;
   std::string text_;
   float fontSize_ = 1.f;
@@ -66,7 +72,8 @@ class TextMesh : public Renderer {
     bool valid = false;
   };
   void Place(Color32 fill, Color32 outline);
-  mutable Placed placed_;  // made invalid by a new layout
+  mutable Placed placed_;      // made invalid by a new layout
+  uint32_t entry_ = kNoEntry;  // in the render world's label list while enabled (not copied)
 };
 
 }  // namespace zv

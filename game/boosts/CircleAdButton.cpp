@@ -91,13 +91,7 @@ void CircleAdButton::OnClicked(GameEvent active) {
   if (!BaseAdsManager::RewardedReadyNow()) {
     // Nothing to watch: the tap says so instead of doing nothing.
     RefreshReadyLook();
-    if (noAdTip) {
-      noAdTip->SetActive(true);
-      Ref<GameObject> tip = noAdTip;
-      Tweens::DelayedCall(NO_AD_TIP_TIME, [tip] {
-        if (tip) tip->SetActive(false);
-      }).SetRealTime();
-    }
+    ShowNoAdTip(noAdTip);
     return;
   }
   BaseAdsManager* ads = BaseAdsManager::INSTANCE();
@@ -108,6 +102,14 @@ void CircleAdButton::OnClicked(GameEvent active) {
     Post(active, self.get());
     self->BeginCountdown();
   });
+}
+
+void CircleAdButton::ShowNoAdTip(const Ref<GameObject>& tip) {
+  if (!tip) return;
+  tip->SetActive(true);
+  Tweens::DelayedCall(NO_AD_TIP_TIME, [tip] {
+    if (tip) tip->SetActive(false);
+  }).SetRealTime();
 }
 
 void CircleAdButton::BeginCountdown() {

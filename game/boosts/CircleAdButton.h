@@ -60,6 +60,9 @@ class CircleAdButton : public Component {
   // An offer on screen keeps its look in step with the advertisement's readiness.
   void Update() override;
 
+  // Shows a "no advertisement yet" tip for NO_AD_TIP_TIME seconds of real time.
+  static void ShowNoAdTip(const Ref<GameObject>& tip);
+
   // True while the button is offered but no advertisement is ready (greyed).
   bool LooksUnavailable() const { return unavailable_; }
 

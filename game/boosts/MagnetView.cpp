@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "game/boosts/CircleAdButton.h"
 #include "game/core/EventManager.h"
 #include "game/data/Profile.h"
 #include "game/services/BaseAdsManager.h"
@@ -15,7 +17,12 @@ void SetShown(const Ref<GameObject>& go, bool shown) {
 }
 }  // namespace
 
+void MagnetView::Awake() {
+  if (activeFace) faceColor_ = activeFace->color();
+}
+
 void MagnetView::OnEnable() {
+  RefreshReadyLook();
   const Profile* profile = Profile::Instance();
   const bool freeUsed = profile && profile->Magnet();
   SetShown(closeButton, freeUsed);
@@ -24,6 +31,20 @@ void MagnetView::OnEnable() {
   if (freeUsed || !freeButton) return;
   StopPulse();  // opened again while the last pulse still ran
   pulse_ = DOScale(freeButton->transform(), 1.f, PULSE_TIME).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+}
+
+void MagnetView::RefreshReadyLook() {
+  const Profile* profile = Profile::Instance();
+  const bool watchOffered = profile && profile->Magnet();
+  unavailable_ = watchOffered && !BaseAdsManager::RewardedReadyNow();
+  SetShown(activeBadge, !unavailable_);
+  if (activeFace) activeFace->SetColor(unavailable_ ? NOT_READY_FACE : faceColor_);
+}
+
+void MagnetView::Update() {
+  if (++readyCheck_ < READY_CHECK_FRAMES) return;
+  readyCheck_ = 0;
+  RefreshReadyLook();
 }
 
 void MagnetView::OnDestroy() {
@@ -45,6 +66,12 @@ void MagnetView::OnFreeButtonClicked() {
 void MagnetView::OnActiveButtonClicked() {
   BaseAdsManager* ads = BaseAdsManager::INSTANCE();
   if (!ads) return;
+  if (!BaseAdsManager::RewardedReadyNow()) {
+    // Nothing to watch: the tap says so instead of doing nothing.
+    RefreshReadyLook();
+    CircleAdButton::ShowNoAdTip(noAdTip);
+    return;
+  }
   // The offer stays open until the advertisement has paid out.
   ads->ShowRewardAds(BaseAdsManager::RewardType::Capacity, [self = Ref<MagnetView>(this)] {
     if (self) self->Accept();

@@ -18,6 +18,17 @@ namespace zv {
 class GameObject;
 class Text;
 
+// The reward's rates: coins and gems for any qualifying absence, per whole
+// hour and per whole minute away.
+struct WelcomeBackRates {
+  int baseCoin = 5;
+  int baseGemmer = 5;
+  int CoinPerHour = 0;
+  int CoinPerMinut = 50;
+  int GemmerPerHour = 0;
+  int GemmerPerMinut = 10;
+};
+
 class WelcomeBack : public Component {
  public:
   // --- authored links ---------------------------------------------------------------
@@ -27,14 +38,18 @@ class WelcomeBack : public Component {
   Ref<GameObject> loading;  // shown instead of `collect` when no advertisement is ready
 
   // --- tuning -----------------------------------------------------------------------
+  // The rates every new popup starts with: the design's own, which a balance
+  // run's tuning file (--tuning) may change before the game scene is made.
+  static inline WelcomeBackRates rates;
+
   bool available = true;
   int MinimumTime = 15;  // seconds; the time away must exceed it
-  int baseCoin = 5;
-  int baseGemmer = 5;
-  int CoinPerHour = 0;
-  int CoinPerMinut = 50;
-  int GemmerPerHour = 0;
-  int GemmerPerMinut = 10;
+  int baseCoin = rates.baseCoin;
+  int baseGemmer = rates.baseGemmer;
+  int CoinPerHour = rates.CoinPerHour;
+  int CoinPerMinut = rates.CoinPerMinut;
+  int GemmerPerHour = rates.GemmerPerHour;
+  int GemmerPerMinut = rates.GemmerPerMinut;
 
   // The pending reward.
   int getCoins = 0;

@@ -30,6 +30,7 @@
 #include "game/world/Land.h"
 #include "game/world/Mine.h"
 #include "game/world/PickupHud.h"
+#include "game/world/SignBoard.h"
 
 namespace zv {
 
@@ -410,6 +411,21 @@ void SetNumberText(Text* t, int a, int b, bool pair) {
 }
 }  // namespace
 
+float Player::SignPixelsUnder(Vector2 centre, Vector2 size, const Camera& cam) const {
+  constexpr float kNear = 16.f;  // boards farther from the character than this (units) are not looked at
+  const Vector3 at = transform()->position();
+  float covered = 0;
+  for (const SignBoard* board : SignBoard::All()) {
+    const Vector3 d = board->transform()->position() - at;
+    if (d.x * d.x + d.z * d.z > kNear * kNear) continue;
+    const Rect r = board->ScreenRect(cam);
+    const float w = std::min(r.xMax(), centre.x + 0.5f * size.x) - std::max(r.xMin(), centre.x - 0.5f * size.x);
+    const float h = std::min(r.yMax(), centre.y + 0.5f * size.y) - std::max(r.yMin(), centre.y - 0.5f * size.y);
+    if (w > 0 && h > 0) covered += w * h;
+  }
+  return covered;
+}
+
 void Player::UpdateTag() {
   if (infoTag && canvasRt) {
     if (Camera* cam = Camera::main()) {
@@ -417,8 +433,18 @@ void Player::UpdateTag() {
       const Vector2 screen = Input::screenSize();
       const auto* canvasRect = canvasRt->gameObject()->GetComponent<RectTransform>();
       const Vector2 c = canvasRect ? Vector2{canvasRect->rect().width, canvasRect->rect().height} : screen;
-      const Vector2 at{(s.x - 0.5f * screen.x) * c.x / screen.x, (s.y - 0.5f * screen.y) * c.y / screen.y + uiOffset};
-      if (auto* rt = infoTag->gameObject()->GetComponent<RectTransform>())
+      auto* rt = infoTag->gameObject()->GetComponent<RectTransform>();
+      // The tag sits over the head unless a sign board lies there: then under
+      // the feet, when less of a board lies under it there.
+      float offset = uiOffset;
+      if (rt && uiOffsetBelow != 0.f && c.x > 0 && c.y > 0) {
+        const Vector2 px{screen.x / c.x, screen.y / c.y};  // pixels per canvas unit
+        const Vector2 size = rt->rect().size() * px;
+        const float above = SignPixelsUnder({s.x, s.y + uiOffset * px.y}, size, *cam);
+        if (above > 0 && SignPixelsUnder({s.x, s.y + uiOffsetBelow * px.y}, size, *cam) < above) offset = uiOffsetBelow;
+      }
+      const Vector2 at{(s.x - 0.5f * screen.x) * c.x / screen.x, (s.y - 0.5f * screen.y) * c.y / screen.y + offset};
+      if (rt)
         rt->SetAnchoredPosition(at);
       else
         infoTag->SetLocalPosition({at.x, at.y, 0.f});

@@ -18,6 +18,8 @@
 
 namespace zv {
 
+class Camera;
+
 class Image;
 class Joystick;
 class Text;
@@ -42,6 +44,9 @@ class Player : public Pawn {
   Ref<GameObject> motor, trailRenderer, basketNode;
   Ref<Joystick> joystick;
   float uiOffset = 0.f;  // tag height over the character's screen point, canvas units
+  // Where the tag goes instead while a sign board lies under it above the
+  // head: this far from the character's screen point (negative: under the feet).
+  float uiOffsetBelow = 0.f;
 
   bool sellBlack = false;  // the current sale was started by the black market
 
@@ -96,6 +101,8 @@ class Player : public Pawn {
   void Move();
   void Walk(float heading);
   void UpdateTag();
+  // The pixels of sign boards that the tag, centred at `centre` (screen pixels), would cover.
+  float SignPixelsUnder(Vector2 centre, Vector2 size, const Camera& cam) const;
   void ShowFor(const Ref<GameObject>& tip, float seconds);
   void OnBoost(GameEvent e, Component* sender, const std::any& param);
   // Tweens the motorcycle's scale to `to` (it shrinks in caves and grows out of them).

@@ -177,17 +177,20 @@ void BaseAdsManager::ShowRewardAds(RewardType rType, std::function<void()> p) {
 
 void BaseAdsManager::ProcessGetReward() {
   std::function<void()> paid;
+  RewardType type = RewardType::Null;
   {
     // Claim and clear in one step: two notifications racing for one request
     // cannot both see it pending. The reward is the shown advertisement's, not
     // that of a request made since (a network may report it after closing).
     std::lock_guard<std::mutex> lock(rewardLock_);
-    if (shown_.type != RewardType::Null) paid = std::move(shown_.action);
+    if (shown_.type != RewardType::Null) paid = std::move(shown_.action), type = shown_.type;
     shown_ = {};
   }
   if (paid) {
-    ThreadedCallbackManager::AddCallback([paid = std::move(paid)] {
+    ThreadedCallbackManager::AddCallback([paid = std::move(paid), type] {
       ++counters().adsPaid;
+      const auto byType = static_cast<size_t>(type);
+      if (byType < counters().paidByType.size()) ++counters().paidByType[byType];
       paid();
     });
   }

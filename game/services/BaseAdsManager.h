@@ -48,6 +48,9 @@ class BaseAdsManager : public Component {
     uint64_t adsPaid = 0;             // reward actions run
     uint64_t interstitialsShown = 0;  // interstitials that went on screen
     uint64_t appOpenAdsShown = 0;     // app-open advertisements that went on screen
+    // Reward actions run, by the request's label (RewardType's value): which
+    // boosts and rewards the advertisements paid for.
+    std::array<uint64_t, 15> paidByType{};
   };
 
   // --- the one manager and its pacing values (seconds unless said otherwise) -------

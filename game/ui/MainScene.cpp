@@ -76,6 +76,11 @@ void PlaySound(const char* name) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(name, 1.f);
 }
 
+// Waiting news looks again this often (seconds of real time): a closed pet
+// screen or a walk into the news' land is answered within a moment.
+constexpr float kNewsCheckSeconds = 0.25f;
+constexpr const char* kNewsCheck = "ShowWaitingNews";
+
 }  // namespace
 
 // Registration order matters: handlers run in it, and later screens rely on
@@ -204,9 +209,40 @@ void MainScene::OnPlayerInElevator(GameEvent, Component*, const std::any&) {
 void MainScene::OnDepthUnlock(GameEvent, Component*, const std::any& param) {
   const int land = EventLandIndex(param);
   if (!unlockPop || land < 0) return;
-  unlockPop->SetState(land, LandProfile::Instance()->FindOrAddLandData(land).Depth());
-  OpenPopup(unlockPop);
-  PlayCounters::Current().popups.unlock += 1;
+  const int depth = LandProfile::Instance()->FindOrAddLandData(land).Depth();
+  if (Shown(unlockPop) && unlockPop->shownLand == land && unlockPop->shownDepth == depth) {
+    // Already told (the portal opens its own news as it opens): told once.
+    PlayCounters::Current().popups.unlock += 1;
+    return;
+  }
+  // The mark is kept as it is now: a worker may dig on before the news is told.
+  waitingNews_.push_back({land, depth});
+  ShowWaitingNews();
+}
+
+bool MainScene::PopupAboveShown() const {
+  if (!popupsAbove || !popupsAbove->activeInHierarchy()) return false;
+  for (const Transform* child : popupsAbove->transform()->children())
+    if (child->gameObject()->activeSelf()) return true;
+  return false;
+}
+
+void MainScene::ShowWaitingNews() {
+  CancelInvoke(kNewsCheck);
+  if (waitingNews_.empty() || !unlockPop) return;
+  // One news at a time, and none under a pet screen, where it would lie hidden
+  // (and hold the player unseen). A land's news waits until the player is
+  // there: a worker digging another land must not open it in this one.
+  const Player* player = ThePlayer();
+  const auto here = std::find_if(waitingNews_.begin(), waitingNews_.end(),
+                                 [player](const WaitingNews& n) { return player && n.land == player->landIdx; });
+  if (here != waitingNews_.end() && !Shown(unlockPop) && !PopupAboveShown()) {
+    unlockPop->SetState(here->land, here->depth);
+    waitingNews_.erase(here);
+    OpenPopup(unlockPop);
+    PlayCounters::Current().popups.unlock += 1;
+  }
+  if (!waitingNews_.empty()) InvokeRealtime(kNewsCheck, kNewsCheckSeconds, [this] { ShowWaitingNews(); });
 }
 
 void MainScene::OnOpenEmploy(GameEvent, Component*, const std::any& param) {

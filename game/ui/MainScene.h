@@ -55,6 +55,9 @@ class MainScene : public PickupHud {
   Ref<Camera> cameraUI;                  // renders the overlay canvas
   Ref<Camera> treasureCamera;            // renders the found treasure for its popup
   Ref<RectTransform> canvasTran;         // the overlay canvas
+  // The canvas of the screens drawn over this one (the pet screens): news
+  // waits while any of its popups is open, as it would lie hidden under it.
+  Ref<GameObject> popupsAbove;
 
   // Bound to the level-up popup's close button: hides it and gives the player
   // its movement back unless it rides the elevator.
@@ -75,6 +78,14 @@ class MainScene : public PickupHud {
   // The rectangle of an element of this screen in screen pixels (origin
   // bottom-left), for taps; empty when it is not on this screen's canvas.
   Rect ScreenRectOf(const RectTransform& element) const;
+
+  // Depth news waiting to be shown, oldest first: a land's news is told in
+  // that land, once no popup over the screen would hide it.
+  struct WaitingNews {
+    int land;   // 0..7
+    int depth;  // the depth mark reached
+  };
+  const std::vector<WaitingNews>& waitingNews() const { return waitingNews_; }
 
   // Offers the treasure that waits in a land's record (found, not sold yet), if
   // any and no treasure popup is open: at the start and after each sale.
@@ -110,7 +121,14 @@ class MainScene : public PickupHud {
   void OnPlayerInElevator(GameEvent, Component*, const std::any&);
 
   Vector3 IconPos(const Ref<RectTransform>& icon) const;
+  // True while a popup of the screens over this one is open.
+  bool PopupAboveShown() const;
+  // Opens the oldest news that may be told now; looks again a little later
+  // while some still wait.
+  void ShowWaitingNews();
+
   std::vector<EventSubscription> subscriptions_;  // one per kListeners entry
+  std::vector<WaitingNews> waitingNews_;
 };
 
 }  // namespace zv

@@ -16,6 +16,8 @@ namespace zv {
 std::string UnlockPop::IconPath(int i) { return "UI/popup/UnlockIcon" + std::to_string(i + 1); }
 
 void UnlockPop::SetState(int land_idx, int depth) {
+  shownLand = land_idx;
+  shownDepth = depth;
   if (landTxt) landTxt->SetText("HOLE #" + std::to_string(land_idx + 1));
   if (depthTxt) depthTxt->SetText("DEPTH " + std::to_string(depth));
   const auto& marks = GameFormula::depthMarkList;

@@ -23,6 +23,9 @@ class UnlockPop : public DepthNews {
                                          "You can now use the teleporter!"};
   std::array<std::string, 3> itemList = {"GEMS UNLOCKED", "ELEVATOR UNLOCKED", "portal unlocked"};
 
+  int shownLand = -1;  // the land and the mark of the news it tells (set by SetState)
+  int shownDepth = 0;
+
   // Fills the popup for land `land_idx` (0..7) reaching `depth` (one of the marks).
   void SetState(int land_idx, int depth) override;
   // Bound to the close button.

@@ -1,5 +1,7 @@
 #include "game/world/DigBlock.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "game/data/GameFormula.h"
 #include "game/world/DigPlane.h"
@@ -42,6 +44,15 @@ void DigBlock::SetMat(const std::shared_ptr<Material>& mat) {
 }
 
 void DigBlock::Dig(DigTile&, int tileId) {
+  // The blows crack the stone round the dug tile (before the land may finish
+  // the layer and retire the block).
+  const int row = tileId / 5, col = tileId % 5;
+  for (const auto& [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+    const int r = row + dr, c = col + dc;
+    const size_t id = static_cast<size_t>(5 * r + c);
+    if (r >= 0 && r < 5 && c >= 0 && c < 5 && id < digTileList.size())
+      if (DigTile* next = digTileList[id].get()) next->Crack();
+  }
   if (DigPlane* plane = digPlane.get()) plane->RecordDugTile(tileId);
 }
 

@@ -1,9 +1,12 @@
 #include "game/world/DigTile.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
@@ -19,11 +22,27 @@
 namespace zv {
 namespace {
 constexpr float kRecordMineDelay = 1.f;  // real seconds from release to the land's list
+// Hidden items lie in the tile's top face; they are drawn this far lower (world
+// units), set into the stone with only a cap showing, so nothing in an undug
+// tile looks loose. Physics keeps the true place, so a release is unchanged.
+constexpr float kOreSunk = 0.07f;     // an ore chunk, 0.25 across
+constexpr float kHolderSunk = 0.08f;  // a gem or gold holder and its piece
+
+// Draws every mesh of `item` `sunk` units lower in the world than it stands
+// (0: where it stands).
+void SetIntoStone(GameObject& item, float sunk) {
+  item.ForEachComponentInChildren<MeshRenderer>(true, [sunk](MeshRenderer& r) {
+    const Matrix4& world = r.transform()->localToWorldMatrix();
+    r.SetDrawTransform(sunk == 0.f ? Matrix4{1.f}
+                                   : glm::inverse(world) * glm::translate(Matrix4{1.f}, {0, -sunk, 0}) * world);
+  });
+}
 
 // Frees a released item's body: collider on, dynamic, and (when push > 0)
 // pushed up at the world origin, as the dig has always done (the off-centre
 // push gives the item its tumble).
 void ReleaseBody(GameObject& item, Collider* collider, float push) {
+  SetIntoStone(item, 0.f);
   if (collider) collider->SetEnabled(true);
   if (auto* rb = item.GetComponent<RigidBody>()) {
     rb->SetIsKinematic(false);
@@ -35,9 +54,27 @@ void ReleaseBody(GameObject& item, Collider* collider, float push) {
 void DigTile::SetMat(const std::shared_ptr<Material>& mat) {
   if (auto* r = GetComponent<Renderer>()) r->SetSharedMaterial(mat);
   if (auto* trigger = gameObject()->GetComponentInChildren<DigTrigger>(true)) trigger->SetParticleMat(mat);
+  ShowCracks();
 }
 
-void DigTile::SetBlock(DigBlock& block) { digBlock = &block; }
+void DigTile::SetBlock(DigBlock& block) {
+  digBlock = &block;
+  crackStage_ = 0;
+  ShowCracks();
+}
+
+void DigTile::Crack() {
+  if (digged || crackStage_ + 1 >= kCrackStages) return;
+  ++crackStage_;
+  ShowCracks();
+}
+
+void DigTile::ShowCracks() {
+  auto* r = GetComponent<MeshRenderer>();
+  if (!r) return;
+  const float u = 0.5f * static_cast<float>(crackStage_ % 2), v = 0.5f * static_cast<float>(crackStage_ / 2);
+  r->SetUvRect({u, v, 0.5f, 0.5f});
+}
 
 Transform* DigTile::ItemAnchor() const {
   Transform* t = transform();
@@ -82,6 +119,7 @@ void DigTile::GenerateMine(const GameObject& mineTemplate, const std::shared_ptr
   Land* owner = plane ? plane->digLand.get() : nullptr;
   for (int i = 0; i < mine_count; ++i) {
     GameObject* go = PlaceItem(mineTemplate, 0.25f, owner);
+    SetIntoStone(*go, kOreSunk);
     if (auto* mine = go->GetComponent<Mine>()) {
       mine->mineState = Mine::MineState::Create;
       mine->landIdx = land;
@@ -104,6 +142,7 @@ void DigTile::GeneratePickups(std::vector<Ref<GameObject>>& holders, const GameO
   const int land = LandIndexOf(*this);
   for (int i = 0; i < count; ++i) {
     GameObject* go = PlaceItem(holderTemplate, 0.5f);
+    SetIntoStone(*go, kHolderSunk);
     // The gem or gold piece sits inside its holder.
     if (auto* piece = go->GetComponentInChildren<Pickup>(true)) {
       piece->state = Pickup::State::Create;

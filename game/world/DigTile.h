@@ -31,7 +31,11 @@ class DigTile : public Component {
 
   // The tile's look, and the dig effect's.
   void SetMat(const std::shared_ptr<Material>& mat);
+  // Joins `block`, whole again (no cracks).
   void SetBlock(DigBlock& block);
+  // A tile beside it was dug: the stone cracks a little more (a look only).
+  void Crack();
+  int CrackStage() const { return crackStage_; }
 
   // Each replaces the tile's hidden items of that kind with `count` new ones.
   void GenerateMine(const GameObject& mineTemplate, const std::shared_ptr<Material>& dark,
@@ -72,6 +76,13 @@ class DigTile : public Component {
   void ReleaseMagnet(Transform* layer);
   static void ClearHidden(std::vector<Ref<GameObject>>& items);
 
+  // Shows the picture of the tile look's texture for the crack stage.
+  void ShowCracks();
+
+  // The tile look's texture holds four pictures in a 2 x 2 atlas: the whole
+  // stone, then more and more cracked.
+  static constexpr int kCrackStages = 4;
+  int crackStage_ = 0;                 // 0 whole .. kCrackStages - 1
   Ref<Magnet> magnet;                  // the hidden magnet, or null
   mutable Ref<Transform> digTrigger_;  // found once
 };

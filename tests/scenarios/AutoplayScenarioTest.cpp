@@ -20,8 +20,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayCounters.h"
 #include "game/data/LandProfile.h"
+#include "game/data/Profile.h"
+#include "game/sites/UnlockRegion.h"
 #include "game/world/Land.h"
 #include "support/SaveTestSupport.h"
+#include "tests/support/GameRig.h"
 #include "tests/support/GameSceneBoot.h"
 #include "tests/support/TempDir.h"
 
@@ -193,6 +196,44 @@ TEST(Autoplay, ANewGameOpensTheBridgeAndPlaysOnInLandTwo) {
   EXPECT_GE(counters.coinsSpent, 325u);
   EXPECT_GE(counters.popups.levelUp, 1u);
   EXPECT_EQ(counters.popups.settings, 1u);
+}
+
+// With advertisements that load, the bot rides land 1's motorcycle before it
+// leaves for good: it waits a moment for an offer it can take rather than
+// cross the bridge the instant it is paid, and the report says what the
+// advertisements paid for.
+TEST(Autoplay, WithAnAdNetworkTheBotRidesTheMotorcycleBeforeItLeavesLandOne) {
+  zv::test::TempDir dir;
+  const nlohmann::json r =
+      RunAndReport(dir / "data", dir / "report.json", {"--seconds", "900", "--ads", "fill=1,delay=1.5,fail=0"});
+  ASSERT_EQ(r["lands"][0]["unlockRemain"][3], 0) << "the bridge was paid";
+  EXPECT_GE(r["counters"]["adsPaidFor"]["Moto"].get<int>(), 1);
+  EXPECT_GE(r["counters"]["events"]["OnMotorActive"].get<int>(), 1);
+  int paidFor = 0;
+  for (const auto& [label, count] : r["counters"]["adsPaidFor"].items()) paidFor += count.get<int>();
+  EXPECT_EQ(paidFor, r["counters"]["adsPaid"].get<int>()) << "every reward paid is counted by its label";
+}
+
+// A pad left owing a little (its payment cut short: the coins were spent
+// elsewhere meanwhile) takes more only when it is entered again: the bot,
+// standing in its middle with the coins to pay it, steps off and on again
+// rather than stand there for good.
+TEST(Autoplay, ThePlayerStandingOnAPadThatTakesNothingStepsOffAndOnAgain) {
+  zv::test::GameRig game;
+  game.Boot({.depth = 5, .save = [] {
+               zv::LandProfile::Instance()->SetUnlockRemain(0, 0, 5);           // the worker shop owes 5 coins
+               zv::LandProfile::Instance()->SetUnlockRemain(0, 3, 1000000000);  // the bot stays in land 1
+             }});
+  zv::UnlockRegion* shop = zv::UnlockRegion::Find(game.LandAt(0), 0);
+  ASSERT_TRUE(shop);
+  game.Place(shop->transform()->position() + zv::Vector3{0, 0.5f, 0});  // entered with no coins: nothing paid
+  ASSERT_EQ(shop->remainCoin, 5);
+  zv::Profile::Instance()->SetCoin(1000);
+  Autoplay bot;
+  zv::Input::Current().SetScript(std::ref(bot));
+  for (int second = 0; second < 20 && shop->remainCoin > 0; ++second) game.Seconds(1.f);
+  EXPECT_EQ(zv::LandProfile::Instance()->GetUnlockRemain(0, 0), 0) << "the worker shop is paid";
+  EXPECT_FLOAT_EQ(zv::Profile::Instance()->Coin(), 995.f);
 }
 
 // Around the hole: a straight way that keeps clear of it is taken as it is;

@@ -144,6 +144,28 @@ TEST_F(BoostScenario, TheBagOfferWithNoAdvertisementReadyLooksDisabledAndATapSay
   EXPECT_EQ(AdsAsked(), 1);
 }
 
+TEST_F(BoostScenario, TheMagnetOfferWithNoAdvertisementReadyLooksDisabledAndATapSaysWhy) {
+  Boot(3, /*adReady=*/false);
+  Profile::Instance()->SetMagnet(true);  // the free magnet was taken long ago
+  Post(GameEvent::OnMagnetPickup, std::any(0));
+  ASSERT_TRUE(Offer().gameObject()->activeSelf());
+  EXPECT_TRUE(Offer().LooksUnavailable());
+  EXPECT_FALSE(Offer().activeBadge->activeSelf()) << "no AD badge to tempt a tap";
+  EXPECT_EQ(Offer().activeFace->color().r, MagnetView::NOT_READY_FACE.r) << "greyed";
+  ASSERT_TRUE(Tap(content::kMagnetActivePath));
+  EXPECT_TRUE(Offer().noAdTip->activeSelf()) << "the tap says why nothing happens";
+  EXPECT_EQ(AdsAsked(), 0);
+  Seconds(CircleAdButton::NO_AD_TIP_TIME + 0.2f);
+  EXPECT_FALSE(Offer().noAdTip->activeSelf());
+  // An advertisement arrives while the offer is open: it lights up and works.
+  ads->BringUpAds();
+  Frames(MagnetView::READY_CHECK_FRAMES + 1);
+  EXPECT_FALSE(Offer().LooksUnavailable());
+  EXPECT_TRUE(Offer().activeBadge->activeSelf());
+  ASSERT_TRUE(Tap(content::kMagnetActivePath));
+  EXPECT_EQ(AdsAsked(), 1);
+}
+
 struct RearmCase {
   const char* name;
   bool adReadyAtTheEnd;

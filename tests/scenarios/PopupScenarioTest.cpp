@@ -59,12 +59,12 @@ class PopupScenario : public ::testing::Test, public test::GameRig {
 
 TEST_F(PopupScenario, TheUnlockPopupTellsWhatADepthMarkOpened) {
   Boot();
-  LandProfile::Instance()->FindOrAddLandData(2).SetDepth(100);
-  EventManager::Instance()->PostNotification(GameEvent::OnDepthUnlock, nullptr, std::any(2));
+  LandProfile::Instance()->FindOrAddLandData(0).SetDepth(100);
+  EventManager::Instance()->PostNotification(GameEvent::OnDepthUnlock, nullptr, std::any(0));
   Frames(1);
   UnlockPop& pop = *Screen().unlockPop;
   ASSERT_TRUE(Shown(pop.gameObject()));
-  EXPECT_EQ(pop.landTxt->text(), "HOLE #3");
+  EXPECT_EQ(pop.landTxt->text(), "HOLE #1");
   EXPECT_EQ(pop.depthTxt->text(), "DEPTH 100");
   EXPECT_EQ(pop.itemTxt->text(), "ELEVATOR UNLOCKED");
   EXPECT_EQ(pop.infoTxt->text(), "You can now use the elevator!");
@@ -74,6 +74,48 @@ TEST_F(PopupScenario, TheUnlockPopupTellsWhatADepthMarkOpened) {
   EXPECT_FALSE(Shown(pop.gameObject()));
   EXPECT_TRUE(P().enableMove);
   EXPECT_EQ(PlayCounters::Current().popups.unlock, 1u);
+}
+
+TEST_F(PopupScenario, DepthNewsWaitsUnderThePetScreensAndForThePlayerInItsLand) {
+  Boot({.save = [] { LandProfile::Instance()->SetUnlockRemain(0, 3, 0); }});  // the bridge to land 2 is open
+  PlaceOnSurface(0);
+  UnlockPop& pop = *Screen().unlockPop;
+  auto reach = [](int land, int depth) {
+    LandProfile::Instance()->FindOrAddLandData(land).SetDepth(depth);
+    EventManager::Instance()->PostNotification(GameEvent::OnDepthUnlock, nullptr, std::any(land));
+  };
+
+  // Land 1 reaches depth 10 while the pet inventory lies over the screen: the
+  // news waits until it is closed.
+  ASSERT_TRUE(Tap("HUD/PetButton"));
+  ASSERT_TRUE(Shown(GameObject::Find("PetSystem/Canvas/PetInventory")));
+  reach(0, 10);
+  Seconds(1);
+  EXPECT_FALSE(Shown(pop.gameObject())) << "no news under a pet screen";
+  ASSERT_TRUE(Tap("PetSystem/Canvas/PetInventory/Panel/CloseButton"));
+  Seconds(0.5f);
+  ASSERT_TRUE(Shown(pop.gameObject()));
+  EXPECT_EQ(pop.landTxt->text(), "HOLE #1");
+  EXPECT_EQ(pop.itemTxt->text(), "GEMS UNLOCKED");
+  ASSERT_TRUE(Tap(content::kUnlockPopClosePath));
+
+  // Land 2's worker reaches depth 100 (and digs on) while the player is in land
+  // 1: the news is told when the player walks into land 2, for the mark reached.
+  reach(1, 100);
+  LandProfile::Instance()->FindOrAddLandData(1).SetDepth(101);
+  Seconds(2);
+  EXPECT_FALSE(Shown(pop.gameObject())) << "land 2's news is not told in land 1";
+  EXPECT_TRUE(P().enableMove);
+  PlaceOnSurface(1);
+  Seconds(0.5f);
+  ASSERT_TRUE(Shown(pop.gameObject()));
+  EXPECT_EQ(pop.landTxt->text(), "HOLE #2");
+  EXPECT_EQ(pop.depthTxt->text(), "DEPTH 100");
+  EXPECT_EQ(pop.itemTxt->text(), "ELEVATOR UNLOCKED");
+  ASSERT_TRUE(Tap(content::kUnlockPopClosePath));
+  Seconds(1);
+  EXPECT_FALSE(Shown(pop.gameObject())) << "each news is told once";
+  EXPECT_EQ(PlayCounters::Current().popups.unlock, 2u);
 }
 
 TEST_F(PopupScenario, TheMonumentPopupNamesTheLandAndItsNewMineValue) {

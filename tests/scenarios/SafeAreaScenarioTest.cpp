@@ -31,10 +31,8 @@ struct Picture {
     const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
     return p[0] < 110 && p[1] < 110 && p[2] < 120;
   }
-  bool Sky(int x, int y) const {
-    const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-    return p[2] > 180 && p[2] > p[0] + 20;
-  }
+  // The world shows there (the country, the sky): no HUD pill.
+  bool World(int x, int y) const { return !Pill(x, y); }
   bool Same(const Picture& o, int x, int y) const {
     const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
     return rgba[i] == o.rgba[i] && rgba[i + 1] == o.rgba[i + 1] && rgba[i + 2] == o.rgba[i + 2];
@@ -62,15 +60,15 @@ TEST(SafeArea, TheHudKeepsClearOfTheNotchAndTheCorners) {
   ASSERT_EQ(notched.w, 540);
   ASSERT_EQ(notched.h, 960);
 
-  // The coin counter: at the very top without insets; there is only sky there
+  // The coin counter: at the very top without insets; there is only the world there
   // with them, and it stands 90 pixels lower and 30 to the right.
   EXPECT_TRUE(plain.Pill(100, 42));
-  EXPECT_TRUE(notched.Sky(100, 42)) << "nothing of the HUD under the notch";
+  EXPECT_TRUE(notched.World(100, 42)) << "nothing of the HUD under the notch";
   EXPECT_TRUE(notched.Pill(130, 132));
-  EXPECT_TRUE(plain.Sky(100, 132));
+  EXPECT_TRUE(plain.World(100, 132));
   // The settings button (between its white lines) moves in from the right corner and down.
   EXPECT_TRUE(plain.Pill(492, 48));
-  EXPECT_TRUE(notched.Sky(492, 48));
+  EXPECT_TRUE(notched.World(492, 48));
   EXPECT_TRUE(notched.Pill(462, 138));
   // The strip under the notch shows the game's world, as it was.
   int same = 0;

@@ -10,6 +10,7 @@
 
 #include "app/Program.h"
 #include "app/Tuning.h"
+#include "game/boosts/WelcomeBack.h"
 #include "game/data/GameFormula.h"
 #include "tests/support/TempDir.h"
 
@@ -68,6 +69,8 @@ TEST(Tuning, ABadFileIsRefusedWholeWithItsReason) {
       {R"({"goldPlaneGenerateRate": 1.5})", "goldPlaneGenerateRate is 1.5, outside 0.0..1.0"},
       {R"({"goldPlaneGenerateRate": [0.1]})", "goldPlaneGenerateRate is not a number"},
       {R"({"adCircleTime": {"0": 0.5}})", "adCircleTime[0] is 0.5, outside"},
+      {R"({"welcomeCoinPerMinute": -1})", "welcomeCoinPerMinute is -1, outside 0.0..1000000.0"},
+      {R"({"welcomeBaseGem": 2.5})", "welcomeBaseGem must be a whole number"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -99,4 +102,32 @@ TEST(Tuning, ATunedRunPlaysWithTheFilesValues) {
   EXPECT_EQ(RunZorvalune({"--headless", "--fast", "--frames", "10", "--data-dir", (dir / "data").string(), "--tuning",
                           (dir / "bad.json").string()}),
             2);
+}
+
+// The welcome back's rates are the popup's own, and a tuning file changes them
+// for a run: an hour away pays the file's coins a minute, and the next run
+// without the file pays the design's again.
+TEST(Tuning, TheWelcomeBackPaysAtTheFilesRates) {
+  zv::test::TempDir dir;
+  const std::string data = (dir / "data").string();
+  Write(dir / "tuning.json", R"({"welcomeBaseCoin": 0, "welcomeCoinPerMinute": 2})");
+  const fs::path report = dir / "report.json";
+  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--autoplay", "--seed", "1", "--seconds", "30", "--data-dir", data}),
+            0);
+  ASSERT_EQ(
+      RunZorvalune({"--headless", "--fast", "--autoplay", "--seed", "1", "--seconds", "5", "--data-dir", data,
+                    "--clock-offset", "3600", "--tuning", (dir / "tuning.json").string(), "--report", report.string()}),
+      0);
+  auto r = nlohmann::json::parse(std::ifstream(report));
+  EXPECT_EQ(r["counters"]["popups"]["welcomeBack"], 1);
+  // An hour and the few real seconds between the runs: 60 whole minutes.
+  EXPECT_EQ(r["counters"]["welcomeBackCoins"], 120);
+  EXPECT_EQ(r["tuning"], nlohmann::json::parse(R"({"welcomeBaseCoin": 0, "welcomeCoinPerMinute": 2})"));
+  EXPECT_EQ(zv::WelcomeBack::rates.CoinPerMinut, 50) << "the run's tuning ended with it";
+
+  ASSERT_EQ(RunZorvalune({"--headless", "--fast", "--autoplay", "--seed", "1", "--seconds", "5", "--data-dir", data,
+                          "--clock-offset", "7200", "--report", report.string()}),
+            0);
+  r = nlohmann::json::parse(std::ifstream(report));
+  EXPECT_EQ(r["counters"]["welcomeBackCoins"], 5 + 50 * 60) << "the second hour away, at the design's rates";
 }

@@ -3,6 +3,7 @@
 // and a land left to four workers for ten minutes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "game/characters/Worker.h"
@@ -123,6 +124,43 @@ TEST_F(WorkerScenario, FourWorkersSellAndDigForTenMinutesWithThePlayerIdle) {
   for (int i = 0; i < 4; ++i) EXPECT_NE(W(i).workerState(), State::None);
   RecordProperty("workerMinesSold", static_cast<int>(c.workerMinesSold));
   RecordProperty("depth", LandAt(0).digDepth);
+}
+
+// The sell stall's counter, keeper and back are solid for the player, who
+// walks round to its front to sell, while a hired worker's rounds pass it and
+// the worker goes on selling there.
+TEST_F(WorkerScenario, TheCounterStopsThePlayerWhileAWorkerStillSellsThere) {
+  Boot({.depth = 3, .save = Hire(1)});
+  const Transform& stall = *LandAt(0).sellRegion->transform();
+  auto local = [&] { return stall.InverseTransformPoint(P().transform()->position()); };
+  // Walks with held drags towards a point of the stall's own space until there.
+  auto walkTo = [&](Vector3 goal) {
+    for (int tries = 0; tries < 40; ++tries) {
+      const Vector3 d = goal - local();
+      if (std::hypot(d.x, d.z) < 0.3f) return true;
+      Drag(Vector2{d.x, d.z} / std::hypot(d.x, d.z) * 120.f, 6);
+      Release();
+    }
+    return false;
+  };
+  Place(stall.TransformPoint({0, 0, 3.4f}));  // behind the stall, its back between the player and the spot
+  P().landIdx = 0;
+  P().AddMine(5);
+
+  Drag({0, -150}, 90);  // straight down the screen, at the spot behind the back
+  Release();
+  EXPECT_GT(local().z, 2.45f) << "the player stands stopped behind the stall";
+  EXPECT_FALSE(P().isSelling);
+
+  // Round the stall's side to its front, and in.
+  EXPECT_TRUE(walkTo({-2.4f, 0, 3.2f}));
+  EXPECT_TRUE(walkTo({-2.4f, 0, -1.2f}));
+  EXPECT_TRUE(walkTo({0, 0, 0}));
+  Seconds(1);
+  EXPECT_GT(Profile::Instance()->Coin(), 0.f) << "the trade spot in front of the counter sells";
+
+  Seconds(120);
+  EXPECT_GT(PlayCounters::Current().workerMinesSold, 0u) << "the worker's rounds still end at the counter";
 }
 
 }  // namespace

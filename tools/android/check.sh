@@ -5,7 +5,10 @@
 # NDK's toolchain file sets it), from Debian's sources of the same libraries
 # unpacked into the cache (SQLite's amalgamation cannot be had here: an empty
 # stand-in serves the configure step); (2) the Java side compiles with the JDK
-# against stand-ins of the few Android and SDL classes it uses.
+# against stand-ins of the few Android and SDL classes it uses
+# (tools/android/stand-ins) and its tests pass on the desktop's JVM; (3) the
+# phone-only native files compile against the JDK's jni.h. The JNI glue itself
+# runs in the ctest android_jni_tests (the desktop's JVM through JNI).
 # Nothing is compiled for Android: that needs the NDK (android/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,44 +44,23 @@ cmake -S android/app/jni -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work
 grep -q 'libmain.so' "$work/build/build.ninja" || { echo "android: no libmain.so in the generated build"; exit 1; }
 echo "android: the native build configures (libmain.so with SDL2, SDL2_mixer, Bullet, SQLite)"
 
-# Stand-ins of the platform classes the Java side calls.
-stubs=$work/stubs
-mkdir -p "$stubs/android/content" "$stubs/android/os" "$stubs/android/app" "$stubs/org/libsdl/app"
-cat >"$stubs/android/content/Context.java" <<'J'
-package android.content;
-public class Context { public static final String VIBRATOR_SERVICE = "vibrator"; public Object getSystemService(String n) { return null; } }
-J
-cat >"$stubs/android/app/Activity.java" <<'J'
-package android.app;
-public class Activity extends android.content.Context { protected void onCreate(android.os.Bundle b) {} }
-J
-cat >"$stubs/android/os/Bundle.java" <<'J'
-package android.os;
-public class Bundle {}
-J
-cat >"$stubs/android/os/Build.java" <<'J'
-package android.os;
-public class Build { public static class VERSION { public static final int SDK_INT = 34; } }
-J
-cat >"$stubs/android/os/VibrationEffect.java" <<'J'
-package android.os;
-public class VibrationEffect { public static VibrationEffect createOneShot(long ms, int amplitude) { return new VibrationEffect(); } }
-J
-cat >"$stubs/android/os/Vibrator.java" <<'J'
-package android.os;
-public class Vibrator { public boolean hasVibrator() { return true; } public void vibrate(VibrationEffect e) {} public void vibrate(long ms) {} }
-J
-cat >"$stubs/org/libsdl/app/SDLActivity.java" <<'J'
-package org.libsdl.app;
-public class SDLActivity extends android.app.Activity { protected String[] getLibraries() { return new String[0]; } }
-J
+# The Java side against stand-ins of the platform classes it calls, then its
+# test on the desktop's JVM (the ad units' state machine with a scripted network).
+stubs=tools/android/stand-ins
+junit=/usr/share/java/junit4.jar:/usr/share/java/hamcrest-core.jar
 javac -Xlint:all -Werror -d "$work/classes" $(find "$stubs" -name '*.java') $(find android/app/src/main/java -name '*.java')
 echo "android: the Java side compiles against stand-ins of android.* and SDLActivity"
+javac -Xlint:all -Werror -cp "$work/classes:$junit" -d "$work/test-classes" $(find android/app/src/test/java -name '*.java')
+java -cp "$work/classes:$work/test-classes:$junit" org.junit.runner.JUnitCore $(cd android/app/src/test/java &&
+  find . -name '*Test.java' | sed 's|^\./||; s|\.java$||; s|/|.|g') >"$work/junit.log" 2>&1 ||
+  { cat "$work/junit.log"; echo "android: the Java side's tests fail"; exit 1; }
+echo "android: the Java side's tests pass on the desktop's JVM ($(grep -o 'OK ([0-9]* tests)' "$work/junit.log"))"
 
 # The native files that only a phone builds, checked for syntax against the
 # JDK's jni.h and the host's SDL headers with the phone's macro set.
 jdk=$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")
-for f in engine/net/HttpHeadRequestAndroid.cpp engine/net/HttpHeadRequest.cpp $(find platform/android -name '*.cpp'); do
+for f in engine/net/HttpHeadRequestAndroid.cpp engine/net/HttpHeadRequest.cpp platform/PlatformServices.cpp \
+  $(find platform/android -name '*.cpp'); do
   c++ -std=c++20 -fsyntax-only -Wall -Wextra -Werror -D__ANDROID__ -I. -I"$jdk/include" -I"$jdk/include/linux" \
     $(sdl2-config --cflags) "$f" || { echo "android: $f does not compile for a phone"; exit 1; }
 done

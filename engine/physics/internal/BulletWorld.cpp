@@ -97,6 +97,23 @@ class BulletWorld::Dynamics : public btDiscreteDynamicsWorld {
       body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
   }
+
+  // Bullet sweeps every body past its CCD threshold; here only those that
+  // could pass through something (see kLookAheadShare), in the same order.
+  void integrateTransforms(btScalar timeStep) override {
+    btTransform predicted;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      const btScalar tunnel = body->getCcdMotionThreshold() / kLookAheadShare;
+      body->setHitFraction(1.f);
+      if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+      body->predictIntegratedTransform(timeStep, predicted);
+      if ((predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2() > tunnel * tunnel)
+        integrateTransformsInternal(&m_nonStaticRigidBodies[i], 1, timeStep);
+      else
+        body->proceedToTransform(predicted);
+    }
+  }
 };
 
 BulletWorld::BulletWorld(PairPolicy& policy)

@@ -36,6 +36,13 @@ class BulletWorld {
   // Collision groups: statics never pair with statics; everything else pairs.
   static constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
   static constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
+  // A body whose motion in a step exceeds this share of its smallest
+  // half-size gets contacts in advance (its CCD threshold); one that moves
+  // more than the whole half-size also has its motion clamped by a sweep. A
+  // slower body overlaps whatever it meets, however thin, at some step, and by
+  // less than its half-size, so it is pushed back out the side it came from:
+  // it cannot pass through, and the sweep is saved.
+  static constexpr float kLookAheadShare = 0.5f;
 
   explicit BulletWorld(PairPolicy& policy);
   ~BulletWorld();

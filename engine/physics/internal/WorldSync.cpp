@@ -62,9 +62,11 @@ void ApplyBodySettings(btRigidBody& body, const RigidBody& rb, const PhysicsBody
   body.setRollingFriction(b.type != ColliderShape::Box && !rb.freezeRotation() ? kRollingFriction : 0.f);
   body.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
   body.setGravity(rb.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
-  // Fast bodies sweep their path, so that thin floors stop them.
+  // Fast bodies look ahead along their path: contacts made in advance keep
+  // a dropped item from sinking into the floor for a step. (The world clamps
+  // a step's motion only for bodies fast enough to pass through something.)
   const float half = SmallestHalfSize(b);
-  body.setCcdMotionThreshold(half * 0.5f);
+  body.setCcdMotionThreshold(half * BulletWorld::kLookAheadShare);
   body.setCcdSweptSphereRadius(half * 0.8f);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -114,6 +115,55 @@ TEST_F(RenderTest, CullingMasksMovesAndRemovalsAreSeen) {
   const DrawList list = Build(*cam);
   EXPECT_EQ(list.instances.size(), 2u);
   EXPECT_EQ(list.opaque.size(), 2u);
+}
+
+// The render world reads only the transforms that changed: whatever way a
+// renderer's placement or layer changes, the next frame must see it.
+TEST_F(RenderTest, EveryWayOfMovingARendererReachesTheNextFrame) {
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  GameObject* cart = GameObject::Create("Cart");
+  GameObject* ore = Primitives::Create(PrimitiveType::Sphere, "Ore", cart->transform());
+  ore->AddComponent<TextMesh>();  // a second component changes nothing for the renderer
+  GameObject* shelf = GameObject::Create("Shelf");
+  shelf->transform()->SetPosition({0, 0, -50});  // behind the camera
+  auto seen = [&] { return Build(*cam, ~(1u << 31)).instances.size(); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    size_t seen;
+  };
+  const Step steps[] = {
+      {"in view", [] {}, 1},
+      {"its parent moves it behind the camera",
+       [&] {
+         cart->transform()->SetPosition({0, 0, -50});
+       },
+       0},
+      {"the parent moves back, read in between",
+       [&] {
+         (void)ore->transform()->position();  // someone reads the matrix before the frame does
+         cart->transform()->SetPosition({0, 0, 0});
+       },
+       1},
+      {"its layer is masked out", [&] { ore->SetLayer(31); }, 0},
+      {"its layer comes back", [&] { ore->SetLayer(0); }, 1},
+      {"put on a shelf behind the camera", [&] { ore->transform()->SetParent(shelf->transform(), false); }, 0},
+      {"the shelf's grandparent move counts too",
+       [&] {
+         GameObject* room = GameObject::Create("Room");
+         shelf->transform()->SetParent(room->transform(), false);
+         room->transform()->SetPosition({0, 0, 50});
+       },
+       1},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(seen(), s.seen) << s.what;
+  }
+  // Moved, then gone before the frame: nothing left behind to read.
+  ore->transform()->SetPosition({1, 0, 0});
+  runtime.DestroyImmediate(ore);
+  EXPECT_EQ(seen(), 0u);
 }
 
 TEST_F(RenderTest, TransparentBatchesDrawFarToNear) {
@@ -243,6 +293,38 @@ TEST_F(RenderTest, TextWrapsAtSpacesAndAligns) {
   EXPECT_NEAR(right, oneWord * 2.5f, 1.f);  // flush right
   EXPECT_LE(top, 100.f + 1.f);
   EXPECT_EQ(LayoutText(*font, "a\nb\n\nc", st, {0, 0, 100, 100}, nullptr).lines, 4);
+}
+
+// Cameras cull world labels by the boxes the render world keeps for them: the
+// box follows the label's moves (its parent's too), text and layer.
+TEST_F(RenderTest, TheRenderWorldsLabelBoxesFollowTheirLabels) {
+  GameObject* post = GameObject::Create("Post");
+  GameObject* sign = GameObject::Create("Sign", post->transform());
+  auto* label = sign->AddComponent<TextMesh>();
+  label->SetText("42");
+  RenderWorld& w = RenderWorld::Current();
+  auto entry = [&] {
+    w.Refresh();
+    EXPECT_EQ(w.textEntries().size(), 1u);
+    return w.textEntries().front();
+  };
+  auto centreX = [&] {
+    const RenderWorld::TextEntry e = entry();
+    return (e.lo.x + e.hi.x) * 0.5f;
+  };
+  EXPECT_NEAR(centreX(), 0, 0.1f);
+  post->transform()->SetPosition({5, 0, 0});
+  EXPECT_NEAR(centreX(), 5, 0.1f);
+  const float narrow = entry().hi.x - entry().lo.x;
+  label->SetText("4,200,000");
+  EXPECT_GT(entry().hi.x - entry().lo.x, narrow * 2);
+  sign->SetLayer(3);
+  EXPECT_EQ(entry().layerBit, 1u << 3);
+  label->SetText("");
+  EXPECT_EQ(entry().layerBit, 0u);  // nothing to show, nothing to draw
+  sign->SetActive(false);
+  w.Refresh();
+  EXPECT_TRUE(w.textEntries().empty());
 }
 
 }  // namespace

@@ -4,8 +4,9 @@ import org.libsdl.app.SDLActivity;
 
 /**
  * The game's one activity: SDL's, which runs the native game (libmain.so's
- * SDL_main) on its own thread, with the game's libraries and the settings that
- * the build supplied.
+ * SDL_main) on its own thread, with the game's libraries, the settings that
+ * the build supplied and the services' Java sides, ready before the game starts
+ * its services.
  */
 public class ZorvaluneActivity extends SDLActivity {
     @Override
@@ -15,7 +16,10 @@ public class ZorvaluneActivity extends SDLActivity {
 
     @Override
     protected void onCreate(android.os.Bundle savedInstanceState) {
-        super.onCreate(savedInstanceState);
+        BuildSettings.attach(this);
         Vibration.attach(this);
+        AdMediation.attach(this, BuildSettings.value("adNetworkClass"));
+        Analytics.attach(this, BuildSettings.value("analyticsSinkClass"));
+        super.onCreate(savedInstanceState);
     }
 }

@@ -1,0 +1,7 @@
+package android.os;
+
+public class VibrationEffect {
+    public static VibrationEffect createOneShot(long milliseconds, int amplitude) {
+        return new VibrationEffect();
+    }
+}
