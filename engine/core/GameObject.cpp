@@ -221,18 +221,41 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
   // the new parent), or the world placement of the original when asked.
   const Vector3 worldPos = original->transform()->position();
   const Quaternion worldRot = original->transform()->rotation();
-  if (parent) {
-    copy->transform_.parent_ = parent;
-    parent->children_.push_back(&copy->transform_);
-    copy->transform_.MarkDirty();
-    copy->SetSceneRecursive(parent->gameObject()->scene_);
-    if (worldPositionStays) copy->transform_.SetPositionAndRotation(worldPos, worldRot);
-  } else {
-    copy->SetSceneRecursive(SceneManager::GetActiveScene());
-    if (copy->scene_) copy->scene_->AddRoot(copy);
-  }
-  copy->RefreshActivation();
+  copy->Place(parent, worldPositionStays ? &worldPos : nullptr, &worldRot);
   return copy;
+}
+
+GameObject* Reinstate(GameObject* kept, Transform* parent) {
+  if (!kept) return nullptr;
+  assert(!kept->transform_.parent_ && !kept->scene_ && !kept->activeInHierarchy_ &&
+         "Reinstate takes an object that Runtime::Recycle handed to a pool");
+  kept->RenewSerials();
+  kept->Place(parent, nullptr, nullptr);
+  return kept;
+}
+
+void GameObject::RenewSerials() {
+  TakeNewSerial();
+  for (const auto& c : components_) {
+    c->TakeNewSerial();
+    // A copy is made unstarted: Start runs again once it is enabled.
+    c->started_ = false;
+  }
+  for (Transform* child : transform_.children_) child->gameObject_->RenewSerials();
+}
+
+void GameObject::Place(Transform* parent, const Vector3* worldPos, const Quaternion* worldRot) {
+  if (parent) {
+    transform_.parent_ = parent;
+    parent->children_.push_back(&transform_);
+    transform_.MarkDirty();
+    SetSceneRecursive(parent->gameObject()->scene_);
+    if (worldPos) transform_.SetPositionAndRotation(*worldPos, *worldRot);
+  } else {
+    SetSceneRecursive(SceneManager::GetActiveScene());
+    if (scene_) scene_->AddRoot(this);
+  }
+  RefreshActivation();
 }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,

@@ -87,6 +87,7 @@ class GameObject : public Object {
   friend class Scene;
   friend class Component;
   friend GameObject* Instantiate(const GameObject*, Transform*, bool);
+  friend GameObject* Reinstate(GameObject*, Transform*);
   friend void DontDestroyOnLoad(GameObject*);
 
   explicit GameObject(std::string name);
@@ -94,6 +95,12 @@ class GameObject : public Object {
   // `pred`; the walk skips inactive subtrees and stops at the first match.
   static GameObject* FirstActive(const std::function<bool(const GameObject&)>& pred);
   static GameObject* CopyTree(const GameObject& src, Transform* parent, class InstantiateRemap& remap);
+  // New creation serials for the tree, in CopyTree's order; started
+  // components start again once woken (a new copy would).
+  void RenewSerials();
+  // Puts a copy (or a reinstated object) under `parent` (at `worldPos`/`worldRot`
+  // when given, else with its local placement) or at the scene's root, and wakes it.
+  void Place(Transform* parent, const Vector3* worldPos, const Quaternion* worldRot);
   Component* AttachComponent(std::unique_ptr<Component> c, uint32_t hooks,
                              std::unique_ptr<Component> (*cloner)(const Component&), const void* typeKey);
   void OnParentChanged(Scene* oldScene, bool wasRoot);
@@ -125,6 +132,13 @@ class GameObject : public Object {
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
+// Brings back an object that a pool took from Runtime::Recycle: it goes under
+// `parent` (or to the root of the active scene) with its local placement and
+// wakes if active, as a new copy would (OnEnable and Start, not Awake again;
+// the pool resets the fields its copies rely on). Its objects and components
+// take new creation serials in the order Instantiate would give a copy's, so
+// hooks run in the order they would for a new copy.
+GameObject* Reinstate(GameObject* kept, Transform* parent = nullptr);
 // Keeps `go` (a root object) alive across scene loads.
 void DontDestroyOnLoad(GameObject* go);
 

@@ -52,6 +52,15 @@ Object::Object() : handle_(Table().Allocate()), serial_(Table().nextSerial++) {}
 Object::Object(const Object&) : Object() {}
 Object::~Object() { Table().Release(handle_); }
 
+void Object::TakeNewHandle() {
+  // Released first: the slot comes straight back with a new generation, so a
+  // pooled object's new handle never grows the table.
+  Table().Release(handle_);
+  handle_ = Table().Allocate();
+}
+
+void Object::TakeNewSerial() { serial_ = Table().nextSerial++; }
+
 bool Object::IsAlive(ObjectHandle h) {
   const auto& gens = Table().generations;
   return h.generation != 0 && h.index < gens.size() && gens[h.index] == h.generation;

@@ -28,7 +28,17 @@ class Object {
   // True while the object has not been freed.
   static bool IsAlive(ObjectHandle h);
 
+ protected:
+  // For objects kept in a pool (Runtime::Recycle, Reinstate): a new handle, so
+  // that every Ref to the object reads null as after a destroy; and the next
+  // creation serial, so that a reused object runs its hooks in the place a new
+  // copy would.
+  void TakeNewHandle();
+  void TakeNewSerial();
+
  private:
+  friend class GameObject;
+  friend class Runtime;
   ObjectHandle handle_;
   uint64_t serial_;
 };

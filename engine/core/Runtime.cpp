@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Recycler.h"
 
 namespace zv {
 namespace {
@@ -212,22 +213,33 @@ void Runtime::Destroy(Object* obj, float delay) {
     Debug::LogError("Destroy: only game objects and components can be destroyed");
     return;
   }
-  destroyQueue_.push_back(Ref<Object>(obj));
+  destroyQueue_.push_back({Ref<Object>(obj), nullptr});
+}
+
+void Runtime::Recycle(GameObject* go, Component& keeper) {
+  if (!go || go->destroyRequested_) return;
+  assert(dynamic_cast<Recycler*>(&keeper) && "Recycle: the keeper must be a Recycler");
+  go->destroyRequested_ = true;
+  destroyQueue_.push_back({Ref<Object>(go), Ref<Component>(&keeper)});
 }
 
 void Runtime::ProcessDestroyQueue() {
   // Double buffered: the batch being destroyed and the queue that destroying it
   // refills swap storage, and both keep their capacity for the next frame.
-  std::vector<RefBase> batch = std::move(destroyBatch_);
+  std::vector<Doomed> batch = std::move(destroyBatch_);
   while (!destroyQueue_.empty()) {
     batch.swap(destroyQueue_);
-    for (const RefBase& ref : batch) {
-      Object* obj = ref.object();
+    for (const Doomed& doomed : batch) {
+      Object* obj = doomed.target.object();
       if (!obj) continue;
-      if (auto* go = dynamic_cast<GameObject*>(obj))
-        DestroyImmediate(go);
-      else
+      if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (Component* keeper = doomed.keeper.get(); keeper && !keeper->destroyRequested_ && !tearingDown_)
+          RecycleImmediate(go, *keeper);
+        else
+          DestroyImmediate(go);
+      } else {
         DestroyImmediate(static_cast<Component*>(obj));
+      }
     }
     batch.clear();
   }
@@ -295,6 +307,41 @@ void Runtime::DestroyImmediate(GameObject* go) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it)
     if (GameObject* g = it->get()) FreeObject(g);
   GiveBackTree(tree);
+}
+
+namespace {
+// Every object of the tree, its transform and its components get new handles:
+// what named them reads null, as it would after a destroy.
+void RenewHandles(GameObject& g, auto& renew) {
+  renew(g);
+  for (Transform* c : g.transform()->children()) RenewHandles(*c->gameObject(), renew);
+}
+}  // namespace
+
+void Runtime::RecycleImmediate(GameObject* go, Component& keeper) {
+  // As DestroyImmediate: OnDisable first (colliders leave the physics world
+  // in the same order as a destroyed tree's would), then out of the scene.
+  go->destroyRequested_ = true;
+  const ObjectHandle handle = go->handle();
+  go->ApplyActivation(false);
+  if (!Object::IsAlive(handle)) return;  // a hook destroyed it at once
+  if (go->transform_.parent_)
+    go->transform_.DetachFromParent();
+  else if (go->scene_)
+    go->scene_->RemoveRoot(go);
+  go->SetSceneRecursive(nullptr);
+  auto renew = [this](GameObject& g) {
+    for (const auto& comp : g.components_) {
+      StopRoutines(*comp);
+      CancelInvoke(*comp, nullptr);
+    }
+    g.TakeNewHandle();
+    g.transform_.TakeNewHandle();
+    for (const auto& comp : g.components_) comp->TakeNewHandle();
+  };
+  RenewHandles(*go, renew);
+  go->destroyRequested_ = false;
+  if (!dynamic_cast<Recycler&>(keeper).TakeBack(*go)) DestroyImmediate(go);
 }
 
 void Runtime::GiveBackTree(std::vector<Ref<GameObject>>& tree) {

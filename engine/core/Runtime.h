@@ -76,6 +76,10 @@ class Runtime {
 
   // --- used by objects ----------------------------------------------------------------
   void Destroy(Object* obj, float delay);
+  // Destroys `go` at the end of the frame as Destroy does, except that its tree
+  // is kept and handed to `keeper` (a component that is a Recycler), not freed;
+  // with the keeper gone by then it is freed after all.
+  void Recycle(GameObject* go, Component& keeper);
   void DestroyImmediate(GameObject* go);
   void DestroyImmediate(Component* c);
   GameObject* NewObject(std::string name);
@@ -98,6 +102,11 @@ class Runtime {
     RefBase target;
     double due;
   };
+  // An object destroyed this frame; with a keeper, it goes to that pool.
+  struct Doomed {
+    RefBase target;
+    Ref<Component> keeper;
+  };
 
   // Calls `call` on every system; systems made on first use during the walk
   // (Input::Current, PhysicsWorld::Current) join it without breaking it.
@@ -108,6 +117,8 @@ class Runtime {
   void FlushStarts();
   void RunTimedDestroys();
   void ProcessDestroyQueue();
+  // Switches `go` off and out of its scene as DestroyImmediate would, then hands it to `keeper`.
+  void RecycleImmediate(GameObject* go, Component& keeper);
   // Keeps `tree` (emptied) as DestroyImmediate's spare list when it is the bigger one.
   void GiveBackTree(std::vector<Ref<GameObject>>& tree);
   void FreeObject(GameObject* go);
@@ -121,11 +132,11 @@ class Runtime {
   std::vector<std::pair<const void*, std::unique_ptr<RuntimeSystem>>> systems_;
   HookList update_, lateUpdate_, fixedUpdate_, pauseHooks_, quitHooks_;
   std::vector<Ref<Component>> startQueue_;
-  std::vector<RefBase> destroyQueue_;
+  std::vector<Doomed> destroyQueue_;
   // Spare storage kept across frames, so that destroying allocates nothing once
   // running: the destroy queue's other buffer, and DestroyImmediate's list of the
   // tree (lent out while in use; a nested DestroyImmediate finds it empty and makes its own).
-  std::vector<RefBase> destroyBatch_;
+  std::vector<Doomed> destroyBatch_;
   std::vector<Ref<GameObject>> destroyTree_;
   std::vector<TimedDestroy> timedDestroys_;
   RoutineScheduler routines_;

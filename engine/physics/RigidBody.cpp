@@ -74,6 +74,13 @@ void RigidBody::SetAngularVelocity(const Vector3& w) {
   }
 }
 
+void RigidBody::ResetMotion() {
+  SetVelocity({0, 0, 0});
+  SetAngularVelocity({0, 0, 0});
+  pendingImpulse_ = pendingAngularImpulse_ = Vector3(0, 0, 0);
+  impulseQueued_ = false;
+}
+
 bool RigidBody::IsSleeping() const {
   const btRigidBody* body = BodyOf(record());
   return body && !body->isActive();

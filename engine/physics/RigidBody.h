@@ -56,6 +56,9 @@ class RigidBody final : public Component {
   void SetVelocity(const Vector3& v);
   Vector3 angularVelocity() const;
   void SetAngularVelocity(const Vector3& w);
+  // At rest with nothing pending, as a new copy of a resting template is (a
+  // pooled item made ready again).
+  void ResetMotion();
 
   // Pushes the centre of mass. Forces act at the next fixed step; nothing acts
   // on a kinematic body.

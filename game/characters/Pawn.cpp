@@ -343,7 +343,7 @@ void Pawn::CollectMine(Mine& mine) {
 
 void Pawn::ClearBasket() {
   for (Ref<GameObject>& m : mineList)
-    if (m) Destroy(m.get());
+    if (m) Mine::Retire(*m);
   mineList.clear();
   mineDict.clear();
 }
@@ -451,7 +451,7 @@ bool Pawn::MoveMine(bool isSell) {
     DOPath(t, {from, mid, mineMovePos_}, kMineFlightTime, PathType::CatmullRom, 10)
         .SetEase(Ease::Linear)
         .OnComplete([mine] {
-          if (mine) Destroy(mine.get());
+          if (mine) Mine::Retire(*mine);
         });
   }
   return true;

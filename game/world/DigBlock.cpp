@@ -21,13 +21,21 @@ void DigBlock::Init(DigPlane& plane) {
   digPlane = &plane;
   digTileList.clear();
   int i = 0;
-  for (DigTile* tile : gameObject()->GetComponentsInChildren<DigTile>(true)) {
-    tile->SetBlock(*this);
-    tile->digTileId = i;
-    tile->gameObject()->SetActive(!plane.IsTileDigged(i));
-    digTileList.emplace_back(tile);
+  gameObject()->ForEachComponentInChildren<DigTile>(true, [&](DigTile& tile) {
+    tile.SetBlock(*this);
+    tile.digTileId = i;
+    // Switching a tile of an inactive block wakes nothing (blocks are made inactive).
+    tile.gameObject()->SetActive(!plane.IsTileDigged(i));
+    digTileList.emplace_back(&tile);
     ++i;
-  }
+  });
+}
+
+void DigBlock::ResetForReuse() {
+  digPlane = nullptr;
+  effectGroup = nullptr;
+  digTileList.clear();
+  gameObject()->ForEachComponentInChildren<DigTile>(true, [](DigTile& tile) { tile.ResetForReuse(); });
 }
 
 void DigBlock::SetMat(const std::shared_ptr<Material>& mat) {

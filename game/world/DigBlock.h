@@ -22,6 +22,9 @@ class DigBlock : public Component {
   // Collects the tiles in hierarchy order (inactive ones too), numbers them
   // and hides those the layer counts as dug.
   void Init(DigPlane& plane);
+  // Every tile undug and empty again, for a block reused by a layer to come
+  // (its effect group is the land's to give).
+  void ResetForReuse();
   void SetMat(const std::shared_ptr<Material>& mat);
   // A tile was dug: the land records it.
   void Dig(DigTile& tile, int tileId);

@@ -43,8 +43,16 @@ void DigPlane::HideDigBlock() {
   blockRemoved_ = true;
   if (DigBlock* block = digBlock.get()) {
     // Effects still playing (and pooled for reuse) live on under the layer.
-    if (Transform* effects = block->effectGroup.get()) effects->SetParent(transform(), true);
-    Destroy(block->gameObject());
+    if (Transform* effects = block->effectGroup.get()) {
+      effects->SetParent(transform(), true);
+      finishedEffects_ = effects;
+    }
+    // The land keeps the block for a layer to come; it leaves at the end of
+    // the frame as a destroyed one would.
+    if (Land* land = digLand.get())
+      land->RetireBlock(*block);
+    else
+      Destroy(block->gameObject());
     digBlock = nullptr;
   }
   if (frontBlock) {
@@ -56,16 +64,26 @@ void DigPlane::HideDigBlock() {
 DigBlock* DigPlane::EnsureDigBlock() {
   if (isEmpty_ || blockRemoved_) return nullptr;
   if (!digBlock) {
-    const GameObject* blockTemplate = Resources::Load<GameObject>(kBlockPath);
-    if (!blockTemplate) return nullptr;
-    GameObject* go = Instantiate(blockTemplate, transform());
-    go->SetActive(false);
-    digBlock = go->GetComponent<DigBlock>();
+    Land* land = digLand.get();
+    digBlock = land ? land->ReuseBlock(*this) : nullptr;
+    if (!digBlock) {
+      const GameObject* blockTemplate = Resources::Load<GameObject>(kBlockPath);
+      if (!blockTemplate) return nullptr;
+      GameObject* go = Instantiate(blockTemplate, transform());
+      go->SetActive(false);
+      digBlock = go->GetComponent<DigBlock>();
+    }
     if (!digBlock) return nullptr;
     digBlock->Init(*this);
     if (tileMat_) digBlock->SetMat(tileMat_);
   }
   return digBlock.get();
+}
+
+Transform* DigPlane::TakeFinishedEffects() {
+  Transform* effects = finishedEffects_.get();
+  finishedEffects_ = nullptr;
+  return effects;
 }
 
 void DigPlane::ActivateDigBlock() {

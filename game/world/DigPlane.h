@@ -40,8 +40,12 @@ class DigPlane : public Component {
   void HideDigBlock();
   // Brings the tiles out: makes the block if needed, shows it, hides the slab.
   void ActivateDigBlock();
-  // The block, made (inactive) if it was not yet; null for empty or finished layers.
+  // The block, made (inactive) if it was not yet: one the land kept from a
+  // finished layer, else a new copy; null for empty or finished layers.
   DigBlock* EnsureDigBlock();
+  // The effect group a finished block left under the layer (null if none); the
+  // layer forgets it, for a land that gives it to a reused block.
+  Transform* TakeFinishedEffects();
 
   void GenerateMine(const GameObject& mineTemplate, const std::shared_ptr<Material>& dark,
                     const std::shared_ptr<Material>& light, const std::shared_ptr<Material>& blink);
@@ -53,6 +57,7 @@ class DigPlane : public Component {
   bool isEmpty_ = false;
   bool blockRemoved_ = false;          // finished: the block never comes back
   std::shared_ptr<Material> tileMat_;  // given to a block made later
+  Ref<Transform> finishedEffects_;     // the finished block's effect group, left under the layer
 };
 
 }  // namespace zv

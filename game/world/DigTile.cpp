@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/core/GameManager.h"
 #include "game/world/DigBlock.h"
 #include "game/world/DigPlane.h"
 #include "game/world/DigTrigger.h"
@@ -86,8 +87,9 @@ Transform* DigTile::LayerTransform() const {
   return blockT && blockT->parent() ? blockT->parent() : blockT;
 }
 
-GameObject* DigTile::PlaceItem(const GameObject& itemTemplate, float scale) const {
-  GameObject* item = Instantiate(&itemTemplate, ItemAnchor());
+GameObject* DigTile::PlaceItem(const GameObject& itemTemplate, float scale, Land* minePool) const {
+  GameObject* item = minePool ? minePool->ReuseMine(*ItemAnchor()) : nullptr;
+  if (!item) item = Instantiate(&itemTemplate, ItemAnchor());
   item->transform()->SetLocalScale({scale, scale, scale});
   const float u = Random::value(), v = Random::value();
   item->transform()->SetLocalPosition({0.9f * u - 0.45f, 0.24f, 0.9f * v - 0.45f});
@@ -112,8 +114,11 @@ void DigTile::GenerateMine(const GameObject& mineTemplate, const std::shared_ptr
                            int mine_count) {
   ClearHidden(mineList);
   const int land = LandIndexOf(*this);
+  const DigBlock* block = digBlock.get();
+  const DigPlane* plane = block ? block->digPlane.get() : nullptr;
+  Land* owner = plane ? plane->digLand.get() : nullptr;
   for (int i = 0; i < mine_count; ++i) {
-    GameObject* go = PlaceItem(mineTemplate, 0.25f);
+    GameObject* go = PlaceItem(mineTemplate, 0.25f, owner);
     SetIntoStone(*go, kOreSunk);
     if (auto* mine = go->GetComponent<Mine>()) {
       mine->mineState = Mine::MineState::Create;
@@ -182,11 +187,14 @@ void DigTile::ReleaseMines(Transform* layer) {
     mine->InitNormal();
     if (!land) continue;
     // The mine joins its land's list a second later (real time), unless it was
-    // taken or turned magnetic meanwhile.
-    Ref<Mine> later(mine);
-    Ref<Land> owner(land);
-    land->InvokeRealtime("RecordMine", kRecordMineDelay, [later, owner] {
-      if (later && owner && later->CanCollect()) owner->RecordMine(*later);
+    // taken or turned magnetic meanwhile. The call belongs to the land (it goes
+    // with it; the mine's land index names it), so only the mine is checked: a
+    // pointer and its handle fit the call's own storage, where Refs would take
+    // the heap at every dig.
+    const ObjectHandle handle = mine->handle();
+    land->InvokeRealtime("RecordMine", kRecordMineDelay, [mine, handle] {
+      if (!Object::IsAlive(handle) || !mine->CanCollect()) return;
+      if (Land* home = GameManager::Instance()->GetLand(mine->landIdx)) home->RecordMine(*mine);
     });
   }
   mineList.clear();
@@ -237,6 +245,23 @@ void DigTile::TriggerDig(Collider& person) {
   if (WorldPawn* pawn = person.gameObject()->GetComponentInParent<WorldPawn>()) pawn->Dig();
   digged = true;
   gameObject()->SetActive(false);
+}
+
+bool DigTile::HidesItems() const {
+  const Transform* anchor = ItemAnchor();
+  return anchor != transform() && anchor->childCount() > 0;
+}
+
+void DigTile::ResetForReuse() {
+  digBlock = nullptr;
+  mineList.clear();
+  diamondList.clear();
+  goldList.clear();
+  belongWorker = nullptr;
+  digged = false;
+  magnet = nullptr;
+  digTrigger_ = nullptr;
+  if (auto* trigger = gameObject()->GetComponentInChildren<DigTrigger>(true)) trigger->tile = this;
 }
 
 Transform* DigTile::DigTriggerTransform() const {

@@ -13,6 +13,7 @@ namespace zv {
 
 class Collider;
 class DigBlock;
+class Land;
 class Magnet;
 class Material;
 class WorldPawn;
@@ -53,14 +54,21 @@ class DigTile : public Component {
   Transform* DigTriggerTransform() const;
   // Digs the tile: releases its items, records the dig, tells the character.
   void TriggerDig(Collider& person);
+  // Items still hidden in the tile (a finished layer's tiles hide none).
+  bool HidesItems() const;
+  // Undug and empty again, as a new copy of the tile, for a reused block: the
+  // links inside the tile (its trigger's) are made again, as Refs into a
+  // recycled tree read null.
+  void ResetForReuse();
 
  private:
   // Where hidden items sit: the tile's first child.
   Transform* ItemAnchor() const;
   // The layer object that released items move under.
   Transform* LayerTransform() const;
-  // A copy of `itemTemplate` under the anchor at a random spot of the tile.
-  GameObject* PlaceItem(const GameObject& itemTemplate, float scale) const;
+  // A copy of `itemTemplate` under the anchor at a random spot of the tile
+  // (a mine kept by `minePool`, when it has one, in place of a new copy).
+  GameObject* PlaceItem(const GameObject& itemTemplate, float scale, Land* minePool = nullptr) const;
   // Gem or gold holders: `count` new ones replace the hidden ones in `holders`.
   void GeneratePickups(std::vector<Ref<GameObject>>& holders, const GameObject& holderTemplate, int count);
   void ReleaseMines(Transform* layer);

@@ -6,6 +6,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/core/EventManager.h"
@@ -22,6 +25,7 @@
 #include "game/world/ElevatorBottom.h"
 #include "game/world/LadderEntry.h"
 #include "game/world/LandWorker.h"
+#include "game/world/LayerStock.h"
 #include "game/world/Mine.h"
 #include "game/world/Pickup.h"
 #include "game/world/WorldPawn.h"
@@ -64,6 +68,24 @@ void Land::Awake() {
     e->Init(*this);
   }
   treasure = createTreasure(landData->TreasureDepth(), true);
+  spareBlocks_.reserve(kKeptBlocks);
+  spareEffectGroups_.reserve(kKeptEffectGroups);
+  spareMines_.reserve(kKeptMines);
+  layerStock_ = gameObject()->AddComponent<LayerStock>();
+  layerStock_->land = this;
+  layerStock_->SetEnabled(false);
+  GameObject* spares = GameObject::Create("SpareEffects", transform());
+  spares->SetActive(false);
+  spareEffects_ = spares->transform();
+}
+
+void Land::OnDestroy() {
+  // Kept blocks are out of the scene: they go with their land.
+  for (std::vector<Ref<GameObject>>* spares : {&spareBlocks_, &spareMines_}) {
+    for (const Ref<GameObject>& go : *spares)
+      if (go) Destroy(go.get());
+    spares->clear();
+  }
 }
 
 void Land::LoadMaterials() {
@@ -171,11 +193,18 @@ void Land::creatPlane(bool isEmpty) {
   }
   const bool odd = p % 2 == 1;
   layer->SetMat(odd ? lightBlockMat : darkBlockMat, odd ? lightTileMat : darkTileMat, isEmpty);
-  if (enterCaveTrigger) {
-    Transform* cave = enterCaveTrigger->transform();
-    const Vector3 s = cave->localScale();
-    cave->SetLocalScale({s.x, static_cast<float>(p), s.z});
-  }
+  StretchCave(p);
+}
+
+// The cave trigger reaches down to the newest layer, or at once to the last of
+// those owed: a trigger made again for every layer made a frame would leave
+// and rejoin the physics world each time.
+void Land::StretchCave(int layers) {
+  if (!enterCaveTrigger) return;
+  Transform* cave = enterCaveTrigger->transform();
+  const Vector3 s = cave->localScale();
+  const float y = static_cast<float>(std::max(layers, wantedPlanes_));
+  if (s.y != y) cave->SetLocalScale({s.x, y, s.z});
 }
 
 void Land::createDigMesh(int layer) {
@@ -197,10 +226,15 @@ void Land::ActivateBlock(int p) {
 }
 
 void Land::updateCurrentPlane(bool inGame) {
-  if (PlaneCount() - digDepth < minRemainDepth) {
-    while (PlaneCount() < digDepth + maxRemainDepth) creatPlane(false);
-    if (meshDepth < PlaneCount()) createDigMesh(PlaneCount() - meshDepth);
+  if (std::max(PlaneCount(), wantedPlanes_) - digDepth < minRemainDepth) {
+    wantedPlanes_ = digDepth + maxRemainDepth;
+    StretchCave(wantedPlanes_);
   }
+  // At start-up the whole stock is made now. In play only what this layer
+  // change needs (the layer whose tiles come out below) is made at once; the
+  // rest comes a few layers a frame (LayerStock), so no frame stalls.
+  MakeLayersUpTo(inGame ? digDepth + 2 : wantedPlanes_);
+  if (PlaneCount() < wantedPlanes_ && layerStock_) layerStock_->SetEnabled(true);
   ActivateBlock(digDepth + 2);
   if (digDepthTxt) digDepthTxt->SetText("Depth " + std::to_string(digDepth));
   if (depthInfo) depthInfo->SetDepth(digDepth, inGame);
@@ -214,6 +248,86 @@ void Land::updateCurrentPlane(bool inGame) {
       if (auto* entry = end->gameObject()->GetComponent<LadderEntry>()) entry->SetDepth(digDepth);
   createItems();
   setElevator();
+}
+
+void Land::MakeLayersUpTo(int count) {
+  while (PlaneCount() < count) creatPlane(false);
+  if (meshDepth < PlaneCount()) createDigMesh(PlaneCount() - meshDepth);
+}
+
+bool Land::MakeOwedLayers(int budget) {
+  MakeLayersUpTo(std::min(wantedPlanes_, PlaneCount() + budget));
+  return PlaneCount() < wantedPlanes_;
+}
+
+void Land::RetireBlock(DigBlock& block) {
+  if (Runtime* rt = Runtime::Current()) rt->Recycle(block.gameObject(), *this);
+}
+
+void Land::RetireMine(GameObject& mine) {
+  if (Runtime* rt = Runtime::Current()) rt->Recycle(&mine, *this);
+}
+
+GameObject* Land::ReuseMine(Transform& anchor) {
+  const Mine* model = digMine ? digMine->GetComponent<Mine>() : nullptr;
+  if (!model) return nullptr;
+  while (!spareMines_.empty()) {
+    GameObject* go = spareMines_.back().get();
+    spareMines_.pop_back();
+    Mine* mine = go ? go->GetComponent<Mine>() : nullptr;
+    if (!mine) continue;
+    mine->ResetForReuse(*model);
+    go->SetActive(digMine->activeSelf());
+    return Reinstate(go, &anchor);
+  }
+  return nullptr;
+}
+
+// A mine is kept whole (the portal's flying copies, stripped of their body, are
+// not this land's mines); anything else that comes back is a block.
+bool Land::TakeBack(GameObject& go) {
+  if (go.GetComponent<Mine>()) {
+    if (spareMines_.size() >= kKeptMines || !go.GetComponent<RigidBody>() || !go.GetComponent<SphereCollider>())
+      return false;
+    spareMines_.emplace_back(&go);
+    return true;
+  }
+  // Only finished blocks come back; one whose tiles still hide items (a test
+  // or a cheat finished it) is not worth sorting out: it goes.
+  bool hidesItems = false;
+  go.ForEachComponentInChildren<DigTile>(true,
+                                         [&](const DigTile& tile) { hidesItems = hidesItems || tile.HidesItems(); });
+  if (hidesItems || spareBlocks_.size() >= kKeptBlocks || !go.GetComponent<DigBlock>()) return false;
+  spareBlocks_.emplace_back(&go);
+  return true;
+}
+
+DigBlock* Land::ReuseBlock(DigPlane& layer) {
+  while (!spareBlocks_.empty()) {
+    GameObject* go = spareBlocks_.back().get();
+    spareBlocks_.pop_back();
+    DigBlock* block = go ? go->GetComponent<DigBlock>() : nullptr;
+    if (!block) continue;
+    block->ResetForReuse();
+    // In as a new copy comes: inactive, the layer shows it when reached.
+    go->SetActive(false);
+    Reinstate(go, layer.transform());
+    // A finished layer's effect group, with the pooled effects under it, or a new one.
+    Transform* effects = nullptr;
+    while (!effects && !spareEffectGroups_.empty()) {
+      effects = spareEffectGroups_.back().get();
+      spareEffectGroups_.pop_back();
+    }
+    if (effects)
+      effects->SetParent(go->transform(), false);
+    else
+      effects = GameObject::Create("EffectGroup", go->transform())->transform();
+    effects->SetLocalPositionAndRotation({0, 0, 0}, Quaternion(1, 0, 0, 0));
+    effects->SetLocalScale({1, 1, 1});
+    block->effectGroup = effects;
+    return block;
+  }
+  return nullptr;
 }
 
 void Land::setElevator() {
@@ -259,6 +373,12 @@ void Land::RetireLayersAbove() {
   const int retired = digDepth - kKeptDugLayers - 1;
   if (DigPlane* old = GetPlane(retired); old && old->planeIdx > 0) {
     KeepLooseItems(*old->transform());
+    // Its dig effects (pooled, long finished) serve a block to come.
+    if (Transform* effects = spareEffectGroups_.size() < kKeptEffectGroups ? old->TakeFinishedEffects() : nullptr;
+        effects && spareEffects_) {
+      effects->SetParent(spareEffects_.get(), false);
+      spareEffectGroups_.emplace_back(effects);
+    }
     Destroy(old->gameObject());
     digPlaneList[static_cast<size_t>(retired - 1)] = nullptr;
   }

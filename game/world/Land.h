@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomStream.h"
+#include "engine/core/Recycler.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/EventSubscription.h"
 #include "game/world/DepthDisplay.h"
@@ -26,20 +27,27 @@
 
 namespace zv {
 
+class DigBlock;
 class DigPlane;
 class DigTile;
 class Elevator;
 class LadderEntry;
 class LandData;
 class LandWorker;
+class LayerStock;
 class Material;
 class Mine;
 class WorldPawn;
 
-class Land : public Component {
+class Land : public Component, public Recycler {
  public:
   static constexpr float LAYER_HEIGHT = 0.5f;  // world units per layer
   static constexpr int kKeptDugLayers = 30;    // finished layers kept as objects above the current one
+  // Most of each kind kept for reuse (room is made at set-up, so keeping never
+  // allocates; what comes back beyond it is freed): a layer change needs one
+  // block and an effect group, a layer hides about 30 mines, and a sold basket
+  // gives back up to a few hundred (one with the unlimited-capacity boost more).
+  static constexpr size_t kKeptBlocks = 8, kKeptEffectGroups = 16, kKeptMines = 1024;
 
   // --- authored links --------------------------------------------------------------
   Ref<Transform> ladderTop, ladderBottom;  // both carry a LadderEntry
@@ -91,6 +99,7 @@ class Land : public Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // Records a dug tile of the current layer; the 25th finishes the layer.
   void RecordDugTile(int tileId);
@@ -123,6 +132,26 @@ class Land : public Component {
   // Layers made so far (the newest layer's index).
   int PlaneCount() const { return static_cast<int>(digPlaneList.size()); }
 
+  // --- layer stock and tile blocks ------------------------------------------------
+  // Makes up to `budget` of the layers the stock still owes; false once none is owed.
+  bool MakeOwedLayers(int budget);
+  // Layers the stock is being topped up to (the newest layer's index once made).
+  int WantedPlaneCount() const { return wantedPlanes_; }
+  // The block of a finished layer leaves at the end of the frame, as if
+  // destroyed, and is kept for a layer to come.
+  void RetireBlock(DigBlock& block);
+  // A kept block made ready for `layer` (under it, inactive, every tile
+  // undug and empty), or null when none is kept.
+  DigBlock* ReuseBlock(DigPlane& layer);
+  // A mine at its end (sold, built in, timed out) leaves at the end of the
+  // frame, as if destroyed, and is kept for a tile to come.
+  void RetireMine(GameObject& mine);
+  // A kept mine made ready under `anchor` as a new copy of the mine template
+  // would be (hidden, at rest), or null when none is kept.
+  GameObject* ReuseMine(Transform& anchor);
+  // Recycler: retired blocks and mines come back here.
+  bool TakeBack(GameObject& go) override;
+
   // --- treasure schedule and layer items ------------------------------------------
   GameObject* createTreasure(int depth, bool load);
   void updateTreasure(int depth);
@@ -144,6 +173,10 @@ class Land : public Component {
   void createItems();
   void createMines(DigPlane& layer, int p);
   void treasureStep();
+  // Stretches the cave trigger down to layer `layers` (or the last owed one).
+  void StretchCave(int layers);
+  // Makes the layers the stock owes, at once, up to `count` layers.
+  void MakeLayersUpTo(int count);
   // Destroys finished layers (and their labels) more than kKeptDugLayers up.
   void RetireLayersAbove();
   // Moves the items lying loose in a finished layer out of it, before it is destroyed.
@@ -168,6 +201,12 @@ class Land : public Component {
   std::vector<Ref<Mine>> mines;
   std::vector<LandWorker*> landWorkers_;  // the workers made from the template (children of the land)
   EventSubscription hireWorker_;
+  int wantedPlanes_ = 0;                           // the stock is topped up to this many layers
+  Ref<LayerStock> layerStock_;                     // makes the owed layers, a few a frame
+  std::vector<Ref<GameObject>> spareBlocks_;       // retired tile blocks, out of the scene
+  std::vector<Ref<GameObject>> spareMines_;        // retired mines, out of the scene
+  Ref<Transform> spareEffects_;                    // inactive holder of finished layers' effect groups
+  std::vector<Ref<Transform>> spareEffectGroups_;  // effect groups (with their pooled effects) for reused blocks
   Magnet::MagnetState magnetState = Magnet::MagnetState::None;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/core/GameManager.h"
 #include "game/fx/SoundManager.h"
 #include "game/world/Land.h"
 #include "game/world/MineScanner.h"
@@ -81,8 +82,42 @@ void Mine::Update() {
     LeaveLand();
     mineState = MineState::End;
     SetEnabled(false);
-    Destroy(gameObject());
+    Retire(*gameObject());
   }
+}
+
+void Mine::Retire(GameObject& go) {
+  const Mine* mine = go.GetComponent<Mine>();
+  GameManager* registry = GameManager::Instance();
+  Land* home = mine && registry ? registry->GetLand(mine->landIdx) : nullptr;
+  if (home)
+    home->RetireMine(go);
+  else
+    Destroy(&go);
+}
+
+void Mine::ResetForReuse(const Mine& model) {
+  mineState = model.mineState;
+  landIdx = model.landIdx;
+  land = nullptr;
+  belongWorker = nullptr;
+  lightMat = model.lightMat;
+  blinkMat = model.blinkMat;
+  magnetic = model.magnetic;
+  speed = model.speed;
+  waiting = model.waiting;
+  SetEnabled(model.enabled());
+  if (auto* sphere = GetComponent<SphereCollider>())
+    if (const auto* was = model.GetComponent<SphereCollider>()) sphere->SetEnabled(was->enabled());
+  if (auto* body = GetComponent<RigidBody>())
+    if (const auto* was = model.GetComponent<RigidBody>()) {
+      body->SetIsKinematic(was->isKinematic());
+      body->ResetMotion();
+    }
+  SetTrail(false);
+  const Transform* from = model.transform();
+  transform()->SetLocalPositionAndRotation(from->localPosition(), from->localRotation());
+  transform()->SetLocalScale(from->localScale());
 }
 
 void Mine::updateMagneticState() {

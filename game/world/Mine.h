@@ -45,6 +45,12 @@ class Mine : public Component {
   bool IsMagnetic() const { return magnetic; }
   // Taken by a character: carried look, no collider or trail; leaves its land's list.
   void Collected();
+  // The end of a mine (sold, built in, timed out): it leaves at the end of the
+  // frame as a destroyed one would, and its land keeps it for a tile to come.
+  static void Retire(GameObject& go);
+  // Hidden again, as a new copy of `model` (the land's mine template) is made:
+  // the fields, the body at rest, collider, trail and step switched off.
+  void ResetForReuse(const Mine& model);
 
   void Awake() override;
   void Update() override;

@@ -13,6 +13,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -135,11 +137,17 @@ TEST_F(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterS
   EXPECT_EQ(land.landData->_tileIds, std::vector<int>{0});
   EXPECT_EQ(digger->digs, 26);
 
-  // The stock is first topped up at depth 26: 26 layers more, up to DigPlane106.
+  // The stock is first topped up at depth 26: 26 layers more, up to DigPlane106,
+  // made a few a frame after the layer change rather than all in its frame.
   while (land.digDepth < 25) FinishLayerDirect(land);
   EXPECT_EQ(land.PlaneCount(), 80);
   FinishLayerDirect(land);
   EXPECT_EQ(land.digDepth, 26);
+  EXPECT_EQ(land.WantedPlaneCount(), 106);
+  EXPECT_EQ(land.PlaneCount(), 80) << "the layer change's own frame makes none of them";
+  rt().RunFrames(1);
+  EXPECT_EQ(land.PlaneCount(), 82);
+  rt().RunFrames(12);
   EXPECT_EQ(land.PlaneCount(), 106);
   EXPECT_EQ(land.digPlaneList.back()->gameObject()->name(), "DigPlane106");
   EXPECT_EQ(events->Count(GameEvent::OnDepthChange), 26u);
@@ -157,6 +165,77 @@ TEST_F(LandScenario, DiggingAll25TilesFinishesTheLayerAndPostsTheDepthOnceAfterS
       shownLabels.push_back({show->depth->text(), c->gameObject()->activeSelf()});
   ASSERT_GE(shownLabels.size(), 2u);
   EXPECT_EQ(shownLabels[0], (std::pair<std::string, bool>{"20", true})) << "the label at 10 went with its layer";
+}
+
+// A finished layer's tile block leaves at the end of the frame as a destroyed
+// one would (what named its tiles reads null), and comes back as the block of
+// the layer two below: undug, empty until that layer gets its items, and dug
+// through contacts like a new one. Mines that lie out their 30 s come back as
+// the hidden mines of a layer to come, as new copies would be.
+TEST_F(LandScenario, FinishedBlocksAndTimedOutMinesServeTheLayersToCome) {
+  Random::InitState(7);
+  Boot();
+  Land& land = LandAt(0);
+  DigBlock* first = land.firstDigPlane->digBlock.get();
+  ASSERT_NE(first, nullptr);
+  const GameObject* kept = first->gameObject();
+  Ref<DigTile> oldTile = first->digTileList[7];
+  FinishLayerDirect(land);  // layer 0 hides no items: its block is kept whole
+  Frames(1);
+  EXPECT_FALSE(oldTile) << "a tile of a finished block reads as gone";
+  FinishLayerDirect(land);  // depth 2: layer 4's tiles come out, in the kept block
+  Frames(1);
+  DigPlane* layer4 = land.GetPlane(4);
+  ASSERT_TRUE(layer4 && layer4->digBlock);
+  DigBlock& reused = *layer4->digBlock;
+  EXPECT_EQ(reused.gameObject(), kept);
+  EXPECT_TRUE(reused.gameObject()->activeInHierarchy());
+  EXPECT_EQ(reused.effectGroup->parent(), reused.transform());
+  ASSERT_EQ(reused.digTileList.size(), 25u);
+  for (int id = 0; id < 25; ++id) {
+    const DigTile& tile = *reused.digTileList[static_cast<size_t>(id)];
+    EXPECT_EQ(tile.digTileId, id);
+    EXPECT_TRUE(tile.gameObject()->activeSelf() && !tile.digged && !tile.belongWorker) << id;
+    EXPECT_EQ(tile.digBlock.get(), &reused);
+  }
+
+  // Dug through contacts at depth 4, it releases the mines placed in it at depth 3.
+  FinishLayerDirect(land);
+  FinishLayerDirect(land);
+  ASSERT_EQ(land.digDepth, 4);
+  test::TestDigger* digger = test::MakeDigger("Digger", TileFloor(land, 4, 12) + Vector3{0, 3, 0}, false);
+  digger->capacity = 0;  // takes none: the mines lie out their time
+  Frames(2);
+  for (int id = 0; id < 25; ++id) StepOnto(*digger, land, id);
+  EXPECT_EQ(digger->digs, 25);
+  EXPECT_EQ(land.digDepth, 5);
+  rt().RunSeconds(1.2f);
+  std::vector<Ref<Mine>> released;
+  land.FindMines(released);
+  ASSERT_FALSE(released.empty());
+  std::vector<const GameObject*> timedOut;
+  for (const Ref<Mine>& m : released) timedOut.push_back(m->gameObject());
+  rt().RunSeconds(30.f);
+  for (const Ref<Mine>& m : released) EXPECT_FALSE(m) << "a mine left 30 s is gone";
+
+  // The next layer change hides mines in layer 7: the timed-out ones, reset.
+  FinishLayerDirect(land);
+  Frames(1);
+  int reusedMines = 0;
+  for (const Ref<DigTile>& tile : land.GetPlane(7)->digBlock->digTileList)
+    for (const Ref<GameObject>& go : tile->mineList) {
+      const bool old = std::find(timedOut.begin(), timedOut.end(), go.get()) != timedOut.end();
+      reusedMines += old;
+      const Mine& mine = *go->GetComponent<Mine>();
+      EXPECT_EQ(mine.mineState, Mine::MineState::Create);
+      EXPECT_FALSE(mine.enabled() || mine.magnetic || mine.land);
+      EXPECT_FLOAT_EQ(mine.waiting, 30.f);
+      EXPECT_EQ(go->transform()->parent()->parent(), tile->transform());
+      EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.25f);
+      EXPECT_TRUE(go->GetComponent<RigidBody>()->isKinematic());
+      EXPECT_FALSE(go->GetComponent<SphereCollider>()->enabled());
+    }
+  EXPECT_GT(reusedMines, 0);
 }
 
 TEST_F(LandScenario, RestartAtDepth12RebuildsEmptyLayersAboveAndTiledLayersBelow) {
