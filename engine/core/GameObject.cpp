@@ -227,7 +227,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
 
 GameObject* Reinstate(GameObject* kept, Transform* parent) {
   if (!kept) return nullptr;
-  assert(!kept->transform_.parent_ && !kept->scene_ && !kept->activeInHierarchy_ &&
+  assert(!kept->transform_.parent() && !kept->scene_ && !kept->activeInHierarchy_ &&
          "Reinstate takes an object that Runtime::Recycle handed to a pool");
   kept->RenewSerials();
   kept->Place(parent, nullptr, nullptr);
