@@ -15,24 +15,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
 #include "game/world/SignBoard.h"
-#include "tests/support/GameRig.h"
+#include "tests/support/DrawnGameRig.h"
 #include "tests/support/Pixels.h"
 
 namespace zv::test {
 namespace {
 
-class SignPictures : public ::testing::Test, public GameRig {
+class SignPictures : public ::testing::Test, public DrawnGameRig {
  protected:
-  // Opens an offscreen window and boots; false (the test skips) without a GLES context.
-  bool BootDrawn(const GameStart& start = {}) {
-    window_ = Window::Open({540, 960, "test", true, false});
-    if (!window_) return false;
-    Boot(start);
-    renderer_ = &rt().AddSystem<GlRenderer>();
-    renderer_->SetDrawEveryFrame(true);
-    Screen::SetSize(540, 960);
-    return true;
-  }
   std::vector<uint8_t> Shoot(const std::string& name) {
     Frames(2);
     std::vector<uint8_t> rgba;
@@ -56,10 +46,6 @@ class SignPictures : public ::testing::Test, public GameRig {
     }
     return out;
   }
-
-  std::unique_ptr<Window> window_;
-  GlRenderer* renderer_ = nullptr;
-  int w_ = 0, h_ = 0;
 };
 
 // The share of a board's pixels that the tag changes: drawn with it and without it.

@@ -20,7 +20,7 @@
 #include "game/sites/UnlockItem.h"
 #include "game/sites/UnlockRegion.h"
 #include "game/ui/MainScene.h"
-#include "tests/support/GameRig.h"
+#include "tests/support/DrawnGameRig.h"
 #include "tests/support/Pixels.h"
 
 namespace zv::test {
@@ -31,18 +31,8 @@ constexpr Color kGrey{0.42f, 0.45f, 0.52f, 1};       // an unhired portrait, a b
 constexpr Color kBuyGreen{0.3f, 0.78f, 0.35f, 1};    // a button the coins cover
 constexpr Color kValueBox{0.22f, 0.26f, 0.4f, 1};
 
-class WorkerPictures : public ::testing::Test, public GameRig {
+class WorkerPictures : public ::testing::Test, public DrawnGameRig {
  protected:
-  // Opens an offscreen window and boots; false (the test skips) without a GLES context.
-  bool BootDrawn(const GameStart& start) {
-    window_ = Window::Open({540, 960, "test", true, false});
-    if (!window_) return false;
-    Boot(start);
-    renderer_ = &rt().AddSystem<GlRenderer>();
-    renderer_->SetDrawEveryFrame(true);
-    Screen::SetSize(540, 960);
-    return true;
-  }
   void Shoot(const char* name) {
     Frames(2);
     ASSERT_TRUE(renderer_->ReadPixels(w_, h_, rgba_));
@@ -65,10 +55,7 @@ class WorkerPictures : public ::testing::Test, public GameRig {
   }
   Worker& W(int i) { return *dynamic_cast<Worker*>(&LandAt(0).Workers()[static_cast<size_t>(i)]->AsPawn()); }
 
-  std::unique_ptr<Window> window_;
-  GlRenderer* renderer_ = nullptr;
   std::vector<uint8_t> rgba_;
-  int w_ = 0, h_ = 0;
 };
 
 TEST_F(WorkerPictures, TheMenuOpenOnAHiredWorkersTab) {
